@@ -1,0 +1,34 @@
+#pragma once
+// Everything a generation and the later commands work on: the one character, the options,
+// the working values shared by the physical steps, and the injected dice and prompts.
+
+#include "model/character.h"
+#include "model/dice.h"
+#include "model/options.h"
+#include "model/prompts.h"
+
+namespace kilnmark {
+
+// Values the age, height, weight and distinguishing-characteristics steps share during one generation.
+struct GenerationWorkingValues {
+  int HeightFeet = 0;
+  int HeightInches = 0;
+  bool IsShort = false;
+  bool IsTall = false;
+  int WeightPounds = 0;
+  int Build = 3;  // 1 slight .. 5 heavy; 3 when no weight was generated
+};
+
+struct AppState {
+  AppState(Dice& dice, Prompts& prompts) : dice(dice), prompts(prompts) {}
+
+  TCharacter Character;
+  GenerationOptions Options;
+  GenerationWorkingValues Working;
+  Dice& dice;
+  Prompts& prompts;
+
+  int Roll(int count, int sides) { return dice.RollDice(count, sides); }
+};
+
+}  // namespace kilnmark

@@ -1,0 +1,106 @@
+#include "generation/driver.h"
+
+#include <vector>
+
+#include "model/codes.h"
+
+namespace kilnmark {
+namespace {
+
+struct GenerationStep {
+  std::string_view name;
+  void (*run)(AppState&);
+};
+
+void SetGenerated(AppState& app) { app.Character.Generated = true; }
+
+// Steps 3 to 24, after Generated is set and race and gender are known; each step reads what
+// the steps before it wrote.
+const std::vector<GenerationStep> GenerationSteps = {
+    // {"RollStartingProfile", RollStartingProfile},
+    // {"ChooseBirthplace", ChooseBirthplace},
+    // {"RollBirthday", RollBirthday},
+    // {"SetLanguages", SetLanguages},
+    // {"SetRacialPsychology", SetRacialPsychology},
+    // {"SetStartingAlignment", SetStartingAlignment},
+    // {"RollAge", RollAge},
+    // {"RollHeight", RollHeight},
+    // {"RollWeight", RollWeight},
+    // {"RollHair", RollHair},
+    // {"RollEyes", RollEyes},
+    // {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics},
+    // {"RollFatePoints", RollFatePoints},
+    // {"ChooseCareerClass", ChooseCareerClass},
+    // {"StartingSkillsStep", StartingSkillsStep},
+    // {"ChooseBasicCareer", ChooseBasicCareer},
+    // {"SetSocialLevel", SetSocialLevel},
+    // {"RollSiblings", RollSiblings},
+    // {"RollParents", RollParents},
+    // {"RollSpouseAndChildren", RollSpouseAndChildren},
+    // {"NameCharacter", NameCharacter},
+    // {"StartCurrentProfile", StartCurrentProfile},
+};
+
+}  // namespace
+
+void RollRaceAndGender(AppState& app) {
+  const int raceRoll = app.Roll(1, 100);
+  app.Character.Race = raceRoll <= 82 ? Human : raceRoll <= 88 ? Halfling : raceRoll <= 90 ? WoodElf : Dwarf;
+  app.Character.Gender = app.Roll(1, 10) <= 5 ? Male : Female;
+}
+
+void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver& observer) {
+  const auto announce = [&](std::string_view step) {
+    if (observer) observer(step);
+  };
+  announce("SetGenerated");
+  SetGenerated(app);
+  announce("SetRaceAndGender");
+  if (app.Character.IsNPC) {
+    RollRaceAndGender(app);
+  } else {
+    app.Character.Race = race;
+    app.Character.Gender = gender;
+  }
+  for (const GenerationStep& step : GenerationSteps) {
+    announce(step.name);
+    step.run(app);
+  }
+}
+
+void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int selectedGender) {
+  if (selectedRace < 0) {
+    app.prompts.Information(selectedGender < 0 ? ChooseRaceAndGenderMessage : ChooseRaceMessage);
+    return;
+  }
+  if (selectedGender < 0) {
+    app.prompts.Information(ChooseGenderMessage);
+    return;
+  }
+  if (view.CharacterShown() && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
+  view.ClearCharacterDisplay();
+  view.SelectRaceAndGender(selectedRace, selectedGender);
+  if (view.ShowOptionsDialog(static_cast<Byte>(selectedRace))) {
+    ResetCharacter(app.Character);
+    app.Character.IsNPC = false;
+    GenerateCharacter(app, static_cast<Byte>(selectedRace), static_cast<Byte>(selectedGender));
+  }
+  if (app.Character.Generated) view.DisplayCharacter();
+}
+
+void RandomNpcCommand(AppState& app, CharacterView& view) {
+  if (view.CharacterShown() && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
+  view.ClearCharacterDisplay();
+  ResetCharacter(app.Character);
+  app.Character.IsNPC = true;
+  GenerateCharacter(app, 0, 0);
+  view.DisplayCharacter();
+}
+
+void ClearCommand(AppState& app, CharacterView& view) {
+  if (!app.prompts.WarningYesNo(ClearQuestion)) return;
+  view.ClearCharacterDisplay();
+  ResetCharacter(app.Character);
+}
+
+}  // namespace kilnmark

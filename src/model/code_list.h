@@ -1,0 +1,25 @@
+#pragma once
+// Operations on code lists: fixed byte arrays read up to the first 0.
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
+#include "model/character.h"
+
+namespace kilnmark {
+
+// True when the list holds the code (0 never counts as held).
+bool HasCode(Byte code, std::span<const Byte> list);
+
+// Appends the code; false when it is 0, already held, or the list holds `capacity` codes
+// (capacity is capped so that a 0 always ends the list inside its array).
+bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity);
+
+// Removes the first occurrence and moves the later codes one slot towards the front.
+void RemoveCode(Byte code, std::span<Byte> list);
+
+// Number of codes before the first 0.
+std::size_t CodeCount(std::span<const Byte> list);
+
+}  // namespace kilnmark

@@ -1,0 +1,36 @@
+#pragma once
+// Codes stored in the character record and their display texts (UTF-8).
+
+#include <string>
+
+#include "model/character.h"
+
+namespace kilnmark {
+
+enum RaceCode : Byte { Human = 0, WoodElf = 1, Dwarf = 2, Halfling = 3 };
+constexpr Byte NoRace = 255;
+constexpr int RaceCount = 4;
+
+enum GenderCode : Byte { Male = 0, Female = 1 };
+constexpr Byte NoGender = 255;
+
+enum CareerClassCode : Byte { Warrior = 0, Ranger = 1, Rogue = 2, Academic = 3 };
+constexpr Byte NoCareerClass = 4;
+
+enum AlignmentCode : Byte { Law = 0, Good = 1, Neutral = 2, Evil = 3, Chaos = 4 };
+constexpr Byte NoAlignment = 255;
+
+constexpr Byte NoReligion = 255;
+constexpr int GodCount = 27;
+constexpr int LanguageCount = 12;
+
+std::string RaceText(Byte race);
+std::string GenderText(Byte gender);
+std::string AlignmentText(Byte alignment);
+std::string LanguageText(Byte language);
+std::string GodText(Byte god);
+
+// The alignment a god's choice as religion brings, or NoAlignment for a god that leaves it alone.
+Byte GodAlignment(Byte god);
+
+}  // namespace kilnmark

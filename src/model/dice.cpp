@@ -1,0 +1,35 @@
+#include "model/dice.h"
+
+#include <chrono>
+
+namespace kilnmark {
+
+int Dice::RollDice(int count, int sides) {
+  int total = 0;
+  for (int die = 0; die < count; ++die) total += RollDie(sides);
+  return total;
+}
+
+RandomDice::RandomDice(std::uint32_t seed) : generator_(seed) {}
+
+int RandomDice::RollDie(int sides) {
+  if (sides <= 1) return 1;
+  std::uniform_int_distribution<int> face(0, sides - 1);
+  return face(generator_) + 1;
+}
+
+std::uint32_t SeedFromTimeOfDay(int hours, int minutes, int seconds, int milliseconds) {
+  return static_cast<std::uint32_t>(((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds);
+}
+
+std::uint32_t TimeOfDaySeed() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const auto sinceMidnight = now - floor<days>(now);
+  const hh_mm_ss<milliseconds> time{duration_cast<milliseconds>(sinceMidnight)};
+  return SeedFromTimeOfDay(static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                           static_cast<int>(time.seconds().count()),
+                           static_cast<int>(time.subseconds().count()));
+}
+
+}  // namespace kilnmark

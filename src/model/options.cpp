@@ -1,0 +1,136 @@
+#include "model/options.h"
+
+// Byte-for-byte storage: values are UTF-8 and need no conversion.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace kilnmark {
+namespace {
+
+constexpr const char* OptionsSection = "CharacterOptions";
+constexpr const char* DirectoriesSection = "Directories";
+constexpr const char* SaveKey = "Save";
+
+// A whole decimal integer, optionally signed and surrounded by blanks; nothing else.
+bool ParseInteger(const char* text, int& value) {
+  if (text == nullptr) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long parsed = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0') return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+}  // namespace
+
+struct SettingsFile::Impl {
+  CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+  std::string path;
+};
+
+SettingsFile::SettingsFile() : impl_(std::make_unique<Impl>()) {}
+SettingsFile::~SettingsFile() = default;
+
+void SettingsFile::Open(const std::string& path) {
+  impl_->ini.Reset();
+  impl_->path = path;
+  impl_->ini.LoadFile(path.c_str());  // a missing or unreadable file reads as empty
+}
+
+const std::string& SettingsFile::Path() const { return impl_->path; }
+
+int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
+  int value = fallback;
+  return ParseInteger(impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr), value) ? value : fallback;
+}
+
+bool SettingsFile::ReadFlag(const std::string& section, const std::string& key, bool fallback) const {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+std::string SettingsFile::ReadString(const std::string& section, const std::string& key,
+                                     const std::string& fallback) const {
+  const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+  return value != nullptr ? value : fallback;
+}
+
+void SettingsFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void SettingsFile::WriteFlag(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+}
+
+void SettingsFile::DeleteKey(const std::string& section, const std::string& key) {
+  impl_->ini.Delete(section.c_str(), key.c_str());
+}
+
+WriteResult SettingsFile::Flush() {
+  if (impl_->ini.SaveFile(impl_->path.c_str()) < 0) return {false, "Unable to write to " + impl_->path};
+  return {};
+}
+
+std::string SettingsPathIn(const std::string& folder) {
+  if (folder.empty()) return SettingsFileName;
+  return folder.back() == '/' ? folder + SettingsFileName : folder + "/" + SettingsFileName;
+}
+
+void OpenSettingsFile(SettingsFile& file, const std::string& path) { file.Open(path); }
+
+void LoadGenerationOptions(const SettingsFile& file, GenerationOptions& options) {
+  const GenerationOptions defaults;
+  const auto flag = [&](const char* key, bool fallback) { return file.ReadFlag(OptionsSection, key, fallback); };
+  const auto integer = [&](const char* key, int fallback) { return file.ReadInteger(OptionsSection, key, fallback); };
+  options.RandomBirth = flag("RandomBirth", defaults.RandomBirth);
+  options.RandomName = flag("RandomName", defaults.RandomName);
+  options.AgeChoice = integer("AgeChoice", defaults.AgeChoice);
+  options.Age = integer("Age", defaults.Age);
+  options.WeightGen = flag("WeightGen", defaults.WeightGen);
+  options.WeightMods = flag("WeightMods", defaults.WeightMods);
+  options.DistCharGen = flag("DistCharGen", defaults.DistCharGen);
+  options.RandomClass = flag("RandomClass", defaults.RandomClass);
+  options.RandomCareer = flag("RandomCareer", defaults.RandomCareer);
+  options.OptionsX = integer("OptionsX", defaults.OptionsX);
+  options.OptionsY = integer("OptionsY", defaults.OptionsY);
+}
+
+WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& options) {
+  struct Entry {
+    const char* key;
+    std::string value;
+  };
+  const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  const Entry entries[] = {
+      {"RandomBirth", flag(options.RandomBirth)},   {"RandomName", flag(options.RandomName)},
+      {"AgeChoice", std::to_string(options.AgeChoice)}, {"Age", std::to_string(options.Age)},
+      {"WeightGen", flag(options.WeightGen)},       {"WeightMods", flag(options.WeightMods)},
+      {"DistCharGen", flag(options.DistCharGen)},   {"RandomClass", flag(options.RandomClass)},
+      {"RandomCareer", flag(options.RandomCareer)}, {"OptionsX", std::to_string(options.OptionsX)},
+      {"OptionsY", std::to_string(options.OptionsY)},
+  };
+  // Re-adding every key keeps the fixed order even when an older file had another.
+  for (const Entry& entry : entries) file.DeleteKey(OptionsSection, entry.key);
+  for (const Entry& entry : entries) file.WriteString(OptionsSection, entry.key, entry.value);
+  return file.Flush();
+}
+
+std::string LoadSaveFolder(const SettingsFile& file) { return file.ReadString(DirectoriesSection, SaveKey, ""); }
+
+WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
+  file.WriteString(DirectoriesSection, SaveKey, folder);
+  return file.Flush();
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,78 @@
+#pragma once
+// The user's generation options and the settings file that keeps them between runs.
+
+#include <memory>
+#include <string>
+
+namespace kilnmark {
+
+struct GenerationOptions {
+  bool RandomBirth = true;
+  bool RandomName = true;
+  int AgeChoice = 1;  // 1 young, 2 old, 3 the specific Age
+  int Age = 16;
+  bool WeightGen = true;
+  bool WeightMods = true;
+  bool DistCharGen = true;
+  bool RandomClass = true;
+  bool RandomCareer = true;
+  int OptionsX = 100;
+  int OptionsY = 100;
+};
+
+enum AgeChoiceCode : int { AgeYoung = 1, AgeOld = 2, AgeSpecific = 3 };
+
+inline constexpr const char* SettingsFileName = "kilnmark.ini";
+
+// Outcome of a write to disk: ok, or the message to show.
+struct WriteResult {
+  bool Ok = true;
+  std::string Error;
+};
+
+// An INI file shared by every reader and writer for the whole run. Reads never fail: a missing
+// file, section or key, or a malformed value, gives the caller's default.
+class SettingsFile {
+ public:
+  SettingsFile();
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
+
+  // Opens the file at the path; a file that does not exist yet is created on the first flush.
+  void Open(const std::string& path);
+  const std::string& Path() const;
+
+  int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+  bool ReadFlag(const std::string& section, const std::string& key, bool fallback) const;
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& fallback) const;
+
+  // Writes in memory, appending a new key after the section's existing keys.
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+  void WriteFlag(const std::string& section, const std::string& key, bool value);
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Drops a key so that the next write puts it last in its section.
+  void DeleteKey(const std::string& section, const std::string& key);
+
+  // Writes the whole file to disk; "Unable to write to <path>" when the system refuses.
+  WriteResult Flush();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The file "kilnmark.ini" in the given folder.
+std::string SettingsPathIn(const std::string& folder);
+
+void OpenSettingsFile(SettingsFile& file, const std::string& path);
+void LoadGenerationOptions(const SettingsFile& file, GenerationOptions& options);
+// Writes the eleven options in their fixed order and flushes the file.
+WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& options);
+
+// The folder of the last saved sheet, with its trailing separator; empty when none.
+std::string LoadSaveFolder(const SettingsFile& file);
+WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder);
+
+}  // namespace kilnmark

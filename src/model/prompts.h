@@ -1,0 +1,35 @@
+#pragma once
+// Every question the rules ask the user goes through Prompts, so tests can script the answers.
+// Texts use "\r" for a line break inside a message.
+
+#include <string>
+#include <vector>
+
+namespace kilnmark {
+
+struct PickerEntry {
+  std::string Text;
+  int Code = -1;  // -1: an entry without a code
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  // Information box with OK.
+  virtual void Information(const std::string& text) = 0;
+  // Warning box with OK.
+  virtual void Warning(const std::string& text) = 0;
+  // Warning box with Yes and No; true for Yes.
+  virtual bool WarningYesNo(const std::string& text) = 0;
+  // Confirmation box with Yes and No; true for Yes.
+  virtual bool ConfirmYesNo(const std::string& text) = 0;
+  // The picker: returns the position of the chosen entry; always a valid position for a non-empty list.
+  virtual int Pick(const std::string& title, const std::string& prompt,
+                   const std::vector<PickerEntry>& entries) = 0;
+};
+
+// Position of the first entry carrying the code, or -1.
+int FindEntryByCode(const std::vector<PickerEntry>& entries, int code);
+
+}  // namespace kilnmark

@@ -1,0 +1,66 @@
+#pragma once
+// Prompts that expect an exact sequence of questions. Each expectation names the kind of box and
+// its exact text (and for the picker its title, prompt and, optionally, entries); the scripted
+// answer is returned. A question out of order, a different text, a question after the script
+// ran out, or expectations left over at destruction fail the running test.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/prompts.h"
+
+namespace kilnmark::testing {
+
+enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick };
+
+const char* PromptKindName(PromptKind kind);
+
+class ScriptedPrompts : public Prompts {
+ public:
+  ~ScriptedPrompts() override;
+
+  ScriptedPrompts& ExpectInformation(std::string text);
+  ScriptedPrompts& ExpectWarning(std::string text);
+  ScriptedPrompts& ExpectWarningYesNo(std::string text, bool answer);
+  ScriptedPrompts& ExpectConfirmYesNo(std::string text, bool answer);
+  // Answers with the entry carrying the code.
+  ScriptedPrompts& ExpectPickCode(std::string title, std::string prompt, int code,
+                                  std::optional<std::vector<PickerEntry>> entries = std::nullopt);
+  // Answers with the entry at the position.
+  ScriptedPrompts& ExpectPickPosition(std::string title, std::string prompt, int position,
+                                      std::optional<std::vector<PickerEntry>> entries = std::nullopt);
+
+  std::size_t Remaining() const { return expected_.size(); }
+  // Every picker shown so far, in order, with its entries.
+  struct ShownPicker {
+    std::string Title;
+    std::string Prompt;
+    std::vector<PickerEntry> Entries;
+  };
+  const std::vector<ShownPicker>& ShownPickers() const { return shown_; }
+
+  void Information(const std::string& text) override;
+  void Warning(const std::string& text) override;
+  bool WarningYesNo(const std::string& text) override;
+  bool ConfirmYesNo(const std::string& text) override;
+  int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
+
+ private:
+  struct Expectation {
+    PromptKind kind;
+    std::string text;  // message text, or the picker title
+    std::string prompt;
+    bool answer = false;
+    int code = -1;
+    int position = -1;
+    std::optional<std::vector<PickerEntry>> entries;
+  };
+  Expectation Next(PromptKind kind, const std::string& text);
+
+  std::deque<Expectation> expected_;
+  std::vector<ShownPicker> shown_;
+};
+
+}  // namespace kilnmark::testing
