@@ -1,0 +1,83 @@
+#include "origins/homeland.h"
+
+#include <vector>
+
+#include "generation/app_state.h"
+#include "model/codes.h"
+
+namespace kilnmark {
+namespace {
+
+bool IsTableCode(Byte code) { return code < OriginCount; }
+
+// One 1D100 on the table, following a band's further table until a band gives a place.
+Byte RollOnTable(Dice& dice, const BirthplaceRollTable& table) {
+  const int roll = dice.RollDice(1, 100);
+  for (const BirthplaceBand& band : table.Bands) {
+    if (roll < band.Low || roll > band.High) continue;
+    if (band.Then != nullptr) return RollOnTable(dice, *band.Then);
+    return band.Origin;
+  }
+  return 1;
+}
+
+std::vector<PickerEntry> BirthplaceEntries(Byte parent, Byte listRace) {
+  std::vector<PickerEntry> entries;
+  for (int code = 1; code < OriginCount; ++code) {
+    const TOrigin& row = Origins()[code];
+    if (row.Parent != parent || row.ListRace != listRace) continue;
+    entries.push_back({row.HasChildren ? row.Name + "..." : row.Name, code});
+  }
+  return entries;
+}
+
+}  // namespace
+
+const TOrigin& OriginRow(Byte code) { return Origins()[IsTableCode(code) ? code : 0]; }
+
+std::string BirthplaceText(Byte code) {
+  const TOrigin& row = OriginRow(code);
+  const std::string& parentName = OriginRow(row.Parent).Name;
+  std::string text = row.Name;
+  if (row.Parent != 0 && parentName != row.Name) text += ", " + parentName;
+  const std::string& realmName = RealmNames()[row.Realm];
+  if (realmName != row.Name && realmName != parentName) text += ", " + realmName;
+  return text;
+}
+
+Byte RealmOf(Byte code) { return OriginRow(code).Realm; }
+
+Byte RollBirthplace(Dice& dice, Byte race) {
+  const BirthplaceRollTable* table = BirthplaceTableOfRace(race);
+  return table == nullptr ? 1 : RollOnTable(dice, *table);
+}
+
+Byte PickBirthplace(Prompts& prompts, Byte race) {
+  std::string title = BirthplacePickerTitle;
+  Byte parent = 0;
+  Byte listRace = race;
+  while (true) {
+    const std::vector<PickerEntry> entries = BirthplaceEntries(parent, listRace);
+    if (entries.empty()) return 1;  // only an unknown race has no list
+    const int position = prompts.Pick(title, BirthplacePickerPrompt, entries);
+    const bool valid = position >= 0 && position < static_cast<int>(entries.size());
+    const Byte chosen = static_cast<Byte>(entries[valid ? position : 0].Code);
+    const TOrigin& row = Origins()[chosen];
+    title += " -> " + row.Name;
+    if (chosen == DwarfEmpireOrigin || chosen == HalflingEmpireOrigin) {
+      parent = 0;
+      listRace = Human;
+    } else {
+      parent = chosen;
+    }
+    if (!row.HasChildren) return chosen;
+  }
+}
+
+void ChooseBirthplace(AppState& app) {
+  TCharacter& character = app.Character;
+  character.Birthplace = character.IsNPC || app.Options.RandomBirth ? RollBirthplace(app.dice, character.Race)
+                                                                    : PickBirthplace(app.prompts, character.Race);
+}
+
+}  // namespace kilnmark
