@@ -2,6 +2,7 @@
 
 // Byte-for-byte storage: values are UTF-8 and need no conversion.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the packaged header keeps its template bodies behind this switch
 #include <SimpleIni.h>
 
 #include <cerrno>

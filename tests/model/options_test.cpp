@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/options.h"
+
+namespace kilnmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("kilnmark_options_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    path_ = SettingsPathIn(folder_.string());
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void WriteFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+  std::string ReadFile() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  GenerationOptions Load() {
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    GenerationOptions options;
+    options.RandomBirth = !options.RandomBirth;  // show that loading overwrites every field
+    options.OptionsX = -1;
+    LoadGenerationOptions(file, options);
+    return options;
+  }
+
+  fs::path folder_;
+  std::string path_;
+};
+
+void ExpectDefaults(const GenerationOptions& o, bool randomBirth = true) {
+  EXPECT_EQ(o.RandomBirth, randomBirth);
+  EXPECT_TRUE(o.RandomName);
+  EXPECT_EQ(o.AgeChoice, 1);
+  EXPECT_EQ(o.Age, 16);
+  EXPECT_TRUE(o.WeightGen);
+  EXPECT_TRUE(o.WeightMods);
+  EXPECT_TRUE(o.DistCharGen);
+  EXPECT_TRUE(o.RandomClass);
+  EXPECT_TRUE(o.RandomCareer);
+  EXPECT_EQ(o.OptionsX, 100);
+  EXPECT_EQ(o.OptionsY, 100);
+}
+
+TEST_F(SettingsFileTest, NoFileGivesEveryDefault) {
+  EXPECT_EQ(path_, (folder_ / "kilnmark.ini").string());
+  ExpectDefaults(Load());
+}
+
+TEST_F(SettingsFileTest, OnlyOneKeyPresentLeavesTheRestAtDefaults) {
+  WriteFile("[CharacterOptions]\r\nRandomBirth=0\r\n");
+  ExpectDefaults(Load(), /*randomBirth=*/false);
+}
+
+TEST_F(SettingsFileTest, MalformedValuesAndOtherSectionsFallBackToDefaults) {
+  WriteFile("[Other]\nAge=40\n[CharacterOptions]\nAge=forty\nAgeChoice=2x\nOptionsX=\nOptionsY= 7 \nWeightGen=off\n");
+  const GenerationOptions o = Load();
+  EXPECT_EQ(o.Age, 16);
+  EXPECT_EQ(o.AgeChoice, 1);
+  EXPECT_EQ(o.OptionsX, 100);
+  EXPECT_EQ(o.OptionsY, 7);
+  EXPECT_TRUE(o.WeightGen);
+}
+
+TEST_F(SettingsFileTest, AnyNonZeroFlagIsOnAndIsWrittenBackAsOne) {
+  WriteFile("[CharacterOptions]\nRandomName=2\nDistCharGen=-1\nRandomClass=0\n");
+  SettingsFile file;
+  OpenSettingsFile(file, path_);
+  GenerationOptions options;
+  LoadGenerationOptions(file, options);
+  EXPECT_TRUE(options.RandomName);
+  EXPECT_TRUE(options.DistCharGen);
+  EXPECT_FALSE(options.RandomClass);
+  ASSERT_TRUE(SaveGenerationOptions(file, options).Ok);
+  const std::string text = ReadFile();
+  EXPECT_NE(text.find("RandomName = 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("DistCharGen = 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("RandomClass = 0"), std::string::npos) << text;
+}
+
+TEST_F(SettingsFileTest, SavedOptionsComeBackNextRunInTheFixedKeyOrder) {
+  // An older file with the keys in another order and the save folder in its own section.
+  WriteFile("[CharacterOptions]\nOptionsY=5\nAge=30\nRandomBirth=1\n[Directories]\nSave=/home/gm/sheets/\n");
+  SettingsFile file;
+  OpenSettingsFile(file, path_);
+  GenerationOptions changed;
+  changed.RandomBirth = false;
+  changed.AgeChoice = 3;
+  changed.Age = 42;
+  changed.WeightMods = false;
+  changed.OptionsX = 250;
+  changed.OptionsY = 80;
+  ASSERT_TRUE(SaveGenerationOptions(file, changed).Ok);
+
+  const std::string text = ReadFile();
+  const char* keys[] = {"RandomBirth", "RandomName",  "AgeChoice",    "Age",      "WeightGen", "WeightMods",
+                        "DistCharGen", "RandomClass", "RandomCareer", "OptionsX", "OptionsY"};
+  std::size_t previous = text.find("[CharacterOptions]");
+  ASSERT_NE(previous, std::string::npos);
+  for (const char* key : keys) {
+    const std::size_t at = text.find(std::string("\n") + key + " =", previous);
+    ASSERT_NE(at, std::string::npos) << key << " missing or out of order in\n" << text;
+    previous = at;
+  }
+
+  const GenerationOptions loaded = Load();
+  EXPECT_FALSE(loaded.RandomBirth);
+  EXPECT_EQ(loaded.AgeChoice, 3);
+  EXPECT_EQ(loaded.Age, 42);
+  EXPECT_FALSE(loaded.WeightMods);
+  EXPECT_TRUE(loaded.WeightGen);
+  EXPECT_EQ(loaded.OptionsX, 250);
+  EXPECT_EQ(loaded.OptionsY, 80);
+
+  SettingsFile again;
+  OpenSettingsFile(again, path_);
+  EXPECT_EQ(LoadSaveFolder(again), "/home/gm/sheets/");
+}
+
+TEST_F(SettingsFileTest, SaveFolderIsStoredBesideTheOptions) {
+  SettingsFile file;
+  OpenSettingsFile(file, path_);
+  EXPECT_EQ(LoadSaveFolder(file), "");
+  ASSERT_TRUE(StoreSaveFolder(file, "/tmp/Mes fiches/").Ok);
+  SettingsFile reread;
+  OpenSettingsFile(reread, path_);
+  EXPECT_EQ(LoadSaveFolder(reread), "/tmp/Mes fiches/");
+}
+
+TEST_F(SettingsFileTest, AnUnwritableFileIsReportedWithItsFullPath) {
+  const std::string missingFolder = (folder_ / "no such folder" / "kilnmark.ini").string();
+  SettingsFile file;
+  OpenSettingsFile(file, missingFolder);
+  const WriteResult result = SaveGenerationOptions(file, GenerationOptions{});
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Error, "Unable to write to " + missingFolder);
+  EXPECT_FALSE(fs::exists(missingFolder));
+}
+
+}  // namespace
+}  // namespace kilnmark
