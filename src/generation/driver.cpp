@@ -43,13 +43,23 @@ const std::vector<GenerationStep> GenerationSteps = {
 
 }  // namespace
 
-void RollRaceAndGender(AppState& app) {
-  const int raceRoll = app.Roll(1, 100);
-  app.Character.Race = raceRoll <= 82 ? Human : raceRoll <= 88 ? Halfling : raceRoll <= 90 ? WoodElf : Dwarf;
-  app.Character.Gender = app.Roll(1, 10) <= 5 ? Male : Female;
+void RollRaceAndGender(AppState& app, const NpcChoice& fixed) {
+  if (fixed.Race) {
+    app.Character.Race = *fixed.Race;
+  } else {
+    const int raceRoll = app.Roll(1, 100);
+    app.Character.Race = raceRoll <= 82 ? Human : raceRoll <= 88 ? Halfling : raceRoll <= 90 ? WoodElf : Dwarf;
+  }
+  if (fixed.Gender) {
+    app.Character.Gender = *fixed.Gender;
+  } else {
+    app.Character.Gender = app.Roll(1, 10) <= 5 ? Male : Female;
+  }
 }
 
-void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver& observer) {
+namespace {
+
+void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed, const StepObserver& observer) {
   const auto announce = [&](std::string_view step) {
     if (observer) observer(step);
   };
@@ -57,7 +67,7 @@ void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver
   SetGenerated(app);
   announce("SetRaceAndGender");
   if (app.Character.IsNPC) {
-    RollRaceAndGender(app);
+    RollRaceAndGender(app, fixed);
   } else {
     app.Character.Race = race;
     app.Character.Gender = gender;
@@ -66,6 +76,18 @@ void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver
     announce(step.name);
     step.run(app);
   }
+}
+
+}  // namespace
+
+void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver& observer) {
+  RunGeneration(app, race, gender, NpcChoice{}, observer);
+}
+
+void GenerateRandomNpc(AppState& app, const NpcChoice& fixed) {
+  ResetCharacter(app.Character);
+  app.Character.IsNPC = true;
+  RunGeneration(app, 0, 0, fixed, {});
 }
 
 void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int selectedGender) {
@@ -91,9 +113,7 @@ void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int s
 void RandomNpcCommand(AppState& app, CharacterView& view) {
   if (view.CharacterShown() && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
   view.ClearCharacterDisplay();
-  ResetCharacter(app.Character);
-  app.Character.IsNPC = true;
-  GenerateCharacter(app, 0, 0);
+  GenerateRandomNpc(app);
   view.DisplayCharacter();
 }
 

@@ -2,6 +2,7 @@
 // The generation driver and the three commands that start or undo a generation.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "generation/app_state.h"
@@ -16,8 +17,17 @@ using StepObserver = std::function<void(std::string_view step)>;
 // gender are rolled and the arguments ignored.
 void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver& observer = {});
 
-// Random-NPC race (1D100) then gender (1D10).
-void RollRaceAndGender(AppState& app);
+// Race and gender a random NPC is held to; an empty one is rolled.
+struct NpcChoice {
+  std::optional<Byte> Race;
+  std::optional<Byte> Gender;
+};
+
+// Random-NPC race (1D100) then gender (1D10), each unless fixed.
+void RollRaceAndGender(AppState& app, const NpcChoice& fixed = {});
+
+// Resets the record and generates a random NPC, as the Random NPC command does.
+void GenerateRandomNpc(AppState& app, const NpcChoice& fixed = {});
 
 // The Generate command, with the race and gender positions selected in the window (-1: none).
 void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int selectedGender);

@@ -182,6 +182,19 @@ TEST(RandomNpcRaceAndGender, BandEdges) {
   }
 }
 
+TEST(RandomNpcRaceAndGender, FixedValuesReplaceTheirRolls) {
+  testing::ScriptedDice dice{95};  // only the race is rolled
+  CommandPrompts prompts;
+  AppState app{dice, prompts};
+  RollRaceAndGender(app, NpcChoice{std::nullopt, Female});
+  EXPECT_EQ(app.Character.Race, Dwarf);
+  EXPECT_EQ(app.Character.Gender, Female);
+  dice.Push({3});  // only the gender is rolled
+  RollRaceAndGender(app, NpcChoice{Halfling, std::nullopt});
+  EXPECT_EQ(app.Character.Race, Halfling);
+  EXPECT_EQ(app.Character.Gender, Male);
+}
+
 TEST(RandomNpcRaceAndGender, ShareOfEachRace) {
   RandomDice dice(77);
   CommandPrompts prompts;
