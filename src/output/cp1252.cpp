@@ -1,0 +1,100 @@
+#include "output/cp1252.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+namespace kilnmark {
+namespace {
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+struct DecodedCharacter {
+  char32_t codePoint = ReplacementCharacter;
+  std::size_t length = 1;  // bytes consumed
+};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Decodes the one UTF-8 sequence at the start of `text`; an invalid sequence gives U+FFFD for
+// its first byte alone, so the next call resynchronises on the following byte.
+DecodedCharacter DecodeOne(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+  char32_t lowest = 0;
+  if (lead < 0x80) return {lead, 1};
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, codePoint = lead & 0x1F, lowest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, codePoint = lead & 0x0F, lowest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, codePoint = lead & 0x07, lowest = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (!IsContinuation(byte)) return {};
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  if (codePoint < lowest || codePoint > 0x10FFFF || surrogate) return {};
+  return {codePoint, length};
+}
+
+void AppendUnencodable(std::string& out, char32_t codePoint, UnencodableAs fallback) {
+  if (fallback == UnencodableAs::QuestionMark) {
+    out += '?';
+  } else {
+    out += "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
+  }
+}
+
+// Used only when the system offers no Windows-1252 converter: ASCII passes, the rest falls back.
+std::string AsciiOnly(std::string_view utf8, UnencodableAs fallback) {
+  std::string out;
+  while (!utf8.empty()) {
+    const DecodedCharacter decoded = DecodeOne(utf8);
+    if (decoded.codePoint < 0x80) {
+      out += static_cast<char>(decoded.codePoint);
+    } else {
+      AppendUnencodable(out, decoded.codePoint, fallback);
+    }
+    utf8.remove_prefix(decoded.length);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
+  iconv_t converter = iconv_open("WINDOWS-1252", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return AsciiOnly(utf8, fallback);
+
+  std::string out;
+  out.reserve(utf8.size());
+  char buffer[4096];
+  while (!utf8.empty()) {
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t result = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+    const int error = errno;
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    utf8.remove_prefix(utf8.size() - inLeft);
+    if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+    // EILSEQ or EINVAL: a character without a Windows-1252 byte, or broken UTF-8.
+    const DecodedCharacter decoded = DecodeOne(utf8);
+    AppendUnencodable(out, decoded.codePoint, fallback);
+    utf8.remove_prefix(decoded.length);
+  }
+  iconv_close(converter);
+  return out;
+}
+
+}  // namespace kilnmark
