@@ -1,0 +1,25 @@
+#pragma once
+// One-line texts composed from the record, shared by the window and both sheets.
+
+#include <string>
+
+#include "model/character.h"
+
+namespace kilnmark {
+
+// The program's four-part version, e.g. "0.3.0.52"; empty when the build sets none.
+std::string VersionText();
+
+// "Name, Race, Gender, Career"; the name and the career only when present.
+std::string TitleLine(const TCharacter& character);
+
+// "Father: [name, ]age|Dead; Mother: [name, ]age|Dead."
+std::string ParentsText(const TCharacter& character);
+
+// Brothers, then sisters, each entry ending in "; "; "Only child." when there are none.
+std::string SiblingsText(const TCharacter& character);
+
+// The surviving spouse, then sons, then daughters; empty when there are none.
+std::string SpouseAndChildrenText(const TCharacter& character);
+
+}  // namespace kilnmark

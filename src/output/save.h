@@ -1,0 +1,25 @@
+#pragma once
+// The character sheets: plain text and HTML, in Windows-1252 with CR LF after every line.
+
+#include <string>
+#include <string_view>
+
+#include "model/character.h"
+#include "model/options.h"
+
+namespace kilnmark {
+
+// The sheets as the bytes of the file, stamped with the given program version.
+std::string CharacterSheetText(const TCharacter& character, std::string_view version);
+std::string CharacterSheetHtml(const TCharacter& character, std::string_view version);
+
+// The same, stamped with this program's VersionText.
+std::string CharacterSheetText(const TCharacter& character);
+std::string CharacterSheetHtml(const TCharacter& character);
+
+// Creates or truncates the file and writes the sheet. A file that cannot be created or written
+// gives a failure with the message to show; what was written before a failed write stays.
+WriteResult SaveCharacterAsText(const TCharacter& character, const std::string& path);
+WriteResult SaveCharacterAsHtml(const TCharacter& character, const std::string& path);
+
+}  // namespace kilnmark
