@@ -1,0 +1,71 @@
+#pragma once
+// Choosing a career class from the starting profile and a basic career of that class, by the
+// percentile tables or in the picker, with the three refinements (trade, Entertainer type,
+// Gamekeeper or Poacher).
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "generation/app_state.h"
+#include "model/character.h"
+
+namespace kilnmark {
+
+// The classes the starting profile qualifies for, in class order.
+std::vector<Byte> QualifyingCareerClasses(const Profile& starter, Byte race);
+
+// Generation step: a random class among those the profile qualifies for (random NPC or
+// RandomClass), a warning when none qualifies; otherwise the class stays none for the user.
+void ChooseCareerClass(AppState& app);
+
+// One band of a 1D100 basic-career table.
+struct CareerBand {
+  int UpTo = 0;
+  Byte Career = 0;
+};
+
+// The basic-career table of the class for the race and the realm of the place of birth (only
+// Warriors who are Human and all Rangers read the realm); empty for no class or an unknown race.
+std::span<const CareerBand> BasicCareerBands(Byte careerClass, Byte race, Byte realm);
+
+// The career of a 1D100 roll on that table; 0 when there is no table.
+Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll);
+
+// Generation step (and the random branch of a class change): the basic career of the class,
+// rolled or picked, refined and entered with ChangeCareer; no career for no class.
+void ChooseBasicCareer(AppState& app);
+
+// The picker's entries for the class: its basic careers open to the race, without `career`,
+// with the list rules of a first career and of the Wasteland.
+std::vector<PickerEntry> BasicCareerEntries(Byte careerClass, Byte career, Byte race, Byte realm);
+
+// The user picks a basic career of the class into `career`, refined by the user.
+void PickBasicCareer(AppState& app, Byte careerClass, Byte& career, Byte race, Byte realm);
+
+// A trade row 4 to 22.
+Byte ChooseArtisanTrade(AppState& app, bool byDice);
+// An Entertainer type row 32 to 54.
+Byte ChooseEntertainerType(AppState& app, bool byDice);
+// Gamekeeper (59) or Poacher (81).
+Byte ChooseGamekeeperOrPoacher(AppState& app, bool byDice);
+
+// Texts.
+inline constexpr const char* NoCareerClassWarning =
+    "Generated stats do not enable entry to any career class!\rCareer class and basic career will not be generated.";
+inline constexpr const char* ArtisanTradeTitle = "Select Your Trade From the List";
+inline constexpr const char* ArtisanTradePrompt =
+    "The career of Artisan's Apprentice\rhas been selected for your\rcharacter.  However, an Artisan\rmay have one of "
+    "several trades.\rPlease pick one from the list.";
+inline constexpr const char* EntertainerTypeTitle = "Select the Type of Entertainment You Provide";
+inline constexpr const char* EntertainerTypePrompt =
+    "The career of Entertainer has\rbeen selected for your\rcharacter.  However, there are\rmany different type of "
+    "Entertainer.\rPlease pick one from the list.";
+inline constexpr const char* GamekeeperOrPoacherQuestion =
+    "Gamekeeper or Poacher?\rBecause of the character's alignment, they\rmay be either a Gamekeeper or a "
+    "Poacher.\rWould you like them to be a Gamekeeper?";
+
+std::string BasicCareerPickerTitle(Byte careerClass);
+std::string BasicCareerPickerPrompt(Byte careerClass);
+
+}  // namespace kilnmark

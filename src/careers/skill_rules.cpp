@@ -1,0 +1,238 @@
+#include "careers/skill_rules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "careers/careers.h"
+#include "careers/skills.h"
+#include "model/code_list.h"
+#include "model/codes.h"
+
+namespace kilnmark {
+namespace {
+
+struct AgeBand {
+  int From;
+  int To;
+  int Modifier;
+};
+
+std::span<const AgeBand> AgeBandsOf(Byte race) {
+  static constexpr std::array<AgeBand, 5> human = {{{21, 30, 1}, {31, 40, 2}, {41, 50, 1}, {61, 70, -1}, {71, 80, -2}}};
+  static constexpr std::array<AgeBand, 5> woodElf = {
+      {{41, 90, 1}, {91, 140, 2}, {141, 190, 3}, {191, 200, 2}, {201, 210, 1}}};
+  static constexpr std::array<AgeBand, 5> dwarf = {
+      {{41, 70, 1}, {71, 100, 2}, {101, 130, 1}, {171, 190, -1}, {191, 200, -2}}};
+  static constexpr std::array<AgeBand, 3> halfling = {{{31, 70, 1}, {101, 120, -1}, {121, 140, -2}}};
+  switch (race) {
+    case Human: return human;
+    case WoodElf: return woodElf;
+    case Dwarf: return dwarf;
+    case Halfling: return halfling;
+    default: return {};
+  }
+}
+
+// The racial skills of the non-Human races: two fixed, then the second mandatory skill, chosen
+// among the candidates in the picker or by a die over the rolled choices.
+struct RacialSkills {
+  std::array<Byte, 2> Fixed{};
+  std::vector<Byte> Candidates;  // picker entries, in order
+  std::vector<Byte> Rolled;      // by dice: 1Dn over these
+  const char* Prompt = "";
+};
+
+const RacialSkills* RacialSkillsOf(Byte race) {
+  static const RacialSkills woodElf{{SkillNightVision, SkillExcellentVision},
+                                    {SkillDance, SkillMusicianship, SkillMusicianshipPercussionInstruments,
+                                     SkillMusicianshipStringedInstruments, SkillMusicianshipWindInstruments, SkillSing},
+                                    {SkillDance, SkillMusicianship, SkillSing},
+                                    WoodElfMandatorySkillPrompt};
+  static const RacialSkills dwarf{{SkillNightVision, SkillMining},
+                                  {SkillSmithing, SkillMetallurgy},
+                                  {SkillSmithing, SkillMetallurgy},
+                                  DwarfMandatorySkillPrompt};
+  static const RacialSkills halfling{{SkillNightVision, SkillCook},
+                                     {SkillHerbLore, SkillSpecialistWeaponSling, SkillSilentMoveRural},
+                                     {SkillHerbLore, SkillSpecialistWeaponSling, SkillSilentMoveRural},
+                                     HalflingMandatorySkillPrompt};
+  switch (race) {
+    case WoodElf: return &woodElf;
+    case Dwarf: return &dwarf;
+    case Halfling: return &halfling;
+    default: return nullptr;
+  }
+}
+
+Byte ChooseMandatorySkill(AppState& app, const RacialSkills& racial, bool byDice) {
+  if (byDice) {
+    const int roll = app.Roll(1, static_cast<int>(racial.Rolled.size()));
+    return racial.Rolled[static_cast<std::size_t>(roll - 1)];
+  }
+  const std::vector<PickerEntry> entries = SkillEntries(racial.Candidates);
+  const int chosen = app.prompts.Pick(SkillPickerTitle, racial.Prompt, entries);
+  return static_cast<Byte>(entries[static_cast<std::size_t>(chosen)].Code);
+}
+
+// Gods whose priests gain skills; other gods (and none) bring nothing.
+enum GodWithSkills : Byte { Manann = 12, Morr = 13, Myrmidia = 14, Shallya = 18, Taal = 23, Ulric = 25, Verena = 26 };
+
+std::vector<Byte> CodeRange(Byte first, Byte last) {
+  std::vector<Byte> codes;
+  for (int code = first; code <= last; ++code) codes.push_back(static_cast<Byte>(code));
+  return codes;
+}
+
+std::vector<Byte> Joined(std::initializer_list<std::vector<Byte>> parts) {
+  std::vector<Byte> all;
+  for (const std::vector<Byte>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+struct ReligiousSkills {
+  Byte AtOnce = 0;
+  std::vector<Byte> Candidates;
+};
+
+// A Taal Cleric's one candidate: a Ranger starting skill for the race that is in neither list;
+// none when every skill of that table is already held.
+std::vector<Byte> TaalClericCandidate(AppState& app, Byte race, std::span<const Byte> skills,
+                                      std::span<const Byte> careerSkills) {
+  const auto heldSomewhere = [&](Byte skill) { return HasCode(skill, skills) || HasCode(skill, careerSkills); };
+  const std::span<const SkillBand> bands = StartingSkillBands(Ranger, race);
+  if (std::all_of(bands.begin(), bands.end(), [&](const SkillBand& band) { return heldSomewhere(band.Skill); }))
+    return {};
+  for (;;) {
+    std::array<Byte, 2> working{};
+    int count = 0;
+    FillFromSkillTable(app, Ranger, race, 1, count, working, 1);
+    if (!heldSomewhere(working[0])) return {working[0]};
+  }
+}
+
+ReligiousSkills ReligiousSkillsOf(AppState& app, Byte race, Byte career, Byte god, std::span<const Byte> skills,
+                                  std::span<const Byte> careerSkills) {
+  const bool initiate = career == CareerInitiate;
+  switch (god) {
+    case Manann:
+      if (initiate) return {SkillSwim, {}};
+      return {0, {SkillBoatBuilding, SkillFish, SkillOrientation, SkillSailing}};
+    case Morr:
+      if (initiate) return {0, {SkillDivining}};
+      return {0, {SkillArcaneLanguageMagickNecromantic, SkillIdentifyUndead, SkillNightVision}};
+    case Myrmidia:
+      return {0, Joined({{SkillDisarm, SkillDodgeBlow},
+                         CodeRange(FirstSpecialistWeapon, LastSpecialistWeapon),
+                         {SkillStrikeMightyBlow, SkillStrikeToInjure, SkillStrikeToStun}})};
+    case Shallya:
+      if (initiate) return {SkillCureDisease, {}};
+      return {0, {SkillHealWounds, SkillHerbLore, SkillImmunityToDisease, SkillSurgery}};
+    case Taal:
+      if (initiate) return {0, {SkillCharmAnimal}};
+      return {0, TaalClericCandidate(app, race, skills, careerSkills)};
+    case Ulric:
+      return {initiate ? SkillNone : SkillCharmAnimalWolf,
+              {SkillDisarm, SkillDodgeBlow, SkillFrenziedAttack, SkillStrikeMightyBlow, SkillWrestling}};
+    case Verena:
+      return {0, Joined({{SkillSpeakAdditionalLanguage, SkillLinguistics},
+                         CodeRange(FirstArcaneLanguage, LastArcaneLanguage),
+                         CodeRange(FirstSecretLanguage, LastSecretLanguage),
+                         {SkillDemonLore, SkillHerbLore, SkillRiverLore, SkillRuneLore, SkillScrollLore,
+                          SkillIdentifyMagicalArtifact, SkillIdentifyPlant, SkillIdentifyUndead}})};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::vector<PickerEntry> SkillEntries(std::span<const Byte> skills) {
+  std::vector<PickerEntry> entries;
+  for (Byte skill : skills) entries.push_back({SkillName(skill), skill});
+  return entries;
+}
+
+Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll) {
+  for (const SkillBand& band : StartingSkillBands(careerClass, race))
+    if (roll <= band.UpTo) return band.Skill;
+  return 0;
+}
+
+int AgeSkillModifier(Byte race, int age) {
+  for (const AgeBand& band : AgeBandsOf(race))
+    if (age >= band.From && age <= band.To) return band.Modifier;
+  return 0;
+}
+
+int RandomSkillCount(AppState& app, Byte race, int age) {
+  return std::max(0, app.Roll(1, 4) + AgeSkillModifier(race, age));
+}
+
+void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count,
+                        std::span<Byte> list, std::size_t capacity) {
+  const std::span<const SkillBand> bands = StartingSkillBands(careerClass, race);
+  const auto canStillAdd = [&] {
+    if (CodeCount(list) >= std::min(capacity, list.size() - 1)) return false;
+    return std::any_of(bands.begin(), bands.end(), [&](const SkillBand& band) { return !HasCode(band.Skill, list); });
+  };
+  while (count < target && !list.empty() && canStillAdd()) {
+    if (AddCode(StartingSkillForRoll(careerClass, race, app.Roll(1, 100)), list, capacity)) ++count;
+  }
+}
+
+void GrantStartingSkills(AppState& app, Byte race, Byte careerClass, int age, bool byDice, std::span<Byte> list) {
+  const int randomCount = RandomSkillCount(app, race, age);
+  int target = randomCount;
+  int count = 0;
+  if (const RacialSkills* racial = RacialSkillsOf(race); racial != nullptr && list.size() > 3) {
+    target = randomCount + 1;
+    // The racial skills always take the first slots, also when the step runs again on a later
+    // class change: they are the same codes, and the second mandatory skill is chosen anew.
+    list[0] = racial->Fixed[0];
+    list[1] = racial->Fixed[1];
+    count = 2;
+    if (target > 2) {
+      list[2] = ChooseMandatorySkill(app, *racial, byDice);
+      count = 3;
+    }
+  }
+  if (careerClass == Warrior || careerClass == Ranger || careerClass == Rogue)
+    FillFromSkillTable(app, careerClass, race, target, count, list, SkillListCapacity);
+}
+
+void StartingSkillsStep(AppState& app) {
+  TCharacter& character = app.Character;
+  GrantStartingSkills(app, character.Race, character.CareerClass, character.Age, character.IsNPC, character.Skills);
+}
+
+void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
+                         std::span<Byte> careerSkills) {
+  ReligiousSkills granted = ReligiousSkillsOf(app, race, career, god, skills, careerSkills);
+  if (granted.AtOnce != 0) AddCode(granted.AtOnce, skills, SkillListCapacity);
+  std::erase_if(granted.Candidates, [&](Byte skill) { return HasCode(skill, skills); });
+  if (granted.Candidates.empty()) return;
+  Byte chosen = granted.Candidates.front();
+  if (granted.Candidates.size() > 1) {
+    // Asked in random-NPC mode too: the god's gift is the player's choice.
+    const std::vector<PickerEntry> entries = SkillEntries(granted.Candidates);
+    chosen = static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(SkillPickerTitle, ReligiousSkillPrompt, entries))].Code);
+  }
+  AddCode(chosen, careerSkills, CareerSkillListCapacity);
+}
+
+bool AcquireCareerSkill(AppState& app, int selectedSkill) {
+  TCharacter& character = app.Character;
+  if (selectedSkill <= 0 || selectedSkill > 255) return false;
+  const Byte skill = static_cast<Byte>(selectedSkill);
+  if (!HasCode(skill, character.CareerSkills)) return false;
+  AddCode(skill, character.Skills, SkillListCapacity);
+  RemoveCode(skill, character.CareerSkills);
+  return true;
+}
+
+std::optional<std::string> SelectedSkillDescription(int selectedSkill) {
+  if (selectedSkill < 0 || selectedSkill >= SkillCount) return std::nullopt;
+  return std::string(SkillDescription(static_cast<Byte>(selectedSkill)));
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,82 @@
+#pragma once
+// Skill acquisition: the starting skills of race, age and class, the skills a priest's god brings,
+// and the Acquire Skill command with the description lookup of the skill lists.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "generation/app_state.h"
+#include "model/character.h"
+
+namespace kilnmark {
+
+// How many codes each skill list of the record may hold (one slot always stays 0).
+inline constexpr std::size_t SkillListCapacity = SkillSlots - 1;              // 74
+inline constexpr std::size_t CareerSkillListCapacity = CareerSkillSlots - 1;  // 24
+
+// One band of a 1D100 starting-skill table: rolls up to UpTo (after the band before) give Skill.
+struct SkillBand {
+  int UpTo = 0;
+  Byte Skill = 0;
+};
+
+// The random starting-skill table of a class (0 Warrior, 1 Ranger, 2 Rogue) for a race;
+// empty for Academics, for no class and for an unknown race.
+std::span<const SkillBand> StartingSkillBands(Byte careerClass, Byte race);
+
+// The skill of a 1D100 roll on the class's table for the race; 0 when there is no table.
+Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll);
+
+// The modifier of the race and age added to 1D4 for the number of random skills.
+int AgeSkillModifier(Byte race, int age);
+
+// 1D4 plus the race's age modifier; 0 when the total is negative.
+int RandomSkillCount(AppState& app, Byte race, int age);
+
+// Rolls on the class's table for the race, adding each new skill to the list, until `count`
+// reaches `target`. A skill already held is rolled again. Stops early when no skill of the table
+// can be added any more (all held, or the list full), so it always ends.
+void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count,
+                        std::span<Byte> list, std::size_t capacity);
+
+// The racial skills (with the second mandatory skill chosen by dice or in the picker) and the
+// random starting skills of the class, written into the list.
+void GrantStartingSkills(AppState& app, Byte race, Byte careerClass, int age, bool byDice,
+                         std::span<Byte> list);
+
+// Generation step: GrantStartingSkills with the record's race, class, age, IsNPC and Skills.
+void StartingSkillsStep(AppState& app);
+
+// The skills a priest's god brings on entering the career (Initiate 65 or a Cleric level): one may
+// go straight into `skills`, the candidates not yet held go into `careerSkills` (a picker when
+// there are two or more).
+void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
+                         std::span<Byte> careerSkills);
+
+// Acquire Skill with the skill code of the selected career-skills entry (-1: no selection).
+// Moves the code from CareerSkills to the end of Skills; true when something was acquired,
+// so the window moves the entry from one list to the other.
+bool AcquireCareerSkill(AppState& app, int selectedSkill);
+
+// The description to show for the clicked entry of either skill list (its skill code; -1: no
+// selection); nothing when no entry is selected, so the memo keeps its text.
+std::optional<std::string> SelectedSkillDescription(int selectedSkill);
+
+// Texts of the pickers.
+inline constexpr const char* SkillPickerTitle = "Select a skill from the list";
+inline constexpr const char* WoodElfMandatorySkillPrompt =
+    "As an Elf, the second of the\rcharacter's mandatory skills\rmust be one of the three listed\rhere.  Please pick one.";
+inline constexpr const char* DwarfMandatorySkillPrompt =
+    "As an Dwarf, the second of the\rcharacter's mandatory skills\rmust be one of the two listed\rhere.  Please pick one.";
+inline constexpr const char* HalflingMandatorySkillPrompt =
+    "As an Halfling, the second of the\rcharacter's mandatory skills\rmust be one of the three listed\rhere.  Please pick one.";
+inline constexpr const char* ReligiousSkillPrompt =
+    "Your character's religion and\rnew career allow you to choose\rone of these skills to be gained.\rPlease pick one.";
+
+// Picker entries for skill codes: each skill's name with its code.
+std::vector<PickerEntry> SkillEntries(std::span<const Byte> skills);
+
+}  // namespace kilnmark

@@ -1,0 +1,83 @@
+// The random starting-skill tables, 1D100 by career class and race.
+#include <array>
+#include <vector>
+
+#include "careers/skill_rules.h"
+#include "model/codes.h"
+
+namespace kilnmark {
+namespace {
+
+using ClassTables = std::array<std::vector<SkillBand>, RaceCount>;  // by race code
+
+struct StartingSkillTables {
+  ClassTables Warrior;
+  ClassTables Ranger;
+  ClassTables Rogue;
+};
+
+StartingSkillTables BuildStartingSkillTables() {
+  StartingSkillTables tables;
+  tables.Warrior[Human] = {{5, 4},    {10, 5},   {15, 56},  {20, 58},  {25, 61},  {30, 63},
+                           {35, 69},  {40, 73},  {45, 93},  {50, 96},  {55, 113}, {65, 125},
+                           {75, 126}, {80, 133}, {85, 155}, {90, 156}, {95, 202}, {100, 203}};
+  tables.Warrior[WoodElf] = {{5, 4},    {10, 5},   {15, 56},  {20, 58},  {25, 61},  {30, 63},
+                             {35, 69},  {40, 73},  {45, 93},  {50, 96},  {55, 113}, {65, 125},
+                             {70, 126}, {75, 133}, {80, 153}, {90, 155}, {95, 156}, {100, 202}};
+  tables.Warrior[Dwarf] = {{5, 4},   {10, 5},   {15, 56},  {20, 58},  {25, 61},  {30, 63},
+                           {35, 69}, {40, 73},  {45, 93},  {50, 113}, {60, 125}, {65, 133},
+                           {70, 155}, {75, 156}, {90, 202}, {100, 203}};
+  tables.Warrior[Halfling] = {{5, 4},    {10, 5},   {15, 56},  {20, 58},  {25, 61},
+                              {30, 63},  {35, 69},  {40, 73},  {45, 93},  {50, 96},
+                              {55, 113}, {65, 125}, {70, 133}, {75, 153}, {80, 154},
+                              {85, 155}, {90, 156}, {95, 202}, {100, 203}};
+
+  tables.Ranger[Human] = {{5, 4},    {10, 5},   {15, 21},  {20, 56},  {30, 63},
+                          {35, 69},  {40, 73},  {45, 93},  {50, 96},  {55, 113},
+                          {60, 115}, {65, 123}, {70, 125}, {75, 126}, {80, 133},
+                          {85, 155}, {90, 156}, {95, 202}, {100, 203}};
+  tables.Ranger[WoodElf] = {{5, 4},    {10, 5},   {15, 21},  {20, 56},  {25, 63},  {35, 73},
+                            {40, 93},  {45, 96},  {50, 113}, {55, 115}, {60, 123}, {65, 125},
+                            {70, 126}, {75, 133}, {80, 153}, {90, 155}, {95, 156}, {100, 202}};
+  tables.Ranger[Dwarf] = {{5, 4},    {10, 5},   {15, 21},  {20, 56},  {30, 63},  {35, 69},
+                          {40, 73},  {45, 93},  {50, 113}, {55, 115}, {60, 125}, {65, 133},
+                          {70, 155}, {75, 156}, {90, 202}, {100, 203}};
+  tables.Ranger[Halfling] = {{5, 4},    {10, 5},   {15, 21},  {20, 56},  {30, 63},
+                             {35, 69},  {40, 73},  {45, 93},  {50, 96},  {55, 113},
+                             {60, 115}, {65, 123}, {70, 125}, {75, 133}, {80, 153},
+                             {85, 155}, {90, 156}, {95, 202}, {100, 203}};
+
+  tables.Rogue[Human] = {{5, 4},    {10, 5},   {15, 23},  {20, 26},  {25, 56},  {30, 61},  {35, 69},
+                         {40, 72},  {45, 73},  {50, 93},  {55, 96},  {60, 113}, {65, 126}, {70, 133},
+                         {75, 153}, {80, 154}, {85, 155}, {90, 156}, {95, 189}, {100, 202}};
+  tables.Rogue[WoodElf] = {{5, 4},    {10, 5},   {15, 23},  {20, 26},  {25, 56},  {30, 61},  {35, 69},
+                           {40, 72},  {45, 73},  {50, 93},  {55, 96},  {60, 113}, {65, 126}, {70, 133},
+                           {75, 153}, {80, 154}, {85, 155}, {90, 156}, {95, 189}, {100, 203}};
+  tables.Rogue[Dwarf] = {{5, 4},   {10, 5},  {15, 23},  {20, 26},  {25, 56},  {30, 61},
+                         {35, 69}, {40, 72}, {45, 96},  {50, 113}, {55, 133}, {60, 155},
+                         {65, 156}, {70, 189}, {90, 202}, {100, 203}};
+  tables.Rogue[Halfling] = {{5, 4},    {10, 5},   {15, 23},  {20, 26},  {25, 56},
+                            {30, 61},  {35, 69},  {40, 72},  {45, 93},  {50, 96},
+                            {55, 113}, {60, 133}, {65, 153}, {70, 154}, {75, 155},
+                            {80, 156}, {85, 189}, {95, 202}, {100, 203}};
+  return tables;
+}
+
+const StartingSkillTables& Tables() {
+  static const StartingSkillTables tables = BuildStartingSkillTables();
+  return tables;
+}
+
+}  // namespace
+
+std::span<const SkillBand> StartingSkillBands(Byte careerClass, Byte race) {
+  if (race >= RaceCount) return {};
+  switch (careerClass) {
+    case Warrior: return Tables().Warrior[race];
+    case Ranger: return Tables().Ranger[race];
+    case Rogue: return Tables().Rogue[race];
+    default: return {};
+  }
+}
+
+}  // namespace kilnmark
