@@ -1,0 +1,115 @@
+#include "generation/birthday.h"
+
+#include <array>
+
+#include "model/code_list.h"
+#include "model/codes.h"
+#include "origins/homeland.h"
+
+namespace kilnmark {
+namespace {
+
+struct CalendarMonth {
+  const char* Name;
+  const char* FestivalBefore;  // nullptr: no festival day before the month
+};
+
+constexpr std::array<CalendarMonth, 12> Calendar = {{
+    {"Nachexen", "Hexenstag"},
+    {"Jahrdrung", nullptr},
+    {"Pflugzeit", "Mitterfruhl"},
+    {"Sigmarzeit", nullptr},
+    {"Sommerzeit", nullptr},
+    {"Vorgeheim", "Sonnstil"},
+    {"Nachgeheim", "Geheimnistag"},
+    {"Erntezeit", nullptr},
+    {"Brauzeit", "Mittherbst"},
+    {"Kaldezeit", nullptr},
+    {"Ulriczeit", nullptr},
+    {"Vorhexen", "Mondstille"},
+}};
+
+// Months 3, 6, 9 and 12 reach a 34th day before the festival shift.
+bool HasLongLastDecade(int month) { return month % 3 == 0; }
+
+enum LanguageCode : Byte {
+  OldWorlderAlbion = 1,
+  OldWorlderBreton = 2,
+  OldWorlderEstalian = 3,
+  OldWorlderTilean = 4,
+  OldWorlderReikspiel = 5,
+  OldWorlderSlavic = 6,
+  OldWorlderDwarven = 7,
+  OldWorlderWoodElvish = 8,
+  OldWorlderHalfling = 9,
+  Khazalid = 10,
+  FanEltharin = 12,
+};
+constexpr Byte NoLanguage = 0;
+
+Byte RealmLanguage(Byte realm) {
+  switch (realm) {
+    case RealmEmpire:
+    case RealmWasteland: return OldWorlderReikspiel;
+    case RealmBretonnia: return OldWorlderBreton;
+    case RealmAlbion: return OldWorlderAlbion;
+    case RealmKislev: return OldWorlderSlavic;
+    case RealmTilea: return OldWorlderTilean;
+    case RealmEstalia: return OldWorlderEstalian;
+    default: return NoLanguage;
+  }
+}
+
+}  // namespace
+
+std::string OrdinalSuffix(int day) {
+  if (day / 10 % 10 == 1) return "th";
+  switch (day % 10) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+  }
+}
+
+void RollBirthday(AppState& app) {
+  const int month = app.Roll(1, 12);
+  const int decade = app.Roll(1, 10);
+  int day = 0;
+  if (decade <= 3) {
+    day = app.Roll(1, 10);
+  } else if (decade <= 6) {
+    day = app.Roll(1, 10) + 10;
+  } else if (decade <= 9) {
+    day = app.Roll(1, 10) + 20;
+  } else {
+    day = app.Roll(1, HasLongLastDecade(month) ? 4 : 3) + 30;
+  }
+  const CalendarMonth& entry = Calendar[month - 1];
+  if (entry.FestivalBefore != nullptr) --day;
+  app.Character.Birthday =
+      day == 0 ? std::string(entry.FestivalBefore) : std::to_string(day) + OrdinalSuffix(day) + " " + entry.Name;
+}
+
+void SetLanguages(AppState& app) {
+  auto& languages = app.Character.Languages;
+  const auto add = [&](Byte language) { AddCode(language, languages, LanguageSlots); };
+  switch (app.Character.Race) {
+    case WoodElf:
+      add(FanEltharin);
+      add(OldWorlderWoodElvish);
+      break;
+    case Dwarf:
+      add(Khazalid);
+      add(OldWorlderDwarven);
+      break;
+    case Halfling:
+      add(OldWorlderHalfling);
+      break;
+    default:
+      break;
+  }
+  add(RealmLanguage(RealmOf(app.Character.Birthplace)));
+}
+
+}  // namespace kilnmark

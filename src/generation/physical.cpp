@@ -1,0 +1,229 @@
+#include "generation/physical.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "generation/profile.h"
+#include "model/codes.h"
+
+namespace kilnmark {
+namespace {
+
+constexpr int AdultAge = 16;
+
+struct DiceRoll {
+  int Count;
+  int Sides;
+};
+
+struct AgeDice {
+  DiceRoll Young;
+  DiceRoll Old;
+};
+
+constexpr std::array<AgeDice, RaceCount> AgeDiceByRace = {{
+    {{6, 6}, {6, 10}},     // Human
+    {{10, 12}, {10, 20}},  // Wood Elf
+    {{9, 12}, {9, 20}},    // Dwarf
+    {{10, 6}, {10, 12}},   // Halfling
+}};
+
+struct Height {
+  int Feet;
+  int Inches;
+};
+
+// Male, female.
+constexpr std::array<std::array<Height, 2>, RaceCount> BaseHeights = {{
+    {{{5, 4}, {5, 0}}},  // Human
+    {{{5, 6}, {5, 4}}},  // Wood Elf
+    {{{4, 4}, {4, 2}}},  // Dwarf
+    {{{3, 4}, {3, 2}}},  // Halfling
+}};
+
+// Total inches below Short are short, above Tall are tall.
+struct HeightMarks {
+  int Short;
+  int Tall;
+};
+constexpr std::array<HeightMarks, RaceCount> HeightMarksByRace = {{{69, 71}, {69, 71}, {55, 56}, {43, 45}}};
+
+// Body build for each face of 1D6.
+constexpr std::array<std::array<int, 6>, RaceCount> BuildByRace = {{
+    {1, 2, 3, 3, 4, 5},  // Human
+    {1, 2, 2, 3, 3, 3},  // Wood Elf
+    {2, 3, 3, 4, 4, 5},  // Dwarf
+    {2, 3, 3, 4, 5, 5},  // Halfling
+}};
+
+struct WeightBand {
+  int High;  // the band runs from the previous band's High + 1
+  std::array<int, RaceCount> Pounds;
+};
+constexpr std::array<WeightBand, 20> WeightTable = {{
+    {1, {105, 80, 90, 75}},     {3, {110, 85, 95, 75}},     {5, {115, 90, 100, 80}},
+    {8, {120, 95, 105, 80}},    {12, {125, 100, 110, 85}},  {17, {130, 100, 115, 85}},
+    {22, {135, 105, 120, 90}},  {29, {140, 110, 125, 90}},  {37, {145, 115, 130, 95}},
+    {49, {150, 120, 135, 100}}, {64, {155, 120, 140, 100}}, {71, {160, 125, 145, 105}},
+    {78, {165, 130, 150, 110}}, {83, {170, 135, 155, 115}}, {88, {175, 140, 160, 120}},
+    {92, {180, 140, 165, 125}}, {95, {190, 145, 170, 130}}, {97, {200, 150, 175, 135}},
+    {99, {210, 155, 180, 140}}, {100, {220, 160, 185, 145}},
+}};
+
+// A signed dice roll added to the weight; a count of 0 changes nothing.
+struct WeightAdjustment {
+  int Sign;
+  int Count;
+  int Sides;
+};
+constexpr WeightAdjustment NoChange{0, 0, 0};
+constexpr WeightAdjustment Minus(int count, int sides) { return {-1, count, sides}; }
+constexpr WeightAdjustment Plus(int count, int sides) { return {1, count, sides}; }
+
+struct HeightCorrection {
+  int Low;
+  int High;
+  WeightAdjustment Adjustment;
+};
+
+constexpr HeightCorrection HumanHeightCorrections[] = {
+    {1, 63, Minus(2, 10)}, {64, 66, Minus(1, 20)}, {67, 68, Minus(1, 10)}, {69, 71, NoChange},
+    {72, 74, Plus(1, 10)}, {75, 77, Plus(1, 20)},  {78, 100, Plus(2, 10)},
+};
+constexpr HeightCorrection WoodElfHeightCorrections[] = {
+    {1, 66, Minus(1, 20)}, {67, 68, Minus(1, 10)}, {69, 71, NoChange}, {72, 74, Plus(1, 10)}, {75, 100, Plus(1, 20)},
+};
+constexpr HeightCorrection DwarfHeightCorrections[] = {{1, 54, Minus(2, 10)}, {55, 58, NoChange}, {59, 100, Plus(2, 10)}};
+constexpr HeightCorrection HalflingHeightCorrections[] = {
+    {1, 39, Minus(1, 10)}, {40, 42, Minus(1, 6)}, {43, 45, NoChange}, {46, 48, Plus(1, 6)}, {49, 100, Plus(1, 10)},
+};
+constexpr std::array<std::span<const HeightCorrection>, RaceCount> HeightCorrectionsByRace = {
+    HumanHeightCorrections, WoodElfHeightCorrections, DwarfHeightCorrections, HalflingHeightCorrections};
+
+// For each face of 1D6.
+constexpr std::array<std::array<WeightAdjustment, 6>, RaceCount> FemaleCorrections = {{
+    {Minus(2, 10), Minus(1, 20), Minus(1, 10), Minus(1, 10), Minus(1, 6), NoChange},  // Human
+    {NoChange, NoChange, NoChange, NoChange, NoChange, NoChange},                     // Wood Elf
+    {NoChange, Minus(2, 10), Minus(1, 20), Minus(1, 20), Minus(1, 10), Minus(1, 6)},  // Dwarf
+    {Minus(1, 20), Minus(1, 10), Minus(1, 6), Minus(1, 6), NoChange, Plus(1, 6)},     // Halfling
+}};
+
+struct WeightMarks {
+  int Heavy;  // at or above
+  int Light;  // at or below
+};
+constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {150, 90}, {175, 100}, {135, 80}}};
+
+bool IsKnownRace(Byte race) { return race < RaceCount; }
+
+int RollAdjustment(AppState& app, const WeightAdjustment& adjustment) {
+  return adjustment.Count == 0 ? 0 : adjustment.Sign * app.Roll(adjustment.Count, adjustment.Sides);
+}
+
+int WeightForRoll(Byte race, int shiftedRoll) {
+  for (const WeightBand& band : WeightTable) {
+    if (shiftedRoll <= band.High) return band.Pounds[race];
+  }
+  return WeightTable.back().Pounds[race];
+}
+
+// A floored drop that would go below the race's minimum does not happen at all.
+void LowerIfAboveMinimum(Profile& profile, Byte race, int index, int amount) {
+  if (profile[index] - amount >= RacialMinimum(race, index)) profile[index] -= amount;
+}
+
+void ApplyHeavyModifiers(Profile& profile, Byte race, int face) {
+  profile[T] += 1;
+  if (face >= 3) profile[I] = std::max(profile[I] - 10, RacialMinimum(race, I));
+  if (face >= 5) LowerIfAboveMinimum(profile, race, M, 1);
+}
+
+void ApplyLightModifiers(Profile& profile, Byte race, int face) {
+  LowerIfAboveMinimum(profile, race, T, 1);
+  if (face >= 3) profile[I] += 10;
+  if (face >= 5) profile[M] += 1;
+}
+
+}  // namespace
+
+std::string HeightText(int feet, int inches) {
+  std::string text = std::to_string(feet) + "'";
+  if (inches > 0) text += " " + std::to_string(inches) + "\"";
+  return text;
+}
+
+std::string WeightText(int pounds) { return std::to_string(pounds) + "lbs"; }
+
+void RollAge(AppState& app) {
+  TCharacter& character = app.Character;
+  int choice = app.Options.AgeChoice;
+  if (character.IsNPC) choice = app.Roll(1, 2) == 1 ? AgeYoung : AgeOld;
+  character.Age = 0;
+  if (choice == AgeSpecific) {
+    character.Age = app.Options.Age;
+  } else if ((choice == AgeYoung || choice == AgeOld) && IsKnownRace(character.Race)) {
+    const AgeDice& dice = AgeDiceByRace[character.Race];
+    const DiceRoll& roll = choice == AgeYoung ? dice.Young : dice.Old;
+    while (character.Age < AdultAge) character.Age += app.Roll(roll.Count, roll.Sides);
+  }
+}
+
+void RollHeight(AppState& app) {
+  TCharacter& character = app.Character;
+  GenerationWorkingValues& working = app.Working;
+  working.IsShort = false;
+  working.IsTall = false;
+  if (!IsKnownRace(character.Race)) return;
+  const Height base = BaseHeights[character.Race][character.Gender == Female ? 1 : 0];
+  working.HeightFeet = base.Feet;
+  working.HeightInches = base.Inches + app.Roll(1, 10);
+  if (working.HeightInches > 11) {
+    working.HeightFeet += 1;
+    working.HeightInches -= 12;
+  }
+  character.Height = HeightText(working.HeightFeet, working.HeightInches);
+  const int totalInches = 12 * working.HeightFeet + working.HeightInches;
+  const HeightMarks& marks = HeightMarksByRace[character.Race];
+  working.IsShort = totalInches < marks.Short;
+  working.IsTall = totalInches > marks.Tall;
+}
+
+void RollWeight(AppState& app) {
+  TCharacter& character = app.Character;
+  GenerationWorkingValues& working = app.Working;
+  working.WeightPounds = 0;
+  working.Build = 3;
+  if (!(character.IsNPC || app.Options.WeightGen) || !IsKnownRace(character.Race)) return;
+  const Byte race = character.Race;
+
+  working.Build = BuildByRace[race][app.Roll(1, 6) - 1];
+  const int shiftedRoll = std::clamp(app.Roll(1, 100) + (working.Build - 3) * 10, 1, 100);
+  working.WeightPounds = WeightForRoll(race, shiftedRoll);
+
+  const int totalInches = 12 * working.HeightFeet + working.HeightInches;
+  for (const HeightCorrection& band : HeightCorrectionsByRace[race]) {
+    if (totalInches >= band.Low && totalInches <= band.High) {
+      working.WeightPounds += RollAdjustment(app, band.Adjustment);
+      break;
+    }
+  }
+  if (character.Gender == Female) {
+    working.WeightPounds += RollAdjustment(app, FemaleCorrections[race][app.Roll(1, 6) - 1]);
+  }
+
+  const WeightMarks& marks = WeightMarksByRace[race];
+  const bool heavy = working.WeightPounds >= marks.Heavy;
+  const bool light = !heavy && working.WeightPounds <= marks.Light;
+  if ((heavy || light) && (character.IsNPC || app.Options.WeightMods)) {
+    const int face = app.Roll(1, 6);
+    if (heavy) {
+      ApplyHeavyModifiers(character.StarterProfile, race, face);
+    } else {
+      ApplyLightModifiers(character.StarterProfile, race, face);
+    }
+  }
+  character.Weight = WeightText(working.WeightPounds);
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,25 @@
+#pragma once
+// Age, height and weight. The numbers behind the height and weight texts stay in the working
+// values so that the distinguishing characteristics can change them afterwards.
+
+#include <string>
+
+#include "generation/app_state.h"
+
+namespace kilnmark {
+
+// Young or old by the race's dice, summed until 16 or more; or the chosen age. In random-NPC
+// mode young or old is rolled and no option is read.
+void RollAge(AppState& app);
+// The race and gender's base height plus 1D10 inches; marks a short or tall character.
+void RollHeight(AppState& app);
+// Build, weight table, height and female corrections, and the profile changes of a very heavy
+// or very light character. Only with weight generation on (always for a random NPC).
+void RollWeight(AppState& app);
+
+// "5' 7\"", or "6'" when there are no inches.
+std::string HeightText(int feet, int inches);
+// "150lbs".
+std::string WeightText(int pounds);
+
+}  // namespace kilnmark
