@@ -1,0 +1,106 @@
+#include "character_json.h"
+
+#include <span>
+
+#include "careers/career_progression.h"
+#include "careers/careers.h"
+#include "careers/skills.h"
+#include "model/code_list.h"
+#include "model/codes.h"
+#include "origins/homeland.h"
+#include "output/display.h"
+
+namespace kilnmark {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json RelationJson(const TRelation& relation) {
+  return Json{{"Sex", relation.Sex}, {"Name", relation.Name}, {"Age", relation.Age}};
+}
+
+template <std::size_t N>
+Json RelationsJson(const std::array<TRelation, N>& relations) {
+  Json list = Json::array();
+  for (const TRelation& relation : relations) list.push_back(RelationJson(relation));
+  return list;
+}
+
+// The texts of the codes in a code list, in list order.
+template <typename TextOf>
+Json CodeTexts(std::span<const Byte> list, TextOf textOf) {
+  Json texts = Json::array();
+  for (Byte code : list.first(CodeCount(list))) texts.push_back(textOf(code));
+  return texts;
+}
+
+Json DisplayJson(const TCharacter& c) {
+  Json exits = Json::array();
+  for (const PickerEntry& exit : CareerExitEntries(c)) exits.push_back(exit.Text);
+  const auto skillName = [](Byte code) { return SkillName(code); };
+  return Json{
+      {"TitleLine", TitleLine(c)},
+      {"RaceText", RaceText(c.Race)},
+      {"GenderText", GenderText(c.Gender)},
+      {"CareerClassName", CareerClassName(c.CareerClass)},
+      {"AlignmentText", AlignmentText(c.Alignment)},
+      {"CareerName", CareerName(c.Career)},
+      {"CareerExits", exits},
+      {"BirthplaceText", BirthplaceText(c.Birthplace)},
+      {"Languages", CodeTexts(c.Languages, [](Byte code) { return LanguageText(code); })},
+      {"Skills", CodeTexts(c.Skills, skillName)},
+      {"CareerSkills", CodeTexts(c.CareerSkills, skillName)},
+      {"ParentsText", ParentsText(c)},
+      {"SiblingsText", SiblingsText(c)},
+      {"SpouseAndChildrenText", SpouseAndChildrenText(c)},
+      {"SocialLevel", c.SocialClass + std::to_string(c.SocialLevel)},
+      {"GodText", GodText(c.Religion)},
+  };
+}
+
+}  // namespace
+
+Json CharacterJson(const TCharacter& c) {
+  Json json;
+  json["Generated"] = c.Generated;
+  json["IsNPC"] = c.IsNPC;
+  json["Name"] = c.Name;
+  json["Race"] = c.Race;
+  json["Gender"] = c.Gender;
+  json["CareerClass"] = c.CareerClass;
+  json["Alignment"] = c.Alignment;
+  json["Age"] = c.Age;
+  json["Height"] = c.Height;
+  json["Weight"] = c.Weight;
+  json["Hair"] = c.Hair;
+  json["Eyes"] = c.Eyes;
+  json["Description"] = c.Description;
+  json["Career"] = c.Career;
+  json["CareerPath"] = c.CareerPath;
+  json["CareerPathText"] = c.CareerPathText;
+  json["StarterProfile"] = c.StarterProfile;
+  json["AdvanceScheme"] = c.AdvanceScheme;
+  json["AdvancesTaken"] = c.AdvancesTaken;
+  json["CurrentProfile"] = c.CurrentProfile;
+  json["ProfileModified"] = c.ProfileModified;
+  json["FatePoints"] = c.FatePoints;
+  json["Birthplace"] = c.Birthplace;
+  json["Birthday"] = c.Birthday;
+  json["Mother"] = RelationJson(c.Mother);
+  json["Father"] = RelationJson(c.Father);
+  json["Siblings"] = RelationsJson(c.Siblings);
+  json["Spouse"] = RelationJson(c.Spouse);
+  json["Children"] = RelationsJson(c.Children);
+  json["Languages"] = c.Languages;
+  json["Psychology"] = c.Psychology;
+  json["SocialClass"] = c.SocialClass;
+  json["SocialLevel"] = c.SocialLevel;
+  json["Religion"] = c.Religion;
+  json["Skills"] = c.Skills;
+  json["CareerSkills"] = c.CareerSkills;
+  json["Display"] = DisplayJson(c);
+  json["Version"] = VersionText();
+  return json;
+}
+
+}  // namespace kilnmark

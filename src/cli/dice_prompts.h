@@ -1,0 +1,29 @@
+#pragma once
+// Prompts for unattended generation: a pick is a uniform roll of the same dice, messages go to
+// the error stream, and a Yes/No question is answered Yes.
+
+#include <ostream>
+
+#include "model/dice.h"
+#include "model/prompts.h"
+
+namespace kilnmark {
+
+class DicePrompts : public Prompts {
+ public:
+  DicePrompts(Dice& dice, std::ostream& messages) : dice_(dice), messages_(messages) {}
+
+  void Information(const std::string& text) override;
+  void Warning(const std::string& text) override;
+  bool WarningYesNo(const std::string& text) override;
+  bool ConfirmYesNo(const std::string& text) override;
+  int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
+
+ private:
+  void Report(const char* kind, const std::string& text);
+
+  Dice& dice_;
+  std::ostream& messages_;
+};
+
+}  // namespace kilnmark

@@ -1,0 +1,204 @@
+#include "npc_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "character_json.h"
+#include "dice_prompts.h"
+#include "generation/driver.h"
+#include "model/codes.h"
+#include "output/save.h"
+
+namespace kilnmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class SheetFormat { Text, Html, Json };
+
+struct NpcRequest {
+  long count = 1;
+  std::optional<std::uint32_t> seed;
+  NpcChoice fixed;
+  SheetFormat format = SheetFormat::Text;
+  std::optional<fs::path> output;
+};
+
+constexpr long MaximumCount = 1000000;
+constexpr long ProgressThreshold = 1000;
+
+// A whole decimal number without sign or blanks, no larger than `maximum`.
+std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsigned long long maximum) {
+  unsigned long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end || value > maximum) return std::nullopt;
+  return value;
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::optional<Byte> ParseRace(const std::string& text) {
+  for (Byte race = 0; race < RaceCount; ++race)
+    if (Lowered(text) == Lowered(RaceText(race)) || text == std::to_string(race)) return race;
+  return std::nullopt;
+}
+
+std::optional<Byte> ParseGender(const std::string& text) {
+  for (Byte gender : {Byte{Male}, Byte{Female}})
+    if (Lowered(text) == Lowered(GenderText(gender)) || text == std::to_string(gender)) return gender;
+  return std::nullopt;
+}
+
+std::optional<SheetFormat> ParseFormat(const std::string& text) {
+  if (text == "text") return SheetFormat::Text;
+  if (text == "html") return SheetFormat::Html;
+  if (text == "json") return SheetFormat::Json;
+  return std::nullopt;
+}
+
+const char* Extension(SheetFormat format) {
+  switch (format) {
+    case SheetFormat::Text: return ".txt";
+    case SheetFormat::Html: return ".htm";
+    case SheetFormat::Json: return ".json";
+  }
+  return "";
+}
+
+std::string Render(const TCharacter& character, SheetFormat format) {
+  switch (format) {
+    case SheetFormat::Text: return CharacterSheetText(character);
+    case SheetFormat::Html: return CharacterSheetHtml(character);
+    case SheetFormat::Json: return CharacterJson(character).dump() + "\n";
+  }
+  return {};
+}
+
+// "0007-Hans_Weber.json": the number padded to the width of the count, then the name with every
+// character that could leave the folder or trouble a shell replaced by "_".
+std::string FileNameFor(long number, long count, const std::string& name, SheetFormat format) {
+  std::string digits = std::to_string(number);
+  digits.insert(0, std::to_string(count).size() - digits.size(), '0');
+  std::string safeName;
+  for (unsigned char c : name) safeName += (std::isalnum(c) || c == '-' || c >= 0x80) ? static_cast<char>(c) : '_';
+  return safeName.empty() ? digits + Extension(format) : digits + "-" + safeName + Extension(format);
+}
+
+// Parses and checks the arguments; a message for the user when they are not usable.
+std::optional<std::string> ReadRequest(const CLI::App& npc, const std::string& count, const std::string& seed,
+                                       const std::string& race, const std::string& gender,
+                                       const std::string& format, const std::string& output, NpcRequest& request) {
+  if (const auto value = ParseWholeNumber(count, MaximumCount); value && *value >= 1) {
+    request.count = static_cast<long>(*value);
+  } else {
+    return "--count must be a whole number from 1 to " + std::to_string(MaximumCount) + ", not \"" + count + "\"";
+  }
+  if (npc.count("--seed") > 0) {
+    const auto value = ParseWholeNumber(seed, UINT32_MAX);
+    if (!value) return "--seed must be a whole number from 0 to 4294967295, not \"" + seed + "\"";
+    request.seed = static_cast<std::uint32_t>(*value);
+  }
+  if (npc.count("--race") > 0) {
+    request.fixed.Race = ParseRace(race);
+    if (!request.fixed.Race) return "unknown race \"" + race + "\" (Human, Wood Elf, Dwarf, Halfling or 0 to 3)";
+  }
+  if (npc.count("--gender") > 0) {
+    request.fixed.Gender = ParseGender(gender);
+    if (!request.fixed.Gender) return "unknown gender \"" + gender + "\" (Male, Female, 0 or 1)";
+  }
+  const auto sheetFormat = ParseFormat(format);
+  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html or json)";
+  request.format = *sheetFormat;
+  if (npc.count("--output") > 0) request.output = fs::path(output);
+  if (!request.output && request.format == SheetFormat::Html && request.count > 1)
+    return "html goes to standard output only with --count 1; use --output DIR for more";
+  return std::nullopt;
+}
+
+int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& err) {
+  RandomDice dice(request.seed.value_or(TimeOfDaySeed()));
+  DicePrompts prompts(dice, err);
+  AppState app(dice, prompts);
+
+  if (request.output) {
+    std::error_code error;
+    fs::create_directories(*request.output, error);
+    if (error || !fs::is_directory(*request.output)) {
+      err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
+      return CliWriteFailed;
+    }
+  }
+  const bool showProgress = request.output && request.count > ProgressThreshold;
+  for (long number = 1; number <= request.count; ++number) {
+    GenerateRandomNpc(app, request.fixed);
+    const std::string bytes = Render(app.Character, request.format);
+    if (!request.output) {
+      out << bytes;
+      continue;
+    }
+    const fs::path file = *request.output / FileNameFor(number, request.count, app.Character.Name, request.format);
+    std::ofstream stream(file, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream) {
+      if (showProgress) err << '\n';
+      err << "kilnmark-cli: cannot write to the folder " << request.output->string() << " (" << file.string()
+          << ")\n";
+      return CliWriteFailed;
+    }
+    if (showProgress && (number % ProgressThreshold == 0 || number == request.count))
+      err << "\rwritten " << number << " of " << request.count << (number == request.count ? "\n" : "") << std::flush;
+  }
+  out.flush();
+  return CliOk;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
+  app.require_subcommand(1);
+  CLI::App* npc = app.add_subcommand("npc", "Generate random NPCs as the desktop program's Random NPC does.");
+  std::string count = "1", seed, race, gender, format = "text", output;
+  npc->add_option("--count", count, "How many characters (1 to 1000000)")->capture_default_str();
+  npc->add_option("--seed", seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
+  npc->add_option("--race", race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
+  npc->add_option("--gender", gender, "Male, Female, 0 or 1");
+  npc->add_option("--format", format, "text, html or json")->capture_default_str();
+  npc->add_option("--output", output, "Folder to write one file per character into (created if missing)");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return CliOk;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return CliOk;
+  } catch (const CLI::ParseError& error) {
+    std::string message = error.what();
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    err << "kilnmark-cli: " << message << " (see kilnmark-cli npc --help)\n";
+    return CliBadInput;
+  }
+
+  NpcRequest request;
+  if (const auto problem = ReadRequest(*npc, count, seed, race, gender, format, output, request)) {
+    err << "kilnmark-cli: " << *problem << '\n';
+    return CliBadInput;
+  }
+  return WriteCharacters(request, out, err);
+}
+
+}  // namespace kilnmark
