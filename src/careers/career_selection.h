@@ -47,6 +47,8 @@ void PickBasicCareer(AppState& app, Byte careerClass, Byte& career, Byte race, B
 Byte ChooseArtisanTrade(AppState& app, bool byDice);
 // An Entertainer type row 32 to 54.
 Byte ChooseEntertainerType(AppState& app, bool byDice);
+// True for a Gamekeeper whose alignment (Neutral or worse) lets them be a Poacher instead.
+bool MayBePoacher(Byte career, Byte alignment);
 // Gamekeeper (59) or Poacher (81).
 Byte ChooseGamekeeperOrPoacher(AppState& app, bool byDice);
 

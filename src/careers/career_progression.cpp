@@ -1,0 +1,268 @@
+#include "careers/career_progression.h"
+
+#include "careers/career_selection.h"
+#include "careers/careers.h"
+#include "careers/skill_rules.h"
+#include "careers/skills.h"
+#include "careers/social.h"
+#include "model/code_list.h"
+#include "model/codes.h"
+#include "origins/homeland.h"
+
+namespace kilnmark {
+namespace {
+
+constexpr std::size_t CareerPathCapacity = CareerPathSlots - 1;
+
+// The careers whose skill list holds the choice placeholder, and what replaces it. Without a
+// prompt the choice is always made by dice.
+struct SkillChoiceRule {
+  Byte Career;
+  std::vector<Byte> Skills;
+  const char* Prompt;
+};
+
+const SkillChoiceRule* SkillChoiceRuleOf(Byte career) {
+  static const std::vector<SkillChoiceRule> rules = {
+      {CareerOutlaw, {SkillSecretLanguageBattleTongue, SkillSecretLanguageThievesTongue}, nullptr},
+      {CareerOutrider, {SkillSecretSignsScout, SkillSecretSignsWoodsmans}, nullptr},
+      {CareerWatercoachman, {SkillComedian, SkillPoetry, SkillSing}, WatercoachmanSkillPrompt},
+      {CareerAlchemistLevel4, {SkillArcaneLanguageArcaneDwarf, SkillArcaneLanguageArcaneElf}, AlchemistSkillPrompt},
+      {CareerSeaCaptain, {SkillAnimalTrainingMonkey, SkillAnimalTrainingParrot}, SeaCaptainSkillPrompt},
+  };
+  for (const SkillChoiceRule& rule : rules)
+    if (rule.Career == career) return &rule;
+  return nullptr;
+}
+
+void OfferToCompleteCareer(AppState& app) {
+  if (!IsCareerComplete(app.Character) && app.prompts.ConfirmYesNo(CompleteCareerQuestion))
+    CompleteCareer(app.Character);
+}
+
+// The first career's skills are gained at once; a later career's become career skills to acquire.
+void GrantSkillsOfNewCareer(AppState& app) {
+  TCharacter& character = app.Character;
+  const Byte career = character.Career;
+  if (IsFirstCareer(character)) {
+    GrantCareerSkills(app, career, character.IsNPC, character.Skills, SkillListCapacity);
+    if (IsPriestCareer(career))
+      GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills);
+    // The god's chosen skill is gained at once too.
+    if (const Byte chosen = character.CareerSkills[0]; chosen != 0) {
+      AddCode(chosen, character.Skills, SkillListCapacity);
+      RemoveCode(chosen, character.CareerSkills);
+    }
+    return;
+  }
+  character.CareerSkills.fill(0);
+  GrantCareerSkills(app, career, character.IsNPC, character.CareerSkills, CareerSkillListCapacity);
+  if (IsPriestCareer(career))
+    GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills);
+  const CodeList<CareerSkillSlots> granted = character.CareerSkills;
+  for (Byte skill : granted)
+    if (HasCode(skill, character.Skills)) RemoveCode(skill, character.CareerSkills);
+}
+
+}  // namespace
+
+bool IsPriestCareer(Byte career) {
+  return career == CareerInitiate || (career >= FirstClericLevel && career <= LastClericLevel);
+}
+
+bool IsFirstCareer(const TCharacter& character) {
+  return character.Career != NoCareer && character.Career == character.CareerPath[0];
+}
+
+bool IsCareerComplete(const TCharacter& character) {
+  if (character.Career == NoCareer) return true;
+  for (int i = 0; i < ProfileSize; ++i)
+    if (character.AdvancesTaken[i] < character.AdvanceScheme[i]) return false;
+  return character.CareerSkills[0] == 0;
+}
+
+void CompleteCareer(TCharacter& character) {
+  for (int i = 0; i < ProfileSize; ++i) {
+    if (character.AdvancesTaken[i] < character.AdvanceScheme[i]) {
+      character.AdvancesTaken[i] = character.AdvanceScheme[i];
+      character.CurrentProfile[i] = character.StarterProfile[i] + character.AdvanceScheme[i];
+    }
+  }
+  for (Byte skill : character.CareerSkills) {
+    if (skill == 0) break;
+    AddCode(skill, character.Skills, SkillListCapacity);
+  }
+  character.CareerSkills.fill(0);
+}
+
+void GrantCareerSkills(AppState& app, Byte career, bool byDice, std::span<Byte> list, std::size_t capacity) {
+  for (const TCareerSkill& entry : CareerRow(career).SkillList) {
+    if (entry.Skill == SkillNone) break;
+    // Rolled even for a skill already held, so every entry takes its die.
+    if (app.Roll(1, 100) <= entry.Chance) AddCode(entry.Skill, list, capacity);
+  }
+  for (std::size_t position = 0; position < list.size() && list[position] != 0;) {
+    if (list[position] != SkillChoice) {
+      ++position;
+      continue;
+    }
+    // The slot then holds the chosen skill, or the next code when the placeholder was dropped.
+    ResolveCareerSkillChoice(app, career, byDice, position, list);
+  }
+}
+
+void ResolveCareerSkillChoice(AppState& app, Byte career, bool byDice, std::size_t position, std::span<Byte> list) {
+  if (position >= list.size() || list[position] != SkillChoice) return;
+  const SkillChoiceRule* rule = SkillChoiceRuleOf(career);
+  Byte chosen = SkillNone;
+  if (rule != nullptr && (byDice || rule->Prompt == nullptr)) {
+    chosen = rule->Skills[static_cast<std::size_t>(app.Roll(1, static_cast<int>(rule->Skills.size())) - 1)];
+  } else if (rule != nullptr) {
+    const std::vector<PickerEntry> entries = SkillEntries(rule->Skills);
+    chosen = static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(SkillPickerTitle, rule->Prompt, entries))].Code);
+  }
+  // A skill the list already holds is not written twice: the placeholder goes instead, and so
+  // does a placeholder of a career without a choice rule.
+  if (chosen == SkillNone || HasCode(chosen, list)) {
+    RemoveCode(SkillChoice, list);
+    return;
+  }
+  list[position] = chosen;
+}
+
+Byte InitiateReligionOfRace(Byte race) {
+  switch (race) {
+    case WoodElf: return 10;   // Liadriel
+    case Dwarf: return 4;      // Grungni
+    case Halfling: return 3;   // Esmeralda
+    default: return 19;        // Sigmar
+  }
+}
+
+std::string DeityAlignmentQuestion(Byte god, Byte alignment) {
+  const std::string side = AlignmentText(alignment);
+  return GodText(god) + "\r" + "is a deity aligned with the forces of " + side + ".\r" +
+         "Selecting this deity will also change\r" + "the character's alignment to " + side + ".\r" +
+         "Do you want to continue?";
+}
+
+void ChooseInitiateReligion(AppState& app) {
+  TCharacter& character = app.Character;
+  if (character.Career != CareerInitiate || character.Religion != NoReligion) return;
+  if (character.IsNPC) {
+    character.Religion = InitiateReligionOfRace(character.Race);
+    return;
+  }
+  std::vector<PickerEntry> gods;
+  for (int god = 0; god < GodCount; ++god) gods.push_back({GodText(static_cast<Byte>(god)), god});
+  while (character.Religion == NoReligion) {
+    const int position = app.prompts.Pick(ReligionPickerTitle, ReligionPickerPrompt, gods);
+    const Byte god = static_cast<Byte>(gods[static_cast<std::size_t>(position)].Code);
+    const Byte brings = GodAlignment(god);
+    if (brings == NoAlignment || brings == character.Alignment) {
+      character.Religion = god;
+    } else if (app.prompts.ConfirmYesNo(DeityAlignmentQuestion(god, brings))) {
+      character.Alignment = brings;
+      character.Religion = god;
+    }
+  }
+}
+
+std::string ChangeCareerQuestion(Byte from, Byte to) {
+  return "Are you sure you want to change your character's\rcareer from " + CareerName(from) + " to " +
+         CareerName(to) + "?";
+}
+
+void ChangeCareer(AppState& app, Byte career, bool confirm) {
+  TCharacter& character = app.Character;
+  if (confirm) {
+    if (!app.prompts.ConfirmYesNo(ChangeCareerQuestion(character.Career, career))) return;
+    if (MayBePoacher(career, character.Alignment)) career = ChooseGamekeeperOrPoacher(app, false);
+    OfferToCompleteCareer(app);
+  }
+  AddCode(character.Career, character.CareerPath, CareerPathCapacity);
+  character.Career = career;
+  if (!character.CareerPathText.empty()) character.CareerPathText += " -> ";
+  character.CareerPathText += CareerName(career);
+  // Advances already taken count against the new scheme: advances do not add up across careers.
+  character.AdvanceScheme = CareerAdvanceScheme(career);
+  ChooseInitiateReligion(app);
+  GrantSkillsOfNewCareer(app);
+  SetSocialLevel(app);
+}
+
+AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
+  AdvanceOutcome outcome;
+  if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return outcome;
+  outcome.Confirmed = true;
+  TCharacter& character = app.Character;
+  for (int i = 0; i < ProfileSize; ++i) {
+    if (!ticked[i] || character.AdvanceScheme[i] <= character.AdvancesTaken[i]) continue;
+    // An advance is always taken whole.
+    character.CurrentProfile[i] = character.StarterProfile[i] + character.AdvanceScheme[i];
+    character.AdvancesTaken[i] = character.AdvanceScheme[i];
+    outcome.Raised[i] = true;
+  }
+  return outcome;
+}
+
+std::vector<PickerEntry> CareerExitEntries(const TCharacter& character) {
+  std::vector<PickerEntry> entries;
+  for (Byte exit : CareerExitsFor(character.Career, character.Race, character.CareerPath))
+    if (exit != 0) entries.push_back({CareerName(exit), exit});
+  return entries;
+}
+
+bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
+  if (selectedCareer <= NoCareer || selectedCareer > LastCareerCode) return false;
+  ChangeCareer(app, static_cast<Byte>(selectedCareer), true);
+  view.DisplayCharacter();
+  return true;
+}
+
+std::string ChangeCareerClassQuestion(Byte from, Byte to) {
+  return "Do you really want to change your character's\rcareer class from " + CareerClassName(from) + " to " +
+         CareerClassName(to) + "?";
+}
+
+std::string NewBasicCareerQuestion(Byte careerClass) {
+  return "Do you want to select a new " + CareerClassName(careerClass) + " basic career?";
+}
+
+void ChangeCareerClass(AppState& app, Byte careerClass) {
+  if (careerClass >= NoCareerClass) return;
+  TCharacter& character = app.Character;
+  const Byte realm = RealmOf(character.Birthplace);
+  if (careerClass == character.CareerClass) {
+    if (!app.prompts.ConfirmYesNo(NewBasicCareerQuestion(careerClass))) return;
+    OfferToCompleteCareer(app);
+    PickBasicCareer(app, careerClass, character.Career, character.Race, realm);
+    ChangeCareer(app, character.Career, false);
+    return;
+  }
+  const bool hadClass = character.CareerClass < NoCareerClass;
+  if (hadClass && !app.prompts.ConfirmYesNo(ChangeCareerClassQuestion(character.CareerClass, careerClass))) return;
+  character.CareerClass = careerClass;
+  // A character without a class never had the random starting skills of one.
+  if (!hadClass) StartingSkillsStep(app);
+  OfferToCompleteCareer(app);
+  if (app.prompts.ConfirmYesNo(RandomBasicCareerQuestion)) {
+    PickBasicCareer(app, careerClass, character.Career, character.Race, realm);
+    ChangeCareer(app, character.Career, false);
+    return;
+  }
+  // The rules' way: a career rolled on the tables, as for a random NPC.
+  const bool wasNpc = character.IsNPC;
+  character.IsNPC = true;
+  ChooseBasicCareer(app);
+  character.IsNPC = wasNpc;
+}
+
+void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {
+  if (selectedClass < 0 || selectedClass >= NoCareerClass) return;
+  ChangeCareerClass(app, static_cast<Byte>(selectedClass));
+  view.ClearCharacterDisplay();
+  view.DisplayCharacter();
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,154 @@
+#include "careers/career_selection.h"
+
+#include <algorithm>
+
+#include "careers/career_progression.h"
+#include "careers/careers.h"
+#include "model/codes.h"
+#include "origins/homeland.h"
+
+namespace kilnmark {
+namespace {
+
+constexpr int ClassThreshold = 30;
+constexpr int WoodElfRogueThreshold = 65;
+constexpr int ArtisanTradeDie = 95;        // five faces for each of the 19 trades
+constexpr int EntertainerTypeDie = 23;
+
+// The trade, type and Gamekeeper-or-Poacher refinements, each on the value left by the one before.
+Byte RefineBasicCareer(AppState& app, Byte career, bool byDice) {
+  if (career == CareerArtisansApprentice) career = ChooseArtisanTrade(app, byDice);
+  if (career == CareerEntertainer) career = ChooseEntertainerType(app, byDice);
+  if (MayBePoacher(career, app.Character.Alignment)) career = ChooseGamekeeperOrPoacher(app, byDice);
+  return career;
+}
+
+std::vector<PickerEntry> CareerRangeEntries(Byte first, Byte last) {
+  std::vector<PickerEntry> entries;
+  for (int code = first; code <= last; ++code) entries.push_back({CareerName(static_cast<Byte>(code)), code});
+  return entries;
+}
+
+Byte PickCareer(AppState& app, const char* title, const char* prompt, const std::vector<PickerEntry>& entries) {
+  return static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(title, prompt, entries))].Code);
+}
+
+void RemoveEntry(std::vector<PickerEntry>& entries, Byte career) {
+  std::erase_if(entries, [career](const PickerEntry& entry) { return entry.Code == career; });
+}
+
+}  // namespace
+
+bool MayBePoacher(Byte career, Byte alignment) {
+  return career == CareerGamekeeper && alignment >= Neutral && alignment <= Chaos;
+}
+
+std::vector<Byte> QualifyingCareerClasses(const Profile& starter, Byte race) {
+  std::vector<Byte> classes;
+  if (starter[WS] >= ClassThreshold) classes.push_back(Warrior);
+  if (starter[BS] >= ClassThreshold) classes.push_back(Ranger);
+  if (starter[I] >= (race == WoodElf ? WoodElfRogueThreshold : ClassThreshold)) classes.push_back(Rogue);
+  if (starter[Int] >= ClassThreshold && starter[WP] >= ClassThreshold) classes.push_back(Academic);
+  return classes;
+}
+
+void ChooseCareerClass(AppState& app) {
+  TCharacter& character = app.Character;
+  character.CareerClass = NoCareerClass;
+  if (!character.IsNPC && !app.Options.RandomClass) return;  // the user chooses in the window
+  const std::vector<Byte> classes = QualifyingCareerClasses(character.StarterProfile, character.Race);
+  if (classes.empty()) {
+    app.prompts.Warning(NoCareerClassWarning);
+    return;
+  }
+  character.CareerClass = classes[static_cast<std::size_t>(app.Roll(1, static_cast<int>(classes.size())) - 1)];
+}
+
+Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll) {
+  for (const CareerBand& band : BasicCareerBands(careerClass, race, realm))
+    if (roll <= band.UpTo) return band.Career;
+  return NoCareer;
+}
+
+void ChooseBasicCareer(AppState& app) {
+  TCharacter& character = app.Character;
+  if (character.CareerClass >= NoCareerClass) {
+    character.Career = NoCareer;
+    return;
+  }
+  const Byte realm = RealmOf(character.Birthplace);
+  if (!character.IsNPC && !app.Options.RandomCareer) {
+    PickBasicCareer(app, character.CareerClass, character.Career, character.Race, realm);
+  } else {
+    const Byte rolled = BasicCareerForRoll(character.CareerClass, character.Race, realm, app.Roll(1, 100));
+    // Only a character being generated as an NPC refines by dice; a character who already had a
+    // career (a class change rolling its new career) still chooses.
+    const bool byDice = character.IsNPC && character.CareerPathText.empty();
+    character.Career = RefineBasicCareer(app, rolled, byDice);
+  }
+  ChangeCareer(app, character.Career, false);
+}
+
+std::vector<PickerEntry> BasicCareerEntries(Byte careerClass, Byte career, Byte race, Byte realm) {
+  std::vector<PickerEntry> entries;
+  for (const TCareerRecord& row : CareerTable()) {
+    if (row.Code == NoCareer || row.Class != careerClass || row.Code == career) continue;
+    if (!CareerOpenToRace(row.Code, race)) continue;
+    entries.push_back({row.Name, row.Code});
+  }
+  // Tunnel Fighter and Minstrel are first careers of Dwarfs and Wood Elves only.
+  if (career == NoCareer) {
+    if (careerClass == Warrior && race != Dwarf) RemoveEntry(entries, CareerTunnelFighter);
+    if (careerClass == Rogue && race != WoodElf) RemoveEntry(entries, CareerMinstrel);
+  }
+  if (careerClass == Ranger && realm == RealmWasteland) {
+    RemoveEntry(entries, CareerWoodsman);
+    // Not for a Watercoachman choosing a new career of the same class: the current career is
+    // never offered.
+    if (career != CareerWatercoachman) entries.push_back({CareerName(CareerWatercoachman), CareerWatercoachman});
+  }
+  return entries;
+}
+
+std::string BasicCareerPickerTitle(Byte careerClass) {
+  return "Select " + CareerClassName(careerClass) + " Basic Career";
+}
+
+std::string BasicCareerPickerPrompt(Byte careerClass) {
+  return "Characters with a career class of\r" + CareerClassName(careerClass) + " can have any of the\r" +
+         "basic careers in the list opposite.\r" + "Please pick one.";
+}
+
+void PickBasicCareer(AppState& app, Byte careerClass, Byte& career, Byte race, Byte realm) {
+  const std::vector<PickerEntry> entries = BasicCareerEntries(careerClass, career, race, realm);
+  if (entries.empty()) return;  // no class to choose from; the picker cannot show an empty list
+  const std::string title = BasicCareerPickerTitle(careerClass);
+  const std::string prompt = BasicCareerPickerPrompt(careerClass);
+  career = PickCareer(app, title.c_str(), prompt.c_str(), entries);
+  career = RefineBasicCareer(app, career, false);
+}
+
+Byte ChooseArtisanTrade(AppState& app, bool byDice) {
+  if (byDice) return static_cast<Byte>(FirstArtisanApprenticeTrade + (app.Roll(1, ArtisanTradeDie) - 1) / 5);
+  return PickCareer(app, ArtisanTradeTitle, ArtisanTradePrompt,
+                    CareerRangeEntries(FirstArtisanApprenticeTrade, LastArtisanApprenticeTrade));
+}
+
+Byte ChooseEntertainerType(AppState& app, bool byDice) {
+  if (!byDice)
+    return PickCareer(app, EntertainerTypeTitle, EntertainerTypePrompt,
+                      CareerRangeEntries(FirstEntertainerType, LastEntertainerType));
+  const int roll = app.Roll(1, EntertainerTypeDie);
+  if (roll == 1) return CareerEntertainerAcrobat;
+  if (roll == 2) return CareerEntertainerActor;
+  if (roll == 3) return static_cast<Byte>(CareerEntertainerActor + app.Roll(1, 3));  // one of the animal acts
+  if (roll <= 21) return static_cast<Byte>(roll + 33);
+  return CareerEntertainerAcrobat;
+}
+
+Byte ChooseGamekeeperOrPoacher(AppState& app, bool byDice) {
+  if (byDice) return app.Roll(1, 10) <= 5 ? CareerGamekeeper : CareerPoacher;
+  return app.prompts.ConfirmYesNo(GamekeeperOrPoacherQuestion) ? CareerGamekeeper : CareerPoacher;
+}
+
+}  // namespace kilnmark
