@@ -1,0 +1,263 @@
+#include "ui/options_dialog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace kilnmark {
+namespace {
+
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+// Every text the status panel can show, so that the dialog is wide enough for the longest.
+QStringList AllStatusTexts() {
+  QStringList texts;
+  const OptionsControl controls[] = {OptionsControl::Birth,    OptionsControl::Name,       OptionsControl::Weight,
+                                     OptionsControl::WeightMods, OptionsControl::DistChar, OptionsControl::CareerClass,
+                                     OptionsControl::BasicCareer};
+  for (OptionsControl control : controls) texts << Shown(*OptionsStatusText(control, AgeTicked::Young, Human));
+  texts << QString::fromUtf8(YoungAgeText) << QString::fromUtf8(OldAgeText);
+  for (int race = 0; race < RaceCount; ++race) texts << Shown(*AgeLimitText(race));
+  return texts;
+}
+
+}  // namespace
+
+TfrmCGenOpt::TfrmCGenOpt(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmCGenOpt"));
+  setWindowTitle(QStringLiteral("Character Generation Options"));
+  setModal(true);
+  BuildControls();
+
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  // A dependent box only makes sense with the box above it; it keeps its tick while greyed.
+  connect(cbxWeight, &QCheckBox::toggled, cbxWeightMods, &QWidget::setEnabled);
+  connect(cbxCareerClass, &QCheckBox::toggled, cbxBasicCareer, &QWidget::setEnabled);
+  for (QRadioButton* button : {rbYoung, rbOld, rbSpecific})
+    connect(button, &QRadioButton::clicked, this, &TfrmCGenOpt::rbAgeClick);
+  connect(meAge, &QLineEdit::textChanged, this, &TfrmCGenOpt::meAgeChange);
+
+  for (QWidget* control : std::initializer_list<QWidget*>{cbxBirth, cbxName, rbYoung, rbOld, rbSpecific, meAge,
+                                                           cbxWeight, cbxWeightMods, cbxDistChar, cbxCareerClass,
+                                                           cbxBasicCareer})
+    control->installEventFilter(this);
+}
+
+void TfrmCGenOpt::BuildControls() {
+  const auto named = [](QWidget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+  };
+  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cbxBirth = new QCheckBox(QStringLiteral("Random place of birth"), this);
+  cbxName = new QCheckBox(QStringLiteral("Random name"), this);
+  gbAge = new QGroupBox(QStringLiteral("Character's Age"), this);
+  rbYoung = new QRadioButton(QStringLiteral("Young"), gbAge);
+  rbOld = new QRadioButton(QStringLiteral("Old"), gbAge);
+  rbSpecific = new QRadioButton(QStringLiteral("Specific:"), gbAge);
+  meAge = new QLineEdit(gbAge);
+  cbxWeight = new QCheckBox(QStringLiteral("Use weight generation tables"), this);
+  cbxWeightMods = new QCheckBox(QStringLiteral("Use weight characteristic modifiers"), this);
+  cbxDistChar = new QCheckBox(QStringLiteral("Generate distinguishing characteristics"), this);
+  cbxCareerClass = new QCheckBox(QStringLiteral("Random career class"), this);
+  cbxBasicCareer = new QCheckBox(QStringLiteral("Random basic career"), this);
+  sbInfo = new QStatusBar(this);
+  named(btnOK, "btnOK");
+  named(btnCancel, "btnCancel");
+  named(cbxBirth, "cbxBirth");
+  named(cbxName, "cbxName");
+  named(gbAge, "gbAge");
+  named(rbYoung, "rbYoung");
+  named(rbOld, "rbOld");
+  named(rbSpecific, "rbSpecific");
+  named(meAge, "meAge");
+  named(cbxWeight, "cbxWeight");
+  named(cbxWeightMods, "cbxWeightMods");
+  named(cbxDistChar, "cbxDistChar");
+  named(cbxCareerClass, "cbxCareerClass");
+  named(cbxBasicCareer, "cbxBasicCareer");
+  named(sbInfo, "sbInfo");
+
+  btnOK->setDefault(true);
+  for (QPushButton* button : {btnOK, btnCancel}) button->setMinimumSize(75, 25);
+
+  // Digits only, at most three.
+  meAge->setMaxLength(3);
+  meAge->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), meAge));
+  meAge->setFixedWidth(std::max(46, meAge->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16));
+
+  auto* ageLayout = new QGridLayout(gbAge);
+  ageLayout->addWidget(rbYoung, 0, 0);
+  ageLayout->addWidget(rbOld, 1, 0);
+  ageLayout->addWidget(rbSpecific, 2, 0);
+  ageLayout->addWidget(meAge, 2, 1, Qt::AlignLeft);
+  ageLayout->setColumnStretch(2, 1);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(btnOK);
+  buttons->addWidget(btnCancel);
+  buttons->addStretch(1);
+
+  auto* topLeft = new QVBoxLayout;
+  topLeft->addWidget(cbxBirth);
+  topLeft->addWidget(cbxName);
+  topLeft->addWidget(gbAge);
+
+  auto* weightMods = new QHBoxLayout;
+  weightMods->addSpacing(20);  // indented under the box it depends on
+  weightMods->addWidget(cbxWeightMods);
+
+  auto* controls = new QGridLayout;
+  controls->setContentsMargins(10, 8, 8, 6);
+  controls->setHorizontalSpacing(12);
+  controls->setVerticalSpacing(3);
+  controls->addLayout(topLeft, 0, 0);
+  controls->addLayout(buttons, 0, 1);
+  controls->addWidget(cbxWeight, 1, 0, 1, 2);
+  controls->addLayout(weightMods, 2, 0, 1, 2);
+  controls->addWidget(cbxDistChar, 3, 0, 1, 2);
+  controls->addWidget(cbxCareerClass, 4, 0, 1, 2);
+  controls->addWidget(cbxBasicCareer, 5, 0, 1, 2);
+
+  sbInfo->setSizeGripEnabled(false);
+  int widestStatus = 0;
+  for (const QString& text : AllStatusTexts())
+    widestStatus = std::max(widestStatus, sbInfo->fontMetrics().horizontalAdvance(text));
+  sbInfo->setMinimumWidth(widestStatus + 24);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addLayout(controls);
+  layout->addWidget(sbInfo);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(btnOK, cbxBirth);
+  setTabOrder(cbxBirth, cbxName);
+  setTabOrder(cbxName, rbYoung);
+  setTabOrder(rbYoung, rbOld);
+  setTabOrder(rbOld, rbSpecific);
+  setTabOrder(rbSpecific, meAge);
+  setTabOrder(meAge, cbxWeight);
+  setTabOrder(cbxWeight, cbxWeightMods);
+  setTabOrder(cbxWeightMods, cbxDistChar);
+  setTabOrder(cbxDistChar, cbxCareerClass);
+  setTabOrder(cbxCareerClass, cbxBasicCareer);
+  setTabOrder(cbxBasicCareer, btnCancel);
+}
+
+bool TfrmCGenOpt::ShowOptionsDialog(GenerationOptions& options, int ageLimitRace) {
+  SetAgeLimitRace(ageLimitRace);
+  return ShowOptionsDialog(options);
+}
+
+bool TfrmCGenOpt::ShowOptionsDialog(GenerationOptions& options) {
+  LoadControls(options);
+  move(options.OptionsX, options.OptionsY);
+  btnOK->setFocus();
+  const bool accepted = exec() == QDialog::Accepted;
+  if (accepted) StoreControls(options);
+  options.OptionsX = x();
+  options.OptionsY = y();
+  return accepted;
+}
+
+void TfrmCGenOpt::LoadControls(const GenerationOptions& options) {
+  cbxBirth->setChecked(options.RandomBirth);
+  cbxName->setChecked(options.RandomName);
+  switch (options.AgeChoice) {
+    case AgeYoung: rbYoung->setChecked(true); meAge->setEnabled(false); break;
+    case AgeOld: rbOld->setChecked(true); meAge->setEnabled(false); break;
+    case AgeSpecific: rbSpecific->setChecked(true); meAge->setEnabled(true); break;
+    default: break;  // an unknown choice leaves the age controls as they are
+  }
+  meAge->setText(QString::number(options.Age));
+  // The text may equal the last showing's, which raises no change; the limits of this race must
+  // still be applied to it.
+  meAgeChange();
+  cbxWeight->setChecked(options.WeightGen);
+  cbxWeightMods->setChecked(options.WeightMods);
+  cbxWeightMods->setEnabled(cbxWeight->isChecked());
+  cbxDistChar->setChecked(options.DistCharGen);
+  cbxCareerClass->setChecked(options.RandomClass);
+  cbxBasicCareer->setChecked(options.RandomCareer);
+  cbxBasicCareer->setEnabled(cbxCareerClass->isChecked());
+}
+
+void TfrmCGenOpt::StoreControls(GenerationOptions& options) const {
+  options.RandomBirth = cbxBirth->isChecked();
+  options.RandomName = cbxName->isChecked();
+  if (rbYoung->isChecked()) {
+    options.AgeChoice = AgeYoung;
+  } else if (rbOld->isChecked()) {
+    options.AgeChoice = AgeOld;
+  } else {
+    options.AgeChoice = AgeSpecific;
+    options.Age = AgeFromText(meAge->text().toStdString());
+  }
+  options.WeightGen = cbxWeight->isChecked();
+  options.WeightMods = cbxWeightMods->isChecked();
+  options.DistCharGen = cbxDistChar->isChecked();
+  options.RandomClass = cbxCareerClass->isChecked();
+  options.RandomCareer = cbxBasicCareer->isChecked();
+}
+
+AgeTicked TfrmCGenOpt::TickedAge() const {
+  if (rbYoung->isChecked()) return AgeTicked::Young;
+  if (rbOld->isChecked()) return AgeTicked::Old;
+  return AgeTicked::Specific;
+}
+
+void TfrmCGenOpt::rbAgeClick() {
+  const AgeTicked ticked = TickedAge();
+  meAge->setEnabled(ticked == AgeTicked::Specific);
+  ShowStatus(OptionsStatusText(OptionsControl::AgeGroup, ticked, ageLimitRace_));
+}
+
+void TfrmCGenOpt::meAgeChange() {
+  const std::optional<bool> accepted =
+      SpecificAgeAccepted(ageLimitRace_, AgeFromText(meAge->text().toStdString()));
+  if (accepted) btnOK->setEnabled(*accepted);
+}
+
+void TfrmCGenOpt::ShowStatus(const std::optional<std::string>& text) {
+  if (text) sbInfo->showMessage(Shown(*text));
+}
+
+QString TfrmCGenOpt::StatusText() const { return sbInfo->currentMessage(); }
+
+bool TfrmCGenOpt::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    std::optional<OptionsControl> entered;
+    if (watched == cbxBirth) entered = OptionsControl::Birth;
+    else if (watched == cbxName) entered = OptionsControl::Name;
+    else if (watched == rbYoung || watched == rbOld || watched == rbSpecific || watched == meAge)
+      entered = OptionsControl::AgeGroup;
+    else if (watched == cbxWeight) entered = OptionsControl::Weight;
+    else if (watched == cbxWeightMods) entered = OptionsControl::WeightMods;
+    else if (watched == cbxDistChar) entered = OptionsControl::DistChar;
+    else if (watched == cbxCareerClass) entered = OptionsControl::CareerClass;
+    else if (watched == cbxBasicCareer) entered = OptionsControl::BasicCareer;
+    if (entered) ShowStatus(OptionsStatusText(*entered, TickedAge(), ageLimitRace_));
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+TfrmCGenOpt& OptionsDialogOf(QWidget& mainWindow) {
+  if (auto* dialog = mainWindow.findChild<TfrmCGenOpt*>(QString(), Qt::FindDirectChildrenOnly)) return *dialog;
+  return *new TfrmCGenOpt(&mainWindow);
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,122 @@
+#include "ui/picker.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/qt_prompts.h"
+
+namespace kilnmark {
+
+TfrmPicker::TfrmPicker(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      lblText_(new QLabel(QStringLiteral("lblText"), this)),
+      btnOK_(new QPushButton(QStringLiteral("OK"), this)),
+      lbList_(new QListWidget(this)) {
+  setObjectName(QStringLiteral("frmPicker"));
+  setModal(true);
+  lblText_->setObjectName(QStringLiteral("lblText"));
+  lblText_->setTextFormat(Qt::PlainText);
+  lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  btnOK_->setObjectName(QStringLiteral("btnOK"));
+  btnOK_->setDefault(true);
+  btnOK_->setMinimumSize(76, 25);
+  lbList_->setObjectName(QStringLiteral("lbList"));
+  lbList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbList_->setMinimumSize(201, 151);
+  // The list's double-click closes the dialog whether or not it lands on an entry.
+  lbList_->viewport()->installEventFilter(this);
+
+  auto* promptColumn = new QVBoxLayout;
+  promptColumn->setContentsMargins(0, 20, 0, 0);
+  promptColumn->addWidget(lblText_);
+  promptColumn->addStretch(1);
+  promptColumn->addWidget(btnOK_, 0, Qt::AlignHCenter);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(15);
+  layout->addLayout(promptColumn);
+  layout->addWidget(lbList_, 1);
+  // The dialog takes the size its prompt and list need, and the user cannot resize it.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(btnOK_, lbList_);
+  connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmPicker::SetTitle(const QString& title) { setWindowTitle(title); }
+
+QString TfrmPicker::Title() const { return windowTitle(); }
+
+void TfrmPicker::ClearEntries() { lbList_->clear(); }
+
+void TfrmPicker::SetPrompt(const std::string& prompt) { lblText_->setText(MessageText(prompt)); }
+
+QString TfrmPicker::Prompt() const { return lblText_->text(); }
+
+void TfrmPicker::AddEntry(const QString& text, int code) {
+  auto* item = new QListWidgetItem(text, lbList_);
+  item->setData(Qt::UserRole, code);
+}
+
+int TfrmPicker::FindEntry(int code) const {
+  for (int position = 0; position < lbList_->count(); ++position)
+    if (lbList_->item(position)->data(Qt::UserRole).toInt() == code) return position;
+  return -1;
+}
+
+void TfrmPicker::DeleteEntry(int position) { delete lbList_->takeItem(position); }
+
+int TfrmPicker::EntryCount() const { return lbList_->count(); }
+
+int TfrmPicker::ShowModal() {
+  if (lbList_->count() == 0) return QDialog::Rejected;
+  btnOK_->setFocus();
+  return exec();
+}
+
+int TfrmPicker::Selection() const {
+  const QModelIndexList selected = lbList_->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+int TfrmPicker::SelectedCode() const {
+  const int position = Selection();
+  return position < 0 ? -1 : lbList_->item(position)->data(Qt::UserRole).toInt();
+}
+
+void TfrmPicker::done(int result) {
+  if (Selection() < 0) {
+    ShowInformation(this, MustSelectMessage);
+    return;
+  }
+  QDialog::done(result);
+}
+
+void TfrmPicker::keyPressEvent(QKeyEvent* event) {
+  // No cancel: Escape does nothing at all.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TfrmPicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    // Let the list select the entry under the pointer first, then close as the close box does.
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) close();
+    });
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,42 @@
+#pragma once
+// The desktop's answers to the rules' questions: message boxes for every question and the one
+// picker dialog for every choice.
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "model/prompts.h"
+
+class QWidget;
+
+namespace kilnmark {
+
+class TfrmPicker;
+
+// A message text for a box or a label: each "\r\n" or single "\r" becomes a new line.
+QString MessageText(const std::string& text);
+
+// The four kinds of message box, each with its fixed buttons, over the parent (none: the active window).
+void ShowInformation(QWidget* parent, const std::string& text);
+void ShowWarning(QWidget* parent, const std::string& text);
+bool AskWarningYesNo(QWidget* parent, const std::string& text);   // true for Yes
+bool AskConfirmYesNo(QWidget* parent, const std::string& text);   // true for Yes
+
+class QtPrompts : public Prompts {
+ public:
+  // The boxes open over the parent; every pick goes through the picker.
+  explicit QtPrompts(TfrmPicker& picker, QWidget* parent = nullptr);
+
+  void Information(const std::string& text) override;
+  void Warning(const std::string& text) override;
+  bool WarningYesNo(const std::string& text) override;
+  bool ConfirmYesNo(const std::string& text) override;
+  int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
+
+ private:
+  TfrmPicker& picker_;
+  QWidget* parent_;
+};
+
+}  // namespace kilnmark

@@ -1,0 +1,17 @@
+#pragma once
+// Where the settings file lives: beside the program when its folder can be written, otherwise in
+// the user's configuration folder (an installed program's folder belongs to the system).
+
+#include <QString>
+#include <string>
+
+namespace kilnmark {
+
+// "kilnmark.ini" in programFolder when that folder is writable, otherwise in fallbackFolder,
+// which is created when missing.
+QString SettingsFilePathFor(const QString& programFolder, const QString& fallbackFolder);
+
+// The settings file of this run: the program's folder, or the application's configuration folder.
+std::string SettingsFilePath();
+
+}  // namespace kilnmark

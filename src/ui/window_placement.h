@@ -1,0 +1,22 @@
+#pragma once
+// Where a window goes when it is centred over the screen or over another window.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace kilnmark {
+
+// Top-left corner that centres a window of the given size over the area:
+// left = area left + area width / 2 - width / 2, each half truncated, and the same for top.
+QPoint CentredOrigin(const QRect& area, const QSize& window);
+
+// Moves the window to the centre of the screen it is on (the primary screen before it is shown).
+void CentreOnScreen(QWidget& window);
+
+// Moves the window to the centre of the other window's frame.
+void CentreOver(QWidget& window, const QWidget& over);
+
+}  // namespace kilnmark
