@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "generation/appearance.h"
+#include "generation/birthday.h"
+#include "generation/physical.h"
+#include "generation/profile.h"
 #include "model/codes.h"
+#include "origins/homeland.h"
 
 namespace kilnmark {
 namespace {
@@ -17,19 +22,19 @@ void SetGenerated(AppState& app) { app.Character.Generated = true; }
 // Steps 3 to 24, after Generated is set and race and gender are known; each step reads what
 // the steps before it wrote.
 const std::vector<GenerationStep> GenerationSteps = {
-    // {"RollStartingProfile", RollStartingProfile},
-    // {"ChooseBirthplace", ChooseBirthplace},
-    // {"RollBirthday", RollBirthday},
-    // {"SetLanguages", SetLanguages},
-    // {"SetRacialPsychology", SetRacialPsychology},
-    // {"SetStartingAlignment", SetStartingAlignment},
-    // {"RollAge", RollAge},
-    // {"RollHeight", RollHeight},
-    // {"RollWeight", RollWeight},
-    // {"RollHair", RollHair},
-    // {"RollEyes", RollEyes},
-    // {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics},
-    // {"RollFatePoints", RollFatePoints},
+    {"RollStartingProfile", RollStartingProfile},
+    {"ChooseBirthplace", ChooseBirthplace},
+    {"RollBirthday", RollBirthday},
+    {"SetLanguages", SetLanguages},
+    {"SetRacialPsychology", SetRacialPsychology},
+    {"SetStartingAlignment", SetStartingAlignment},
+    {"RollAge", RollAge},
+    {"RollHeight", RollHeight},
+    {"RollWeight", RollWeight},
+    {"RollHair", RollHair},
+    {"RollEyes", RollEyes},
+    {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics},
+    {"RollFatePoints", RollFatePoints},
     // {"ChooseCareerClass", ChooseCareerClass},
     // {"StartingSkillsStep", StartingSkillsStep},
     // {"ChooseBasicCareer", ChooseBasicCareer},
@@ -38,7 +43,7 @@ const std::vector<GenerationStep> GenerationSteps = {
     // {"RollParents", RollParents},
     // {"RollSpouseAndChildren", RollSpouseAndChildren},
     // {"NameCharacter", NameCharacter},
-    // {"StartCurrentProfile", StartCurrentProfile},
+    {"StartCurrentProfile", StartCurrentProfile},
 };
 
 }  // namespace
