@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "generation/driver.h"
+#include "model/code_list.h"
 #include "model/codes.h"
+#include "origins/homeland.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 
@@ -131,6 +134,48 @@ TEST(StartCurrentProfileTest, CopiesTheFinalStartingProfile) {
   StartCurrentProfile(app);
   EXPECT_EQ(app.Character.CurrentProfile, app.Character.StarterProfile);
   EXPECT_EQ(app.Character.AdvancesTaken, Profile{});
+}
+
+// Accepts every question: a random NPC is made without the user, but steps may still warn.
+class AcceptingPrompts : public Prompts {
+ public:
+  void Information(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  bool WarningYesNo(const std::string&) override { return true; }
+  bool ConfirmYesNo(const std::string&) override { return true; }
+  int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
+};
+
+TEST(GeneratedCharacterTest, RandomNpcsKeepTheirRolledFieldsValid) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    RandomDice dice(seed);
+    AcceptingPrompts prompts;
+    AppState app(dice, prompts);
+    ResetCharacter(app.Character);
+    app.Character.IsNPC = true;
+    GenerateCharacter(app, 0, 0);
+    const TCharacter& character = app.Character;
+    SCOPED_TRACE("seed " + std::to_string(seed) + " race " + std::to_string(character.Race));
+
+    EXPECT_EQ(character.StarterProfile[A], 1);
+    EXPECT_EQ(character.CurrentProfile, character.StarterProfile);
+    if (character.ProfileModified[Fel]) EXPECT_GE(character.StarterProfile[Fel], 10);
+    EXPECT_GE(character.FatePoints, 1);
+
+    const TOrigin& birthplace = OriginRow(character.Birthplace);
+    EXPECT_GE(character.Birthplace, 1);
+    EXPECT_NE(birthplace.Realm, RealmNone);  // grouping rows are never a place of birth
+    const bool mayBeHumanList = character.Race != WoodElf;
+    EXPECT_TRUE(birthplace.ListRace == character.Race || (mayBeHumanList && birthplace.ListRace == Human));
+
+    EXPECT_FALSE(character.Birthday.empty());
+    EXPECT_LE(CodeCount(character.Languages), 3u);
+    EXPECT_GE(character.Age, 16);
+    EXPECT_FALSE(character.Height.empty());
+    EXPECT_EQ(character.Weight, std::to_string(app.Working.WeightPounds) + "lbs");
+    EXPECT_FALSE(character.Hair.empty());
+    EXPECT_FALSE(character.Eyes.empty());
+  }
 }
 
 }  // namespace
