@@ -1,0 +1,226 @@
+#include "origins/names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "generation/app_state.h"
+#include "model/codes.h"
+#include "origins/homeland.h"
+#include "origins/names_data.h"
+
+namespace kilnmark {
+namespace {
+
+using HumanNameLists = std::array<std::vector<std::string>, HumanNameListCount>;
+
+name_data::Names HumanListSource(HumanNameList list) {
+  using L = HumanNameList;
+  switch (list) {
+    case L::EmpireMalePick: return name_data::EmpireMalePick();
+    case L::EstaliaMale: return name_data::EstaliaMale();
+    case L::BretonniaMale: return name_data::BretonniaMale();
+    case L::TileaMale: return name_data::TileaMale();
+    case L::KislevMale: return name_data::KislevMale();
+    case L::WastelandMale: return name_data::WastelandMale();
+    case L::EmpireFemalePick: return name_data::EmpireFemalePick();
+    case L::EstaliaFemale: return name_data::EstaliaFemale();
+    case L::BretonniaFemale: return name_data::BretonniaFemale();
+    case L::TileaFemale: return name_data::TileaFemale();
+    case L::KislevFemale: return name_data::KislevFemale();
+    case L::WastelandFemale: return name_data::WastelandFemale();
+    case L::EmpireSurnames: return name_data::EmpireSurnames();
+    case L::EstaliaSurnames: return name_data::EstaliaSurnames();
+    case L::BretonniaSurnames: return name_data::BretonniaSurnames();
+    case L::TileaSurnames: return name_data::TileaSurnames();
+    case L::KislevSurnames: return name_data::KislevSurnames();
+    case L::WastelandSurnames: return name_data::WastelandSurnames();
+  }
+  return {};
+}
+
+const HumanNameLists& Lists() {
+  static const HumanNameLists lists = [] {
+    HumanNameLists built;
+    for (int i = 0; i < HumanNameListCount; ++i) {
+      const name_data::Names source = HumanListSource(static_cast<HumanNameList>(i));
+      built[i].assign(source.begin(), source.end());
+    }
+    return built;
+  }();
+  return lists;
+}
+
+bool IsMale(Byte sex) { return sex == Male; }
+
+// The realms with lists of their own; every other realm uses the Empire's.
+bool HasOwnNameLists(Byte realm) {
+  return realm == RealmWasteland || realm == RealmBretonnia || realm == RealmKislev || realm == RealmTilea ||
+         realm == RealmEstalia;
+}
+
+template <typename List>
+std::string RollOnList(Dice& dice, const List& list) {
+  return std::string(list[dice.RollDice(1, static_cast<int>(list.size())) - 1]);
+}
+
+std::string RollOnTable(Dice& dice, const WeightedNameTable& table) {
+  return std::string(WeightedEntry(table, dice.RollDice(1, table.Die)));
+}
+
+}  // namespace
+
+void BuildNameTables() { (void)Lists(); }
+
+const std::vector<std::string>& HumanNames(HumanNameList list) { return Lists()[static_cast<int>(list)]; }
+
+std::string_view WeightedEntry(const WeightedNameTable& table, int roll) {
+  const auto entry = std::find_if(table.Entries.begin(), table.Entries.end(),
+                                  [roll](const WeightedName& name) { return name.Low <= roll && roll <= name.High; });
+  return entry == table.Entries.end() ? std::string_view{} : entry->Name;
+}
+
+const WeightedNameTable& EmpireWeightedForenames(Byte sex) {
+  return IsMale(sex) ? name_data::EmpireMaleWeighted() : name_data::EmpireFemaleWeighted();
+}
+const WeightedNameTable& DwarfWeightedForenames(Byte sex) {
+  return IsMale(sex) ? name_data::DwarfMaleWeighted() : name_data::DwarfFemaleWeighted();
+}
+const WeightedNameTable& ElfNameBeginnings() { return name_data::ElfBeginnings(); }
+const WeightedNameTable& ElfNameEndings() { return name_data::ElfEndings(); }
+std::span<const std::string_view> NorseForenames(Byte sex) {
+  return IsMale(sex) ? name_data::NorseMale() : name_data::NorseFemale();
+}
+std::span<const std::string_view> HalflingForenames(Byte sex) {
+  return IsMale(sex) ? name_data::HalflingMale() : name_data::HalflingFemale();
+}
+std::span<const std::string_view> HalflingSurnames() { return name_data::HalflingSurnames(); }
+
+const std::vector<std::string>& ForenamePickList(Byte sex, Byte realm) {
+  using L = HumanNameList;
+  const bool male = IsMale(sex);
+  switch (realm) {
+    case RealmWasteland: return HumanNames(male ? L::WastelandMale : L::WastelandFemale);
+    case RealmBretonnia: return HumanNames(male ? L::BretonniaMale : L::BretonniaFemale);
+    case RealmKislev: return HumanNames(male ? L::KislevMale : L::KislevFemale);
+    case RealmTilea: return HumanNames(male ? L::TileaMale : L::TileaFemale);
+    case RealmEstalia: return HumanNames(male ? L::EstaliaMale : L::EstaliaFemale);
+    default: return HumanNames(male ? L::EmpireMalePick : L::EmpireFemalePick);
+  }
+}
+
+const std::vector<std::string>& SurnameList(Byte realm) {
+  using L = HumanNameList;
+  switch (realm) {
+    case RealmWasteland: return HumanNames(L::WastelandSurnames);
+    case RealmBretonnia: return HumanNames(L::BretonniaSurnames);
+    case RealmKislev: return HumanNames(L::KislevSurnames);
+    case RealmTilea: return HumanNames(L::TileaSurnames);
+    case RealmEstalia: return HumanNames(L::EstaliaSurnames);
+    default: return HumanNames(L::EmpireSurnames);
+  }
+}
+
+std::string HumanForename(Dice& dice, Byte sex, Byte realm) {
+  if (HasOwnNameLists(realm)) return RollOnList(dice, ForenamePickList(sex, realm));
+  // Norse Humans have short forename lists of their own but take Empire surnames.
+  if (realm == RealmNorsca) return RollOnList(dice, NorseForenames(sex));
+  return RollOnTable(dice, EmpireWeightedForenames(sex));
+}
+
+std::string HumanSurname(Dice& dice, Byte realm) { return RollOnList(dice, SurnameList(realm)); }
+
+std::string HumanFullName(Dice& dice, Byte sex, Byte realm) {
+  std::string forename = HumanForename(dice, sex, realm);
+  return forename + " " + HumanSurname(dice, realm);
+}
+
+std::string ElfName(Dice& dice) {
+  const std::string ending = RollOnTable(dice, ElfNameEndings());
+  return RollOnTable(dice, ElfNameBeginnings()) + ending;
+}
+
+std::string ElfFullName(Dice& dice) {
+  std::string first = ElfName(dice);
+  return first + " " + ElfName(dice);
+}
+
+std::string DwarfForename(Dice& dice, Byte sex) { return RollOnTable(dice, DwarfWeightedForenames(sex)); }
+
+std::string DwarfSecondName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father) {
+  // Either parent alive is enough to use the parent's name, even when that parent is dead.
+  const bool fromParent = mother.Age != 0 || father.Age != 0 || dice.RollDice(1, 100) > 50;
+  if (IsMale(sex)) return fromParent ? father.Name + "sson" : DwarfForename(dice, Male) + "snev";
+  return fromParent ? mother.Name + "sdottir" : DwarfForename(dice, Female) + "sniz";
+}
+
+std::string DwarfFullName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father) {
+  std::string forename = DwarfForename(dice, sex);
+  return forename + " " + DwarfSecondName(dice, sex, mother, father);
+}
+
+std::string HalflingForename(Dice& dice, Byte sex) { return RollOnList(dice, HalflingForenames(sex)); }
+
+std::string HalflingSurname(Dice& dice) { return RollOnList(dice, HalflingSurnames()); }
+
+std::string HalflingFullName(Dice& dice, Byte sex) {
+  std::string forename = HalflingForename(dice, sex);
+  return forename + " " + HalflingSurname(dice);
+}
+
+std::optional<std::string> GenerateName(Dice& dice, Byte race, Byte sex, Byte realm, const TRelation& father,
+                                        const TRelation& mother) {
+  switch (race) {
+    case Human: return HumanFullName(dice, sex, realm);
+    case WoodElf: return ElfFullName(dice);
+    case Dwarf: return DwarfFullName(dice, sex, mother, father);
+    case Halfling: return HalflingFullName(dice, sex);
+    default: return std::nullopt;
+  }
+}
+
+void NameCharacter(AppState& app) {
+  TCharacter& character = app.Character;
+  if (!character.IsNPC && character.Race == Human && !app.Options.RandomName) return;
+  const std::optional<std::string> name = GenerateName(app.dice, character.Race, character.Gender,
+                                                       RealmOf(character.Birthplace), character.Father,
+                                                       character.Mother);
+  if (name) character.Name = *name;
+}
+
+namespace {
+
+std::vector<PickerEntry> TextEntries(const std::vector<std::string>& names) {
+  std::vector<PickerEntry> entries;
+  entries.reserve(names.size());
+  for (const std::string& name : names) entries.push_back(PickerEntry{name, -1});
+  return entries;
+}
+
+std::string PickText(Prompts& prompts, const std::string& title, const std::string& prompt,
+                     const std::vector<std::string>& names) {
+  return names[prompts.Pick(title, prompt, TextEntries(names))];
+}
+
+}  // namespace
+
+std::string PickHumanName(Prompts& prompts, Byte race, Byte sex, Byte realm) {
+  if (race != Human) return {};
+  const std::string forename = PickText(prompts, ForenamePickerTitle, ForenamePickerPrompt, ForenamePickList(sex, realm));
+  const std::string surname =
+      PickText(prompts, forename + SurnamePickerTitleSuffix, SurnamePickerPrompt, SurnameList(realm));
+  return forename + " " + surname;
+}
+
+bool RenameCharacterCommand(AppState& app) {
+  if (!app.prompts.ConfirmYesNo(RenameQuestion)) return false;
+  TCharacter& character = app.Character;
+  if (character.Race == Human) {
+    // After generation a Human's name never comes from dice again, a random NPC's included.
+    character.Name = PickHumanName(app.prompts, Human, character.Gender, RealmOf(character.Birthplace));
+  } else {
+    NameCharacter(app);
+  }
+  return true;
+}
+
+}  // namespace kilnmark
