@@ -36,6 +36,8 @@ std::vector<PickerEntry> BirthplaceEntries(Byte parent, Byte listRace) {
 const TOrigin& OriginRow(Byte code) { return Origins()[IsTableCode(code) ? code : 0]; }
 
 std::string BirthplaceText(Byte code) {
+  // No place of birth has no text (the realm rule alone would name The Empire).
+  if (code == NoBirthplace || !IsTableCode(code)) return "";
   const TOrigin& row = OriginRow(code);
   const std::string& parentName = OriginRow(row.Parent).Name;
   std::string text = row.Name;

@@ -79,7 +79,8 @@ const RealmNameTable& RealmNames();
 // The row of an origin code; row 0 (no place) for a code outside the table.
 const TOrigin& OriginRow(Byte code);
 
-// The place's name, its parent's name and its realm's name, each only when it adds something.
+// The place's name, its parent's name and its realm's name, each only when it adds something;
+// empty for no place of birth.
 std::string BirthplaceText(Byte code);
 // The realm code of the row itself (not of its parent); 1 for a code outside the table.
 Byte RealmOf(Byte code);

@@ -159,7 +159,9 @@ TEST(GeneratedCharacterTest, RandomNpcsKeepTheirRolledFieldsValid) {
 
     EXPECT_EQ(character.StarterProfile[A], 1);
     EXPECT_EQ(character.CurrentProfile, character.StarterProfile);
-    if (character.ProfileModified[Fel]) EXPECT_GE(character.StarterProfile[Fel], 10);
+    if (character.ProfileModified[Fel]) {
+      EXPECT_GE(character.StarterProfile[Fel], 10);
+    }
     EXPECT_GE(character.FatePoints, 1);
 
     const TOrigin& birthplace = OriginRow(character.Birthplace);

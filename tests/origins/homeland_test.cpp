@@ -39,6 +39,8 @@ TEST(BirthplaceTextTest, NamesThePlaceItsParentAndItsRealmOnlyWhenEachAddsSometh
       {161, "Drak Wald Forest, The Empire"},
       {166, "Athel-Loren, Bretonnia"},
       {168, "The Moot, The Empire"},
+      {0, ""},
+      {170, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(BirthplaceText(c.code), c.text) << "code " << int(c.code);
 }
