@@ -1,0 +1,285 @@
+// The picker: no way out without a selection, every way out with one, and the prompts through it.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "modal_script.h"
+#include "ui/picker.h"
+#include "ui/qt_prompts.h"
+#include "ui/window_placement.h"
+
+using kilnmark::TfrmPicker;
+using kilnmark::testing::ModalScript;
+
+namespace {
+
+QListWidget* List(TfrmPicker& picker) { return picker.findChild<QListWidget*>(QStringLiteral("lbList")); }
+QPushButton* OkButton(TfrmPicker& picker) { return picker.findChild<QPushButton*>(QStringLiteral("btnOK")); }
+
+void FillSkills(TfrmPicker& picker) {
+  picker.SetTitle(QStringLiteral("Select a skill from the list"));
+  picker.ClearEntries();
+  picker.SetPrompt("Pick one.");
+  picker.AddEntry(QStringLiteral("Comedian"), 48);
+  picker.AddEntry(QStringLiteral("Poetry"), 121);
+  picker.AddEntry(QStringLiteral("Sing"), 155);
+}
+
+void Select(TfrmPicker& picker, int position) { List(picker)->setCurrentRow(position); }
+
+void DoubleClick(TfrmPicker& picker, QPoint where) {
+  QTest::mouseDClick(List(picker)->viewport(), Qt::LeftButton, {}, where);
+}
+
+QPoint EntryCentre(TfrmPicker& picker, int position) {
+  return List(picker)->visualItemRect(List(picker)->item(position)).center();
+}
+
+QPoint EmptyPartOfList(TfrmPicker& picker) {
+  const QRect viewport = List(picker)->viewport()->rect();
+  return {viewport.center().x(), viewport.bottom() - 3};
+}
+
+}  // namespace
+
+class PickerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachWayOfClosingWithoutSelectionIsRefused_data();
+  void eachWayOfClosingWithoutSelectionIsRefused();
+  void eachWayOfClosingWithASelectionGivesThatEntry_data();
+  void eachWayOfClosingWithASelectionGivesThatEntry();
+  void escapeDoesNothing();
+  void promptShowsCarriageReturnsAsLines();
+  void deletingAnEntryKeepsTheOthersCodes();
+  void aClearedListStartsTheNextShowWithNothingSelected();
+  void anEmptyListIsNeverShown();
+  void qtPromptsPickThroughThePicker();
+  void qtPromptsAskWithTheirBoxKinds();
+  void centredOriginHalvesWithTruncation();
+};
+
+// How the user tries to close: 0 the OK button, 1 the close box, 2 a double-click.
+enum CloseWay { ByOk, ByCloseBox, ByDoubleClick };
+
+void Close(TfrmPicker& picker, CloseWay way, int position) {
+  switch (way) {
+    case ByOk: QTest::mouseClick(OkButton(picker), Qt::LeftButton); break;
+    case ByCloseBox: picker.close(); break;
+    case ByDoubleClick:
+      DoubleClick(picker, position < 0 ? EmptyPartOfList(picker) : EntryCentre(picker, position));
+      break;
+  }
+}
+
+void PickerTest::eachWayOfClosingWithoutSelectionIsRefused_data() {
+  QTest::addColumn<int>("way");
+  QTest::newRow("OK button") << int(ByOk);
+  QTest::newRow("close box") << int(ByCloseBox);
+  QTest::newRow("double-click in the empty part") << int(ByDoubleClick);
+}
+
+void PickerTest::eachWayOfClosingWithoutSelectionIsRefused() {
+  QFETCH(int, way);
+  TfrmPicker picker;
+  FillSkills(picker);
+  bool openAfterRefusal = false;
+  ModalScript script;
+  script.Then<TfrmPicker>([way](TfrmPicker& shown) { Close(shown, CloseWay(way), -1); })
+      .AnswerMessageBox(QMessageBox::Ok)
+      .Then<TfrmPicker>([&openAfterRefusal](TfrmPicker& shown) {
+        openAfterRefusal = shown.isVisible() && shown.Selection() == -1 && List(shown)->count() == 3;
+        Select(shown, 1);
+        QTest::mouseClick(OkButton(shown), Qt::LeftButton);
+      });
+  picker.ShowModal();
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QVERIFY(openAfterRefusal);
+  QCOMPARE(script.SeenBoxes().size(), std::size_t{1});
+  QCOMPARE(script.SeenBoxes()[0].Icon, QMessageBox::Information);
+  QCOMPARE(script.SeenBoxes()[0].Text, QStringLiteral("You must select an item from the list."));
+  QCOMPARE(script.SeenBoxes()[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(picker.SelectedCode(), 121);
+}
+
+void PickerTest::eachWayOfClosingWithASelectionGivesThatEntry_data() {
+  QTest::addColumn<int>("way");
+  QTest::addColumn<int>("result");
+  QTest::newRow("OK button") << int(ByOk) << int(QDialog::Accepted);
+  QTest::newRow("close box") << int(ByCloseBox) << int(QDialog::Rejected);
+  QTest::newRow("double-click on the entry") << int(ByDoubleClick) << int(QDialog::Rejected);
+}
+
+void PickerTest::eachWayOfClosingWithASelectionGivesThatEntry() {
+  QFETCH(int, way);
+  QFETCH(int, result);
+  TfrmPicker picker;
+  FillSkills(picker);
+  ModalScript script;
+  script.Then<TfrmPicker>([way](TfrmPicker& shown) {
+    // A double-click selects the entry it lands on; the others close with the entry picked first.
+    if (way != ByDoubleClick) Select(shown, 2);
+    Close(shown, CloseWay(way), 2);
+  });
+  QCOMPARE(picker.ShowModal(), result);
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QVERIFY(script.SeenBoxes().empty());
+  QVERIFY(!picker.isVisible());
+  QCOMPARE(picker.Selection(), 2);
+  QCOMPARE(picker.SelectedCode(), 155);
+}
+
+void PickerTest::escapeDoesNothing() {
+  TfrmPicker picker;
+  FillSkills(picker);
+  bool openAfterEscape = false;
+  ModalScript script;
+  script.Then<TfrmPicker>([](TfrmPicker& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
+      .Then<TfrmPicker>([&openAfterEscape](TfrmPicker& shown) {
+        openAfterEscape = shown.isVisible();
+        Select(shown, 0);
+        shown.close();
+      });
+  picker.ShowModal();
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QVERIFY(openAfterEscape);
+  QVERIFY(script.SeenBoxes().empty());
+  QCOMPARE(picker.SelectedCode(), 48);
+}
+
+void PickerTest::promptShowsCarriageReturnsAsLines() {
+  TfrmPicker picker;
+  picker.SetPrompt("Select the character's place\rof birth.\r\r(Note: '...' after a place name\rindicates further options)");
+  const QLabel* label = picker.findChild<QLabel*>(QStringLiteral("lblText"));
+  QCOMPARE(label->text().split(QLatin1Char('\n')).size(), 5);
+  QCOMPARE(label->text().split(QLatin1Char('\n'))[3], QStringLiteral("(Note: '...' after a place name"));
+  // The label grows with its text: five lines are taller than one.
+  picker.SetPrompt("one line");
+  const int oneLine = label->sizeHint().height();
+  picker.SetPrompt("1\r2\r3\r4\r5");
+  QVERIFY(label->sizeHint().height() >= 4 * oneLine);
+}
+
+void PickerTest::deletingAnEntryKeepsTheOthersCodes() {
+  TfrmPicker picker;
+  FillSkills(picker);
+  QCOMPARE(picker.FindEntry(121), 1);
+  QCOMPARE(picker.FindEntry(7), -1);
+  picker.DeleteEntry(picker.FindEntry(48));
+  QCOMPARE(picker.EntryCount(), 2);
+  QCOMPARE(picker.FindEntry(121), 0);
+  ModalScript script;
+  script.Then<TfrmPicker>([](TfrmPicker& shown) {
+    Select(shown, 1);
+    QTest::mouseClick(OkButton(shown), Qt::LeftButton);
+  });
+  picker.ShowModal();
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QCOMPARE(picker.Selection(), 1);
+  QCOMPARE(picker.SelectedCode(), 155);
+}
+
+void PickerTest::aClearedListStartsTheNextShowWithNothingSelected() {
+  TfrmPicker picker;
+  FillSkills(picker);
+  int selectionAtSecondShow = 99;
+  ModalScript script;
+  script.Then<TfrmPicker>([](TfrmPicker& shown) {
+    Select(shown, 0);
+    shown.close();
+  });
+  script.Then<TfrmPicker>([&selectionAtSecondShow](TfrmPicker& shown) {
+    selectionAtSecondShow = shown.Selection();
+    Select(shown, 1);
+    shown.close();
+  });
+  picker.ShowModal();
+  QCOMPARE(picker.Selection(), 0);  // kept after closing until the list is cleared
+  FillSkills(picker);
+  QCOMPARE(picker.Selection(), -1);
+  picker.ShowModal();
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QCOMPARE(selectionAtSecondShow, -1);
+  QCOMPARE(picker.Title(), QStringLiteral("Select a skill from the list"));
+}
+
+void PickerTest::anEmptyListIsNeverShown() {
+  TfrmPicker picker;
+  picker.ClearEntries();
+  QCOMPARE(picker.ShowModal(), int(QDialog::Rejected));
+  QVERIFY(!picker.isVisible());
+  QCOMPARE(picker.Selection(), -1);
+}
+
+void PickerTest::qtPromptsPickThroughThePicker() {
+  TfrmPicker picker;
+  kilnmark::QtPrompts prompts(picker);
+  QString shownTitle;
+  QString shownPrompt;
+  QStringList shownEntries;
+  ModalScript script;
+  script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+    shownTitle = shown.windowTitle();
+    shownPrompt = shown.Prompt();
+    for (int row = 0; row < List(shown)->count(); ++row) shownEntries << List(shown)->item(row)->text();
+    DoubleClick(shown, EntryCentre(shown, 1));
+  });
+  const int position = prompts.Pick("Forename?", "Pick the character's\rforename.",
+                                    {{"Aldo", -1}, {"Brun", -1}, {"Cass", -1}});
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QCOMPARE(position, 1);
+  QCOMPARE(shownTitle, QStringLiteral("Forename?"));
+  QCOMPARE(shownPrompt, QStringLiteral("Pick the character's\nforename."));
+  QCOMPARE(shownEntries, (QStringList{QStringLiteral("Aldo"), QStringLiteral("Brun"), QStringLiteral("Cass")}));
+  QCOMPARE(picker.SelectedCode(), -1);
+}
+
+void PickerTest::qtPromptsAskWithTheirBoxKinds() {
+  TfrmPicker picker;
+  kilnmark::QtPrompts prompts(picker);
+  ModalScript script;
+  script.AnswerMessageBox(QMessageBox::Ok)
+      .AnswerMessageBox(QMessageBox::Ok)
+      .AnswerMessageBox(QMessageBox::No)
+      .AnswerMessageBox(QMessageBox::Yes)
+      .AnswerMessageBox(QMessageBox::No);
+  prompts.Information("Told.");
+  prompts.Warning("Careful.");
+  const bool overwrite = prompts.WarningYesNo("Generation will overwrite current character.\rContinue?");
+  const bool change = prompts.ConfirmYesNo("Changing your religion to\rSolkan\rDo you want to continue?");
+  const bool leave = prompts.ConfirmYesNo("Are you sure you want to\r\nleave the Kilnmark?");
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QVERIFY(!overwrite);
+  QVERIFY(change);
+  QVERIFY(!leave);
+
+  const QMessageBox::StandardButtons ok = QMessageBox::Ok;
+  const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+  const auto& boxes = script.SeenBoxes();
+  QCOMPARE(boxes.size(), std::size_t{5});
+  QCOMPARE(boxes[0].Icon, QMessageBox::Information);
+  QCOMPARE(boxes[0].Buttons, ok);
+  QCOMPARE(boxes[0].Text, QStringLiteral("Told."));
+  QCOMPARE(boxes[1].Icon, QMessageBox::Warning);
+  QCOMPARE(boxes[1].Buttons, ok);
+  QCOMPARE(boxes[2].Icon, QMessageBox::Warning);
+  QCOMPARE(boxes[2].Buttons, yesNo);
+  QCOMPARE(boxes[2].Text, QStringLiteral("Generation will overwrite current character.\nContinue?"));
+  QCOMPARE(boxes[3].Icon, QMessageBox::Question);
+  QCOMPARE(boxes[3].Buttons, yesNo);
+  QCOMPARE(boxes[3].Text, QStringLiteral("Changing your religion to\nSolkan\nDo you want to continue?"));
+  // A carriage return with its line feed is one break, not two.
+  QCOMPARE(boxes[4].Text, QStringLiteral("Are you sure you want to\nleave the Kilnmark?"));
+}
+
+void PickerTest::centredOriginHalvesWithTruncation() {
+  QCOMPARE(kilnmark::CentredOrigin(QRect(0, 0, 1024, 768), QSize(399, 201)), QPoint(512 - 199, 384 - 100));
+  QCOMPARE(kilnmark::CentredOrigin(QRect(0, 0, 1025, 769), QSize(400, 200)), QPoint(512 - 200, 384 - 100));
+  QCOMPARE(kilnmark::CentredOrigin(QRect(100, 50, 633, 435), QSize(395, 235)), QPoint(100 + 316 - 197, 50 + 217 - 117));
+}
+
+QTEST_MAIN(PickerTest)
+#include "picker_test.moc"
