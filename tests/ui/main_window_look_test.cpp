@@ -1,0 +1,168 @@
+// The main window at the desktop's default font: nothing clipped, the profile grid in fourteen
+// aligned columns. With KILNMARK_SCREENSHOT_DIR set it also writes the README's two screenshots
+// (an empty window and a random NPC) into that folder.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/dice.h"
+#include "ui/main_window.h"
+#include "window_test_prompts.h"
+
+using kilnmark::MainWindowSetup;
+using kilnmark::ProfileSize;
+using kilnmark::TfrmMain;
+
+namespace {
+
+const char* const Columns[ProfileSize] = {"M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
+
+// Texts a widget must show whole: its own caption, or the value it holds.
+QStringList ClippedTexts(QWidget& page) {
+  QStringList clipped;
+  for (QLabel* label : page.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&page) || label->text().isEmpty() || label->wordWrap()) continue;
+    const QSize needed = label->sizeHint();
+    if (label->width() < needed.width() || label->height() < needed.height())
+      clipped << QStringLiteral("label \"%1\" %2x%3 < %4x%5")
+                     .arg(label->text())
+                     .arg(label->width())
+                     .arg(label->height())
+                     .arg(needed.width())
+                     .arg(needed.height());
+  }
+  for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&page) || button->text().isEmpty()) continue;
+    if (button->width() < button->sizeHint().width() || button->height() < button->minimumSizeHint().height())
+      clipped << QStringLiteral("button \"%1\" %2 < %3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
+  }
+  for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+    // Edits inside combo boxes are measured with their box.
+    if (!edit->isVisibleTo(&page) || edit->text().isEmpty() || qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+    // The long family and place texts scroll; the short values must fit.
+    if (edit->objectName() == QLatin1String("edtParents") || edit->objectName() == QLatin1String("edtPOB") ||
+        edit->objectName() == QLatin1String("edtName"))
+      continue;
+    const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const int room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) - 4;
+    if (textWidth > room)
+      clipped << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(edit->objectName(), edit->text()).arg(textWidth).arg(room);
+  }
+  for (QComboBox* box : page.findChildren<QComboBox*>()) {
+    if (!box->isVisibleTo(&page) || box->currentText().isEmpty()) continue;
+    const int textWidth = box->fontMetrics().horizontalAdvance(box->currentText());
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    if (textWidth > field.width())
+      clipped << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                     .arg(box->objectName(), box->currentText())
+                     .arg(textWidth)
+                     .arg(field.width());
+  }
+  return clipped;
+}
+
+}  // namespace
+
+class MainWindowLookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(settingsFolder_.isValid());
+    dice_ = std::make_unique<kilnmark::RandomDice>(20240611);
+    MainWindowSetup setup;
+    setup.dice = dice_.get();
+    setup.prompts = &prompts_;
+    setup.settingsPath = settingsFolder_.filePath(QStringLiteral("kilnmark.ini")).toStdString();
+    window_ = std::make_unique<TfrmMain>(setup);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    prompts_ = {};
+  }
+
+  void emptyWindowShowsEveryCaptionWhole() {
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QTest::qWait(1);
+      const QStringList clipped = ClippedTexts(*pages->widget(page));
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+    Screenshot(QStringLiteral("empty-window.png"), 0);
+  }
+
+  void characterShowsEveryValueWhole() {
+    window_->btnRandomNPCClick();
+    QVERIFY(window_->CharacterShown());
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QTest::qWait(1);
+      const QStringList clipped = ClippedTexts(*pages->widget(page));
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+    Screenshot(QStringLiteral("random-npc.png"), 0);
+    Screenshot(QStringLiteral("random-npc-skills.png"), 1);
+    Screenshot(QStringLiteral("random-npc-miscellaneous.png"), 6);
+  }
+
+  void profileGridKeepsFourteenAlignedColumns() {
+    const char* rows[] = {"edtSP", "edtAS", "edtAT", "edtCP"};
+    int previousLeft = -1;
+    for (int i = 0; i < ProfileSize; ++i) {
+      const QString column = QString::fromLatin1(Columns[i]);
+      auto* top = window_->findChild<QLineEdit*>(QString::fromLatin1(rows[0]) + column);
+      QVERIFY(top != nullptr);
+      const int left = top->mapTo(window_.get(), QPoint(0, 0)).x();
+      const int centre = top->mapTo(window_.get(), top->rect().center()).x();
+      QVERIFY2(left > previousLeft + top->width() - 1, qPrintable(column));
+      previousLeft = left;
+      for (const char* row : rows) {
+        auto* cell = window_->findChild<QLineEdit*>(QString::fromLatin1(row) + column);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->mapTo(window_.get(), QPoint(0, 0)).x(), left);
+        QCOMPARE(cell->width(), top->width());
+      }
+      auto* check = window_->findChild<QCheckBox*>(QStringLiteral("chk") + column);
+      QVERIFY(check != nullptr);
+      QVERIFY(qAbs(check->mapTo(window_.get(), check->rect().center()).x() - centre) <= 2);
+      auto* head = window_->findChild<QLabel*>(QStringLiteral("lblHead") + column);
+      QVERIFY(head != nullptr);
+      QVERIFY(qAbs(head->mapTo(window_.get(), head->rect().center()).x() - centre) <= 2);
+    }
+  }
+
+ private:
+  void Screenshot(const QString& name, int page) {
+    const QString folder = qEnvironmentVariable("KILNMARK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    pages->setCurrentIndex(page);
+    QTest::qWait(50);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(window_->grab().save(QDir(folder).filePath(name)));
+  }
+
+  QTemporaryDir settingsFolder_;
+  kilnmark::testing::WindowTestPrompts prompts_;
+  std::unique_ptr<kilnmark::RandomDice> dice_;
+  std::unique_ptr<TfrmMain> window_;
+};
+
+QTEST_MAIN(MainWindowLookTest)
+#include "main_window_look_test.moc"

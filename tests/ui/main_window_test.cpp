@@ -1,0 +1,466 @@
+// The main window driven through its controls, found by object name, offscreen. Questions are
+// answered by scripted prompts; the options dialog is the real one, answered by a modal script.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "generation/driver.h"
+#include "generation/window_rules.h"
+#include "modal_script.h"
+#include "model/codes.h"
+#include "output/display.h"
+#include "output/save.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
+#include "ui/printing.h"
+#include "window_test_prompts.h"
+
+using namespace kilnmark;
+using kilnmark::testing::ModalScript;
+using kilnmark::testing::WindowTestPrompts;
+
+// The questions asked so far, compared in full.
+#define COMPARE_ASKED(expected) \
+  QVERIFY2(prompts_->asked == (expected), Describe(prompts_->asked).c_str())
+
+namespace {
+
+const char* const Columns[ProfileSize] = {"M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
+constexpr int SolkanCode = 21;
+constexpr int KhorneCode = 9;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Describe(const std::vector<WindowTestPrompts::Asked>& asked) {
+  std::string text;
+  for (const auto& question : asked) text += question.Kind + ": " + question.Text + "\n";
+  return text;
+}
+
+// Clicks the options dialog's OK or Cancel once it is up.
+void CloseOptionsWith(ModalScript& script, const char* button) {
+  script.Then<TfrmCGenOpt>([button](TfrmCGenOpt& dialog) {
+    dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(folder_.isValid());
+    settingsPath_ = folder_.filePath(QStringLiteral("kilnmark.ini"));
+    QFile::remove(settingsPath_);
+    prompts_ = std::make_unique<WindowTestPrompts>();
+    dice_ = std::make_unique<RandomDice>(7);
+    chosenPath_.reset();
+    requests_.clear();
+    printer_.reset();
+    MainWindowSetup setup;
+    setup.dice = dice_.get();
+    setup.prompts = prompts_.get();
+    setup.settingsPath = settingsPath_.toStdString();
+    setup.chooseSavePath = [this](const SaveDialogRequest& request) {
+      requests_.push_back(request);
+      return chosenPath_;
+    };
+    setup.makePrinter = [this]() -> std::unique_ptr<QPrinter> {
+      if (!printer_) return nullptr;
+      return std::move(printer_);
+    };
+    window_ = std::make_unique<TfrmMain>(setup);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    QVERIFY2(prompts_->unexpected.empty(), prompts_->unexpected.empty() ? "" : prompts_->unexpected.front().c_str());
+    window_.reset();
+  }
+
+  void emptyStateAtStart() {
+    QVERIFY(!window_->CharacterShown());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
+    auto* pages = Find<QTabWidget>("pcMain");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsName"));
+    QCOMPARE(pages->count(), 7);
+    for (int page = 0; page < pages->count(); ++page) QVERIFY(pages->isTabEnabled(page));
+    QCOMPARE(pages->tabText(0), QStringLiteral("&Name && Stats"));
+    QCOMPARE(pages->tabText(4), QStringLiteral("S&pells && Magic"));
+
+    for (const char* name : {"edtName", "cbClass", "cbAlignment", "edtAge", "cbHair", "moDescription", "edtCareer",
+                             "cbExits", "moPath", "edtSPM", "edtASFel", "edtATWS", "edtCPI", "chkM", "btnAdvance",
+                             "btnPrint", "btnClear", "lbSkills", "lbCareerSkills", "btnCareerSkills", "moSkillDesc",
+                             "lblA1", "lblAS5", "gbMovementRate", "gbBackground", "moLanguages", "edtFatePoints",
+                             "edtInsanityPoints", "moExperiencePoints", "moPsychology", "cbReligion", "edtPOB"}) {
+      auto* widget = Find<QWidget>(name);
+      QVERIFY2(!widget->isEnabled(), name);
+    }
+    for (const char* name : {"cbRace", "cbGender", "btnGenerate", "btnRandomNPC", "btnExit", "lblRace", "lblGender"})
+      QVERIFY2(Find<QWidget>(name)->isEnabled(), name);
+    QVERIFY(!Find<QAction>("miPrint")->isEnabled());
+    for (const char* name : {"miOpen", "miSave", "miPrintSetup"}) QVERIFY2(!Find<QAction>(name)->isEnabled(), name);
+    for (const char* name : {"miCharacter", "miRandomNPC", "miSaveAsText", "miSaveAsHtml", "miExit", "miCharGen",
+                             "miAbout"})
+      QVERIFY2(Find<QAction>(name)->isEnabled(), name);
+
+    // Captions keep their access keys; hints split into tool tip and status text.
+    QCOMPARE(Find<QPushButton>("btnExit")->text(), QStringLiteral("Lea&ve the Kilnmark"));
+    QCOMPARE(Find<QPushButton>("btnClear")->text(), QStringLiteral("C&lear Character"));
+    QCOMPARE(Find<QAction>("miPrintSetup")->text(), QStringLiteral("P&rint Setup..."));
+    QCOMPARE(Find<QWidget>("edtName")->toolTip(), QStringLiteral("Character's Name"));
+    QCOMPARE(Find<QWidget>("edtName")->statusTip(), QStringLiteral("Enter name or double click for name generator"));
+    QCOMPARE(Find<QWidget>("edtHeight")->statusTip(),
+             QStringLiteral("Character's height in feet and inches (e.g. 5' 7\")"));
+    QVERIFY(Find<QWidget>("btnGenerate")->toolTip().isEmpty());
+    QCOMPARE(Find<QWidget>("edtCPWP")->statusTip(), QStringLiteral("The character's current profile"));
+
+    QCOMPARE(Find<QPlainTextEdit>("moSkillDesc")->toPlainText(), QStringLiteral("Select a skill to view its description."));
+    auto* religion = Find<QComboBox>("cbReligion");
+    QCOMPARE(religion->count(), GodCount);
+    QCOMPARE(religion->currentIndex(), -1);
+    for (int god = 0; god < GodCount; ++god) {
+      QCOMPARE(religion->itemText(god), Q(GodText(static_cast<Byte>(god))));
+      QCOMPARE(religion->itemData(god).toInt(), god);
+    }
+  }
+
+  void generateRefusedWithoutRaceOrGender_data() {
+    QTest::addColumn<int>("race");
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("neither") << -1 << -1 << QString::fromUtf8(ChooseRaceAndGenderMessage);
+    QTest::newRow("no race") << -1 << 1 << QString::fromUtf8(ChooseRaceMessage);
+    QTest::newRow("no gender") << 2 << -1 << QString::fromUtf8(ChooseGenderMessage);
+  }
+
+  void generateRefusedWithoutRaceOrGender() {
+    QFETCH(int, race);
+    QFETCH(int, gender);
+    QFETCH(QString, message);
+    Find<QComboBox>("cbRace")->setCurrentIndex(race);
+    Find<QComboBox>("cbGender")->setCurrentIndex(gender);
+    Find<QPushButton>("btnGenerate")->click();
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"information", message.toStdString()}}));
+    QVERIFY(!window_->CharacterShown());
+    QCOMPARE(Find<QComboBox>("cbRace")->currentIndex(), race);
+    QCOMPARE(Find<QComboBox>("cbGender")->currentIndex(), gender);
+  }
+
+  void generateWithTheOptionsDialog() {
+    // Cancelled before any character: the window stays empty, race and gender stay chosen.
+    Find<QComboBox>("cbRace")->setCurrentIndex(Dwarf);
+    Find<QComboBox>("cbGender")->setCurrentIndex(Female);
+    {
+      ModalScript script;
+      CloseOptionsWith(script, "btnCancel");
+      Find<QPushButton>("btnGenerate")->click();
+      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+    }
+    QVERIFY(!window_->CharacterShown());
+    QVERIFY(!window_->App().Character.Generated);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
+    QCOMPARE(Find<QComboBox>("cbRace")->currentIndex(), int(Dwarf));
+    QCOMPARE(Find<QComboBox>("cbGender")->currentIndex(), int(Female));
+
+    // Accepted: a Dwarf woman is shown.
+    {
+      ModalScript script;
+      CloseOptionsWith(script, "btnOK");
+      Find<QAction>("miCharacter")->trigger();
+      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+    }
+    QVERIFY(window_->CharacterShown());
+    const TCharacter& character = window_->App().Character;
+    QCOMPARE(character.Race, Byte(Dwarf));
+    QCOMPARE(character.Gender, Byte(Female));
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
+    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(character.Name));
+    QVERIFY(Find<QAction>("miPrint")->isEnabled());
+    const std::string shownName = character.Name;
+
+    // Cancelled after a character: after the overwrite question the same character is back.
+    prompts_->Forget();
+    prompts_->Answer({true});
+    {
+      ModalScript script;
+      CloseOptionsWith(script, "btnCancel");
+      Find<QPushButton>("btnGenerate")->click();
+      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+    }
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning yes/no", OverwriteQuestion}}));
+    QVERIFY(window_->CharacterShown());
+    QCOMPARE(character.Name, shownName);
+    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(shownName));
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
+
+    // Accepted after a character: a new one replaces it.
+    prompts_->Answer({true});
+    {
+      ModalScript script;
+      CloseOptionsWith(script, "btnOK");
+      Find<QPushButton>("btnGenerate")->click();
+      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+    }
+    QVERIFY(window_->CharacterShown());
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
+  }
+
+  void randomNpcFillsEveryPage() {
+    Find<QPushButton>("btnRandomNPC")->click();
+    QVERIFY(window_->CharacterShown());
+    const TCharacter& c = window_->App().Character;
+    QVERIFY2(c.Career != 0, "the seed should give an NPC with a career");
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+
+    // Name and stats.
+    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(c.Name));
+    QCOMPARE(Find<QComboBox>("cbRace")->currentIndex(), int(c.Race));
+    QCOMPARE(Find<QComboBox>("cbGender")->currentIndex(), int(c.Gender));
+    QCOMPARE(Find<QComboBox>("cbClass")->currentIndex(), int(c.CareerClass));
+    QCOMPARE(Find<QComboBox>("cbAlignment")->currentText(), Q(AlignmentText(c.Alignment)));
+    QCOMPARE(Find<QLineEdit>("edtAge")->text(), QString::number(c.Age));
+    QCOMPARE(Find<QLineEdit>("edtHeight")->text(), Q(c.Height));
+    QCOMPARE(Find<QLineEdit>("edtWeight")->text(), Q(c.Weight));
+    QCOMPARE(Find<QComboBox>("cbHair")->currentText(), Q(c.Hair));
+    QCOMPARE(Find<QComboBox>("cbEyes")->currentText(), Q(c.Eyes));
+    QStringList description;
+    for (const std::string& entry : c.Description)
+      if (!entry.empty()) description << Q(entry);
+    QCOMPARE(Find<QPlainTextEdit>("moDescription")->toPlainText(), description.join(QLatin1Char('\n')));
+    QVERIFY(!Find<QLineEdit>("edtCareer")->text().isEmpty());
+    QCOMPARE(Find<QPlainTextEdit>("moPath")->toPlainText(), Q(c.CareerPathText));
+    for (int i = 0; i < ProfileSize; ++i) {
+      const QString column = QString::fromLatin1(Columns[i]);
+      QString starter = QString::number(c.StarterProfile[i]);
+      if (c.ProfileModified[i]) starter += QLatin1Char('*');
+      QCOMPARE(Find<QLineEdit>("edtSP" + column)->text(), starter);
+      QCOMPARE(Find<QLineEdit>("edtAS" + column)->text(),
+               c.AdvanceScheme[i] > 0 ? QString::number(c.AdvanceScheme[i]) : QString());
+      QCOMPARE(Find<QLineEdit>("edtCP" + column)->text(), QString::number(c.CurrentProfile[i]));
+      QVERIFY(Find<QWidget>("edtCP" + column)->isEnabled());
+    }
+
+    // Skills.
+    auto* skills = Find<QListWidget>("lbSkills");
+    QVERIFY(skills->count() > 0);
+    QCOMPARE(skills->item(0)->data(Qt::UserRole).toInt(), int(c.Skills[0]));
+
+    // Miscellaneous.
+    for (const char* label : {"lblCY10", "lblCYM", "lblCMPH", "lblSY10", "lblSYM", "lblSMPH", "lblRY10", "lblRYM",
+                              "lblRMPH"})
+      QVERIFY2(!Find<QLabel>(label)->text().isEmpty(), label);
+    QCOMPARE(Find<QLabel>("lblCY10")->text(), QString::number(2 * c.CurrentProfile[M]));
+    QVERIFY(!Find<QPlainTextEdit>("moLanguages")->toPlainText().isEmpty());
+    QCOMPARE(Find<QLineEdit>("edtFatePoints")->text(), QString::number(c.FatePoints));
+    QVERIFY(!Find<QLineEdit>("edtPOB")->text().isEmpty());
+    QCOMPARE(Find<QLineEdit>("edtBirthday")->text(), Q(c.Birthday));
+    QCOMPARE(Find<QLineEdit>("edtParents")->text(), Q(ParentsText(c)));
+    QCOMPARE(Find<QPlainTextEdit>("moSiblings")->toPlainText(), Q(SiblingsText(c)));
+    QCOMPARE(Find<QPlainTextEdit>("moSpouse")->toPlainText(), Q(SpouseAndChildrenText(c)));
+    QCOMPARE(Find<QLineEdit>("edtSocialLevel")->text(), Q(c.SocialClass + std::to_string(c.SocialLevel)));
+    QCOMPARE(Find<QPlainTextEdit>("moPsychology")->toPlainText(), Q(c.Psychology));
+    QVERIFY(Find<QWidget>("cbReligion")->isEnabled());
+    QVERIFY(Find<QAction>("miPrint")->isEnabled());
+
+    // A second NPC asks before overwriting; Clear empties the window again.
+    prompts_->Answer({false, true});
+    Find<QAction>("miRandomNPC")->trigger();
+    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(c.Name));
+    Find<QTabWidget>("pcMain")->setCurrentIndex(6);
+    Find<QPushButton>("btnClear")->click();
+    QVERIFY(!window_->CharacterShown());
+    QCOMPARE(Find<QTabWidget>("pcMain")->currentIndex(), 0);
+    QVERIFY(Find<QLineEdit>("edtSPM")->text().isEmpty());
+    QVERIFY(Find<QLabel>("lblCY10")->text().isEmpty());
+  }
+
+  void nameFollowsTypedTextOnlyAndOtherFieldsStayInTheWindow() {
+    Find<QPushButton>("btnRandomNPC")->click();
+    TCharacter& c = window_->App().Character;
+    const int age = c.Age;
+    auto* name = Find<QLineEdit>("edtName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Otto Brandt"));
+    QCOMPARE(c.Name, std::string("Otto Brandt"));
+    QVERIFY(window_->windowTitle() != Q(TitleLine(c))) ;  // the caption follows when the focus leaves
+    auto* ageBox = Find<QLineEdit>("edtAge");
+    ageBox->setFocus();
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+    QTest::keyClicks(ageBox, QStringLiteral("9"));
+    QCOMPARE(c.Age, age);
+    // Text put in by the program is not written back.
+    window_->DisplayCharacter();
+    c.Name = "Someone Else";
+    window_->DisplayCharacter();
+    QCOMPARE(name->text(), QStringLiteral("Someone Else"));
+  }
+
+  void religionRule() {
+    Find<QPushButton>("btnRandomNPC")->click();
+    TCharacter& c = window_->App().Character;
+    auto* religion = Find<QComboBox>("cbReligion");
+    auto* alignment = Find<QComboBox>("cbAlignment");
+
+    // Solkan for a Neutral character, refused: nothing changes and the list goes back.
+    c.Alignment = Neutral;
+    c.Religion = NoReligion;
+    window_->DisplayCharacter();
+    prompts_->Forget();
+    prompts_->Answer({false});
+    religion->setCurrentIndex(SolkanCode);
+    emit religion->activated(SolkanCode);
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", ReligionQuestion(SolkanCode, Neutral)}}));
+    QCOMPARE(c.Religion, NoReligion);
+    QCOMPARE(c.Alignment, Byte(Neutral));
+    QCOMPARE(religion->currentIndex(), -1);
+    QCOMPARE(alignment->currentText(), QStringLiteral("Neutral"));
+
+    // Accepted: Solkan, and Law shown.
+    prompts_->Answer({true});
+    religion->setCurrentIndex(SolkanCode);
+    emit religion->activated(SolkanCode);
+    QCOMPARE(c.Religion, Byte(SolkanCode));
+    QCOMPARE(c.Alignment, Byte(Law));
+    QCOMPARE(alignment->currentText(), QStringLiteral("Law"));
+
+    // Khorne for a Chaotic character asks nothing.
+    c.Alignment = Chaos;
+    window_->DisplayCharacter();
+    prompts_->Forget();
+    religion->setCurrentIndex(KhorneCode);
+    emit religion->activated(KhorneCode);
+    QVERIFY2(prompts_->asked.empty(), Describe(prompts_->asked).c_str());
+    QCOMPARE(c.Religion, Byte(KhorneCode));
+    QCOMPARE(religion->currentIndex(), KhorneCode);
+    QCOMPARE(alignment->currentText(), QStringLiteral("Chaos"));
+  }
+
+  void saveAsWhileEmpty() {
+    Find<QAction>("miSaveAsText")->trigger();
+    Find<QAction>("miSaveAsHtml")->trigger();
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoCharacterToSaveMessage},
+                                                                      {"warning", NoCharacterToSaveMessage}}));
+    QVERIFY(requests_.empty());
+  }
+
+  void saveAsTextWritesTheSheetAndRemembersTheFolder() {
+    Find<QPushButton>("btnRandomNPC")->click();
+    const TCharacter& c = window_->App().Character;
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("sheets")));
+    const QString path = folder_.filePath(QStringLiteral("sheets/hero.txt"));
+    chosenPath_ = path.toStdString();
+    Find<QAction>("miSaveAsText")->trigger();
+
+    QCOMPARE(requests_.size(), std::size_t{1});
+    QCOMPARE(Q(requests_[0].ProposedName), Q(c.Name) + QStringLiteral(".txt"));
+    QCOMPARE(Q(requests_[0].DefaultSuffix), QStringLiteral("txt"));
+    QVERIFY(requests_[0].StartFolder.empty());
+    QFile sheet(path);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QCOMPARE(sheet.readAll().toStdString(), CharacterSheetText(c));
+
+    const QString folder = folder_.filePath(QStringLiteral("sheets")) + QLatin1Char('/');
+    QSettings written(settingsPath_, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("Directories/Save")).toString(), folder);
+
+    // The next dialog starts there and proposes the HTML name.
+    chosenPath_.reset();
+    Find<QAction>("miSaveAsHtml")->trigger();
+    QCOMPARE(requests_.size(), std::size_t{2});
+    QCOMPARE(Q(requests_[1].StartFolder), folder);
+    QCOMPARE(Q(requests_[1].ProposedName), Q(c.Name) + QStringLiteral(".htm"));
+  }
+
+  void printToAPdfPrinterGivesOnePage() {
+    Find<QPushButton>("btnRandomNPC")->click();
+    Find<QTabWidget>("pcMain")->setCurrentIndex(6);
+    const QString pdf = folder_.filePath(QStringLiteral("window.pdf"));
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdf);
+    Find<QPushButton>("btnPrint")->click();
+    QVERIFY2(prompts_->asked.empty(), Describe(prompts_->asked).c_str());
+
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count(QByteArrayLiteral("/Type /Page\n")) + bytes.count(QByteArrayLiteral("/Type /Page ")) +
+                 bytes.count(QByteArrayLiteral("/Type /Page/")),
+             1);
+    QVERIFY(bytes.contains("/Image"));
+
+    // The printed image is the active page with the status bar, without the menu bar.
+    const QImage image = window_->ClientAreaImage();
+    QCOMPARE(image.height(), Find<QTabWidget>("pcMain")->height() + Find<QStatusBar>("sbMain")->height());
+    QCOMPARE(Find<QTabWidget>("pcMain")->currentIndex(), 6);
+  }
+
+  void printWithoutAPrinterSaysSo() {
+    Find<QPushButton>("btnRandomNPC")->click();
+    const std::string title = window_->windowTitle().toStdString();
+    Find<QAction>("miPrint")->trigger();
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoPrinterMessage}}));
+    QVERIFY(window_->CharacterShown());
+    QCOMPARE(window_->windowTitle().toStdString(), title);
+  }
+
+  void closeConfirmation() {
+    prompts_->Answer({false});
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(!QFile::exists(settingsPath_));
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", CloseQuestion}}));
+
+    window_->App().Options.Age = 33;
+    window_->App().Options.RandomName = false;
+    prompts_->Answer({true});
+    Find<QPushButton>("btnExit")->click();
+    QVERIFY(!window_->isVisible());
+    QSettings written(settingsPath_, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("CharacterOptions/Age")).toInt(), 33);
+    QCOMPARE(written.value(QStringLiteral("CharacterOptions/RandomName")).toInt(), 0);
+  }
+
+ private:
+  template <class Widget>
+  Widget* Find(const QString& name) {
+    Widget* widget = window_->findChild<Widget*>(name);
+    if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
+    return widget;
+  }
+  template <class Widget>
+  Widget* Find(const char* name) {
+    return Find<Widget>(QString::fromLatin1(name));
+  }
+
+  QTemporaryDir folder_;
+  QString settingsPath_;
+  std::unique_ptr<WindowTestPrompts> prompts_;
+  std::unique_ptr<RandomDice> dice_;
+  std::optional<std::string> chosenPath_;
+  std::vector<SaveDialogRequest> requests_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<TfrmMain> window_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
