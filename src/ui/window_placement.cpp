@@ -5,6 +5,15 @@
 #include <QWidget>
 
 namespace kilnmark {
+namespace {
+
+// The frame's size, made known by creating the native window when it does not exist yet.
+QSize FrameSize(QWidget& window) {
+  window.winId();
+  return window.frameGeometry().size();
+}
+
+}  // namespace
 
 QPoint CentredOrigin(const QRect& area, const QSize& window) {
   return {area.x() + area.width() / 2 - window.width() / 2, area.y() + area.height() / 2 - window.height() / 2};
@@ -13,11 +22,11 @@ QPoint CentredOrigin(const QRect& area, const QSize& window) {
 void CentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  window.move(CentredOrigin(screen->geometry(), window.frameGeometry().size()));
+  window.move(CentredOrigin(screen->geometry(), FrameSize(window)));
 }
 
 void CentreOver(QWidget& window, const QWidget& over) {
-  window.move(CentredOrigin(over.frameGeometry(), window.frameGeometry().size()));
+  window.move(CentredOrigin(over.frameGeometry(), FrameSize(window)));
 }
 
 }  // namespace kilnmark
