@@ -373,7 +373,7 @@ const SkillRuleText SkillRuleTexts[] = {
      "\r\n"
      "A parrot only repeats what it has heard; it does not understand\r\n"
      "the words. A talking parrot may be sold for 1D6 crowns in a port,\r\n"
-     "and a parrot trained to answer may be of help to a spy.\r\n"
+     "and a trained bird gives +10% to an owner's Mimic test.\r\n"
      "\r\n"
      "A parrot kept in a cold land sickens; each winter it must pass a\r\n"
      "Toughness test."},
