@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@ namespace kilnmark {
 namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr std::size_t PieceBytes = 64;
 
 struct DecodedCharacter {
   char32_t codePoint = ReplacementCharacter;
@@ -77,16 +79,20 @@ std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
 
   std::string out;
   out.reserve(utf8.size());
-  char buffer[4096];
+  char buffer[PieceBytes + 4];
   while (!utf8.empty()) {
+    // iconv redoes the work of its whole input after a failure, so it gets short pieces
+    // that end on a character boundary; a text full of foreign characters stays linear.
+    std::size_t pieceSize = std::min(utf8.size(), PieceBytes);
+    while (pieceSize < utf8.size() && IsContinuation(static_cast<unsigned char>(utf8[pieceSize]))) ++pieceSize;
     char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
+    std::size_t inLeft = pieceSize;
     char* outPtr = buffer;
     std::size_t outLeft = sizeof buffer;
     const std::size_t result = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
     const int error = errno;
     out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    utf8.remove_prefix(utf8.size() - inLeft);
+    utf8.remove_prefix(pieceSize - inLeft);
     if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
     // EILSEQ or EINVAL: a character without a Windows-1252 byte, or broken UTF-8.
     const DecodedCharacter decoded = DecodeOne(utf8);
