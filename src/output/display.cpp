@@ -1,6 +1,5 @@
 #include "output/display.h"
 
-#include <algorithm>
 #include <span>
 
 #include "careers/careers.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <span>
 #include <vector>
 
 #include "careers/careers.h"
