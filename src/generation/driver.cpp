@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "careers/career_selection.h"
+#include "careers/skill_rules.h"
 #include "generation/appearance.h"
 #include "generation/birthday.h"
 #include "generation/physical.h"
@@ -35,9 +37,9 @@ const std::vector<GenerationStep> GenerationSteps = {
     {"RollEyes", RollEyes},
     {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics},
     {"RollFatePoints", RollFatePoints},
-    // {"ChooseCareerClass", ChooseCareerClass},
-    // {"StartingSkillsStep", StartingSkillsStep},
-    // {"ChooseBasicCareer", ChooseBasicCareer},
+    {"ChooseCareerClass", ChooseCareerClass},
+    {"StartingSkillsStep", StartingSkillsStep},
+    {"ChooseBasicCareer", ChooseBasicCareer},
     // {"SetSocialLevel", SetSocialLevel},
     // {"RollSiblings", RollSiblings},
     // {"RollParents", RollParents},
