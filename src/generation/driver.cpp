@@ -4,6 +4,7 @@
 
 #include "careers/career_selection.h"
 #include "careers/skill_rules.h"
+#include "careers/social.h"
 #include "generation/appearance.h"
 #include "generation/birthday.h"
 #include "generation/physical.h"
@@ -40,7 +41,7 @@ const std::vector<GenerationStep> GenerationSteps = {
     {"ChooseCareerClass", ChooseCareerClass},
     {"StartingSkillsStep", StartingSkillsStep},
     {"ChooseBasicCareer", ChooseBasicCareer},
-    // {"SetSocialLevel", SetSocialLevel},
+    {"SetSocialLevel", SetSocialLevel},
     // {"RollSiblings", RollSiblings},
     // {"RollParents", RollParents},
     // {"RollSpouseAndChildren", RollSpouseAndChildren},
