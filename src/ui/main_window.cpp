@@ -442,7 +442,8 @@ QWidget* TfrmMain::BuildSkillsPage() {
     acquire->addWidget(PlainLabel(QString::fromLatin1(instruction[line]), name.c_str()));
   }
   acquire->addSpacing(6);
-  acquire->addWidget(btnCareerSkills);
+  btnCareerSkills->setMinimumWidth(btnCareerSkills->sizeHint().width() + 24);
+  acquire->addWidget(btnCareerSkills, 0, Qt::AlignLeft);
   acquire->addStretch(1);
   grid->addLayout(acquire, 1, 2);
   grid->addWidget(BoldLabel(QStringLiteral("Skill Description:")), 2, 1, 1, 2);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -117,8 +118,6 @@ class MainWindowLookTest : public QObject {
       QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
     Screenshot(QStringLiteral("random-npc.png"), 0);
-    Screenshot(QStringLiteral("random-npc-skills.png"), 1);
-    Screenshot(QStringLiteral("random-npc-miscellaneous.png"), 6);
   }
 
   void profileGridKeepsFourteenAlignedColumns() {
@@ -153,7 +152,10 @@ class MainWindowLookTest : public QObject {
     if (folder.isEmpty()) return;
     auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
     pages->setCurrentIndex(page);
+    // Keep the pointer off the window so that no hint shows in the status bar.
+    QCursor::setPos(0, 0);
     QTest::qWait(50);
+    window_->statusBar()->clearMessage();
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(window_->grab().save(QDir(folder).filePath(name)));
   }

@@ -17,10 +17,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "careers/career_progression.h"
+#include "careers/careers.h"
+#include "careers/skills.h"
 #include "generation/driver.h"
 #include "generation/window_rules.h"
 #include "modal_script.h"
+#include "model/code_list.h"
 #include "model/codes.h"
+#include "origins/names.h"
 #include "output/display.h"
 #include "output/save.h"
 #include "ui/main_window.h"
@@ -351,6 +356,115 @@ class MainWindowTest : public QObject {
     QCOMPARE(c.Religion, Byte(KhorneCode));
     QCOMPARE(religion->currentIndex(), KhorneCode);
     QCOMPARE(alignment->currentText(), QStringLiteral("Chaos"));
+  }
+
+  // A Watchman filled by hand: the Advance button, Acquire Skill, the skill description and the
+  // exits box work on the record and redraw only what they changed.
+  void advancesSkillsAndExitsOfAHandFilledCharacter() {
+    TCharacter& c = window_->App().Character;
+    ResetCharacter(c);
+    c.Generated = true;
+    c.Race = Human;
+    c.Gender = Male;
+    c.Name = "Hans Weber";
+    c.CareerClass = Warrior;
+    c.Alignment = Neutral;
+    c.Career = CareerWatchman;
+    c.CareerPath[0] = CareerWatchman;
+    c.CareerPathText = CareerName(CareerWatchman);
+    c.StarterProfile = {4, 31, 30, 3, 3, 6, 40, 1, 35, 30, 29, 33, 31, 28};
+    c.CurrentProfile = c.StarterProfile;
+    c.AdvanceScheme = CareerAdvanceScheme(CareerWatchman);
+    c.ProfileModified[WS] = true;
+    AddCode(SkillNightVision, c.Skills, SkillSlots - 1);
+    AddCode(SkillMining, c.CareerSkills, CareerSkillSlots - 1);
+    window_->DisplayCharacter();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
+    QCOMPARE(Find<QLineEdit>("edtSPWS")->text(), QStringLiteral("31*"));
+    QCOMPARE(Find<QLineEdit>("edtCareer")->text(), Q(CareerName(CareerWatchman)));
+
+    int advanced = -1;
+    for (int i = 0; i < ProfileSize && advanced < 0; ++i)
+      if (c.AdvanceScheme[i] > 0) advanced = i;
+    QVERIFY(advanced >= 0);
+    const QString column = QString::fromLatin1(Columns[advanced]);
+    auto* tick = Find<QCheckBox>("chk" + column);
+    tick->setChecked(true);
+    prompts_->Answer({false});
+    Find<QPushButton>("btnAdvance")->click();
+    QVERIFY(tick->isChecked());
+    QVERIFY(Find<QLineEdit>("edtAT" + column)->text().isEmpty());
+    prompts_->Answer({true});
+    Find<QPushButton>("btnAdvance")->click();
+    QVERIFY(!tick->isChecked());
+    QCOMPARE(Find<QLineEdit>("edtAT" + column)->text(), QString::number(c.AdvanceScheme[advanced]));
+    QCOMPARE(Find<QLineEdit>("edtCP" + column)->text(),
+             QString::number(c.StarterProfile[advanced] + c.AdvanceScheme[advanced]));
+    QCOMPARE(c.AdvancesTaken[advanced], c.AdvanceScheme[advanced]);
+
+    // Acquire Skill moves the selected career skill to the end of the skills.
+    Find<QTabWidget>("pcMain")->setCurrentIndex(1);
+    auto* skills = Find<QListWidget>("lbSkills");
+    auto* careerSkills = Find<QListWidget>("lbCareerSkills");
+    Find<QPushButton>("btnCareerSkills")->click();  // nothing selected: nothing happens
+    QCOMPARE(careerSkills->count(), 1);
+    careerSkills->setCurrentRow(0);
+    Find<QPushButton>("btnCareerSkills")->click();
+    QCOMPARE(careerSkills->count(), 0);
+    QCOMPARE(skills->count(), 2);
+    QCOMPARE(skills->item(1)->data(Qt::UserRole).toInt(), int(SkillMining));
+    QCOMPARE(skills->item(1)->text(), Q(SkillName(SkillMining)));
+    QVERIFY(HasCode(SkillMining, c.Skills));
+    QCOMPARE(CodeCount(c.CareerSkills), std::size_t{0});
+
+    // A click on a skill shows its description.
+    QVERIFY(skills->isVisible());
+    QTest::mouseClick(skills->viewport(), Qt::LeftButton, {}, skills->visualItemRect(skills->item(0)).center());
+    QCOMPARE(Find<QPlainTextEdit>("moSkillDesc")->toPlainText(), Q(SkillDescription(SkillNightVision)));
+
+    // The exits box is filled when it is entered, with no selection.
+    Find<QTabWidget>("pcMain")->setCurrentIndex(0);
+    auto* exits = Find<QComboBox>("cbExits");
+    QCOMPARE(exits->count(), 0);
+    exits->setFocus();
+    const std::vector<PickerEntry> expected = CareerExitEntries(c);
+    QVERIFY(!expected.empty());
+    QCOMPARE(exits->count(), int(expected.size()));
+    QCOMPARE(exits->currentIndex(), -1);
+    QCOMPARE(exits->itemText(0), Q(expected[0].Text));
+    QCOMPARE(exits->itemData(0).toInt(), expected[0].Code);
+
+    // Choosing an exit asks, changes career and lists the new career's exits.
+    const int next = expected[0].Code;
+    prompts_->Forget();
+    prompts_->Answer({true, false});
+    exits->setCurrentIndex(0);
+    emit exits->activated(0);
+    QCOMPARE(c.Career, Byte(next));
+    QCOMPARE(Find<QLineEdit>("edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
+    QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+  }
+
+  void doubleClickOnTheNameRenames() {
+    TCharacter& c = window_->App().Character;
+    GenerateRandomNpc(window_->App(), {Halfling, Female});
+    window_->DisplayCharacter();
+    const std::string oldName = c.Name;
+    auto* name = Find<QLineEdit>("edtName");
+
+    prompts_->Answer({false});
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QCOMPARE(c.Name, oldName);
+
+    prompts_->Forget();
+    prompts_->Answer({true});
+    QTest::mouseDClick(name, Qt::LeftButton);
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", RenameQuestion}}));
+    QVERIFY(!c.Name.empty());
+    QCOMPARE(name->text(), Q(c.Name));
+    QVERIFY(!name->isModified());
+    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
   }
 
   void saveAsWhileEmpty() {
