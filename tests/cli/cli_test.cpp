@@ -23,7 +23,7 @@ struct CliRun {
   std::string err;
 };
 
-CliRun Run(std::vector<std::string> args) {
+CliRun RunCliWith(std::vector<std::string> args) {
   args.insert(args.begin(), "kilnmark-cli");
   std::vector<const char*> argv;
   for (const std::string& arg : args) argv.push_back(arg.c_str());
@@ -53,18 +53,18 @@ class CliFolderTest : public ::testing::Test {
 
 TEST(Cli, SameSeedGivesTheSameBytes) {
   for (const char* format : {"json", "text"}) {
-    const CliRun first = Run({"npc", "--count", "5", "--seed", "31337", "--format", format});
-    const CliRun second = Run({"npc", "--count", "5", "--seed", "31337", "--format", format});
+    const CliRun first = RunCliWith({"npc", "--count", "5", "--seed", "31337", "--format", format});
+    const CliRun second = RunCliWith({"npc", "--count", "5", "--seed", "31337", "--format", format});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_FALSE(first.out.empty());
     EXPECT_EQ(first.out, second.out) << format;
-    const CliRun other = Run({"npc", "--count", "5", "--seed", "31338", "--format", format});
+    const CliRun other = RunCliWith({"npc", "--count", "5", "--seed", "31338", "--format", format});
     EXPECT_NE(first.out, other.out) << format;
   }
 }
 
 TEST(Cli, FixedRaceAndGenderHoldForEveryCharacter) {
-  const CliRun run = Run({"npc", "--count", "40", "--seed", "9", "--race", "Dwarf", "--gender", "Female",
+  const CliRun run = RunCliWith({"npc", "--count", "40", "--seed", "9", "--race", "Dwarf", "--gender", "Female",
                           "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream lines(run.out);
@@ -82,7 +82,7 @@ TEST(Cli, FixedRaceAndGenderHoldForEveryCharacter) {
   }
   EXPECT_EQ(characters, 40);
 
-  const CliRun byCode = Run({"npc", "--count", "3", "--seed", "9", "--race", "1", "--gender", "0", "--format", "json"});
+  const CliRun byCode = RunCliWith({"npc", "--count", "3", "--seed", "9", "--race", "1", "--gender", "0", "--format", "json"});
   ASSERT_EQ(byCode.status, 0) << byCode.err;
   EXPECT_EQ(nlohmann::json::parse(byCode.out.substr(0, byCode.out.find('\n')))["Display"]["RaceText"], "Wood Elf");
 }
@@ -108,7 +108,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
   };
   for (const Case& test : cases) {
-    const CliRun run = Run(test.args);
+    const CliRun run = RunCliWith(test.args);
     EXPECT_EQ(run.status, 2) << test.message;
     EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -117,14 +117,14 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
 }
 
 TEST(Cli, HelpNamesTheOptions) {
-  const CliRun run = Run({"npc", "--help"});
+  const CliRun run = RunCliWith({"npc", "--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--count", "--seed", "--race", "--gender", "--format", "--output"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
 TEST_F(CliFolderTest, TextSheetIsTheSaveAsSheetOfTheSameCharacter) {
-  const CliRun run = Run({"npc", "--seed", "424242", "--format", "text"});
+  const CliRun run = RunCliWith({"npc", "--seed", "424242", "--format", "text"});
   ASSERT_EQ(run.status, 0) << run.err;
 
   RandomDice dice(424242);
@@ -140,7 +140,7 @@ TEST_F(CliFolderTest, TextSheetIsTheSaveAsSheetOfTheSameCharacter) {
 
 TEST_F(CliFolderTest, OneFilePerCharacterInACreatedFolder) {
   const fs::path output = folder_ / "npcs" / "tonight";
-  const CliRun run = Run({"npc", "--count", "12", "--seed", "5", "--format", "html", "--output", output.string()});
+  const CliRun run = RunCliWith({"npc", "--count", "12", "--seed", "5", "--format", "html", "--output", output.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(output)) names.push_back(entry.path().filename().string());
@@ -159,7 +159,7 @@ TEST_F(CliFolderTest, AFolderThatCannotBeMadeIsNamedWithStatusOne) {
   fs::create_directories(folder_);
   std::ofstream(folder_ / "plain file") << "x";
   const fs::path impossible = folder_ / "plain file" / "npcs";
-  const CliRun run = Run({"npc", "--count", "2", "--format", "json", "--output", impossible.string()});
+  const CliRun run = RunCliWith({"npc", "--count", "2", "--format", "json", "--output", impossible.string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(impossible.string()), std::string::npos) << run.err;
 }
