@@ -7,10 +7,12 @@
 #include "careers/social.h"
 #include "generation/appearance.h"
 #include "generation/birthday.h"
+#include "generation/family.h"
 #include "generation/physical.h"
 #include "generation/profile.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
+#include "origins/names.h"
 
 namespace kilnmark {
 namespace {
@@ -42,10 +44,10 @@ const std::vector<GenerationStep> GenerationSteps = {
     {"StartingSkillsStep", StartingSkillsStep},
     {"ChooseBasicCareer", ChooseBasicCareer},
     {"SetSocialLevel", SetSocialLevel},
-    // {"RollSiblings", RollSiblings},
-    // {"RollParents", RollParents},
-    // {"RollSpouseAndChildren", RollSpouseAndChildren},
-    // {"NameCharacter", NameCharacter},
+    {"RollSiblings", RollSiblings},
+    {"RollParents", RollParents},
+    {"RollSpouseAndChildren", RollSpouseAndChildren},
+    {"NameCharacter", NameCharacter},
     {"StartCurrentProfile", StartCurrentProfile},
 };
 
