@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "generation/driver.h"
 #include "generation/family.h"
 #include "model/codes.h"
+#include "recording_view.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 
@@ -279,6 +281,54 @@ TEST_F(FamilyTest, TooYoungForSpouseOrChildrenStillRollsBoth) {
   RollSpouseAndChildren(app);
   EXPECT_EQ(c.Spouse.Sex, NoSex);
   EXPECT_EQ(c.Children[0].Sex, NoSex);
+}
+
+// Answers every question a random NPC's generation may ask: warnings pass, picks take the first.
+class QuietPrompts : public Prompts {
+ public:
+  void Information(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  bool WarningYesNo(const std::string&) override { return true; }
+  bool ConfirmYesNo(const std::string&) override { return true; }
+  int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
+};
+
+TEST(FamilyInGeneration, EveryRandomNpcHasANamedFamily) {
+  RandomDice dice(5150);
+  QuietPrompts prompts;
+  testing::RecordingView view;
+  AppState app(dice, prompts);
+  int withSiblings = 0, withSpouse = 0, withChildren = 0, withDeadParent = 0;
+  for (int npc = 0; npc < 500; ++npc) {
+    RandomNpcCommand(app, view);
+    const TCharacter& c = app.Character;
+    SCOPED_TRACE(::testing::Message() << "NPC " << npc << " " << c.Name);
+    EXPECT_FALSE(c.Name.empty());
+    EXPECT_FALSE(c.Mother.Name.empty());
+    EXPECT_FALSE(c.Father.Name.empty());
+    EXPECT_GE(c.Mother.Age, 0);
+    EXPECT_GE(c.Father.Age, 0);
+    withDeadParent += c.Mother.Age == 0 || c.Father.Age == 0;
+    if (c.Spouse.Sex != NoSex) {
+      ++withSpouse;
+      EXPECT_NE(c.Spouse.Sex, c.Gender);
+      EXPECT_GT(c.Spouse.Age, 0);
+      EXPECT_FALSE(c.Spouse.Name.empty());
+    }
+    for (const auto* relatives : {&c.Siblings, &c.Children}) {
+      for (const TRelation& relative : *relatives) {
+        if (relative.Sex == NoSex) continue;
+        EXPECT_GE(relative.Age, 1);
+        EXPECT_FALSE(relative.Name.empty());
+      }
+    }
+    withSiblings += c.Siblings[0].Sex != NoSex;
+    withChildren += c.Children[0].Sex != NoSex;
+  }
+  EXPECT_GT(withSiblings, 100);
+  EXPECT_GT(withSpouse, 50);
+  EXPECT_GT(withChildren, 50);
+  EXPECT_GT(withDeadParent, 20);
 }
 
 }  // namespace
