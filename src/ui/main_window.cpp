@@ -624,6 +624,7 @@ void TfrmMain::BuildMenus() {
 
 // The loading a new window does, in its fixed order.
 void TfrmMain::FormCreate() {
+  adjustSize();  // the fixed size follows from the layouts; centring needs it
   CentreOnScreen(*this);
   OpenSettingsFile(settings_, setup_.settingsPath.empty() ? SettingsFilePath() : setup_.settingsPath);
   EnableCharacterControls(false);
@@ -720,7 +721,7 @@ void TfrmMain::ClearProfileGrid() {
 
 void TfrmMain::ClearCharacterDisplay() {
   UpdateWindowTitle(false);
-  edtName->clear();
+  SetEditText(edtName, "");  // clear() would count as typed and empty the record's name
   for (QComboBox* box : {cbRace, cbGender, cbClass, cbAlignment}) box->setCurrentIndex(-1);
   for (QLineEdit* edit : {edtAge, edtHeight, edtWeight}) edit->clear();
   for (QComboBox* box : {cbHair, cbEyes}) {

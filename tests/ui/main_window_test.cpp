@@ -29,8 +29,10 @@
 #include "output/display.h"
 #include "output/save.h"
 #include "ui/main_window.h"
+#include "ui/about.h"
 #include "ui/options_dialog.h"
 #include "ui/printing.h"
+#include "ui/window_placement.h"
 #include "window_test_prompts.h"
 
 using namespace kilnmark;
@@ -535,6 +537,20 @@ class MainWindowTest : public QObject {
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoPrinterMessage}}));
     QVERIFY(window_->CharacterShown());
     QCOMPARE(window_->windowTitle().toStdString(), title);
+  }
+
+  void aboutOpensCentredOverTheWindow() {
+    QPoint shownAt;
+    QPoint centred;
+    ModalScript script;
+    script.Then<TfrmAbout>([&](TfrmAbout& about) {
+      shownAt = about.pos();
+      centred = CentredOrigin(window_->frameGeometry(), about.frameGeometry().size());
+      about.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QAction>("miAbout")->trigger();
+    QVERIFY2(script.Finished(), qPrintable(script.Report()));
+    QCOMPARE(shownAt, centred);
   }
 
   void closeConfirmation() {
