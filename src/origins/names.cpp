@@ -205,7 +205,8 @@ std::string PickText(Prompts& prompts, const std::string& title, const std::stri
 
 std::string PickHumanName(Prompts& prompts, Byte race, Byte sex, Byte realm) {
   if (race != Human) return {};
-  const std::string forename = PickText(prompts, ForenamePickerTitle, ForenamePickerPrompt, ForenamePickList(sex, realm));
+  const std::string forename =
+      PickText(prompts, ForenamePickerTitle, ForenamePickerPrompt, ForenamePickList(sex, realm));
   const std::string surname =
       PickText(prompts, forename + SurnamePickerTitleSuffix, SurnamePickerPrompt, SurnameList(realm));
   return forename + " " + surname;

@@ -15,7 +15,8 @@ namespace {
 // Real names only: no empty entries, no digits, no stray spaces at either end.
 void ExpectPlainName(std::string_view name, const std::string& where) {
   EXPECT_FALSE(name.empty()) << where;
-  EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  EXPECT_TRUE(std::none_of(name.begin(), name.end(), isDigit))
       << where << ": " << name;
   if (!name.empty()) {
     EXPECT_NE(name.front(), ' ') << where;
@@ -218,7 +219,8 @@ struct NumberedCase {
 TEST(NameTables, HalflingListsHaveTheirSizesAndTellingRows) {
   const std::vector<NumberedCase> cases = {
       {"Halfling male", HalflingForenames(Male), 102,
-       {{1, "Harbull"}, {2, "Fidelius"}, {3, "Inigo"}, {4, "Dunno"}, {5, "Hilberry"}, {101, "Winston"}, {102, "Winton"}}},
+       {{1, "Harbull"}, {2, "Fidelius"}, {3, "Inigo"}, {4, "Dunno"}, {5, "Hilberry"}, {101, "Winston"},
+        {102, "Winton"}}},
       {"Halfling female", HalflingForenames(Female), 85,
        {{1, "Jemima"}, {2, "Lilith"}, {3, "Velma"}, {4, "Halrida"}, {85, "Willa"}}},
       {"Halfling surnames", HalflingSurnames(), 47,

@@ -263,7 +263,8 @@ TEST(PickHumanName, PicksTheForenameAndThenTheSurname) {
     ScriptedPrompts prompts;
     const std::string forename = HumanNames(c.forenames)[c.forename];
     prompts
-        .ExpectPickPosition("Forename?", "Pick the character's forename.", c.forename, TextEntries(HumanNames(c.forenames)))
+        .ExpectPickPosition("Forename?", "Pick the character's forename.", c.forename,
+                            TextEntries(HumanNames(c.forenames)))
         .ExpectPickPosition(forename + " who?", "Now pick the character's surname.", c.surname,
                             TextEntries(HumanNames(c.surnames)));
     EXPECT_EQ(PickHumanName(prompts, Human, c.sex, c.realm), c.expected);
