@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generation/driver.h"
+#include "invariants.h"
+#include "model/codes.h"
+
+namespace kilnmark {
+namespace {
+
+// Picks the first entry and answers Yes: this test is about the order of the steps.
+class FirstEntryPrompts : public Prompts {
+ public:
+  void Information(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  bool WarningYesNo(const std::string&) override { return true; }
+  bool ConfirmYesNo(const std::string&) override { return true; }
+  int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
+};
+
+TEST(GenerationDriver, RunsTheStepsInTheirFixedOrder) {
+  RandomDice dice(1);
+  FirstEntryPrompts prompts;
+  AppState app(dice, prompts);
+  ResetCharacter(app.Character);
+  std::vector<std::string> trace;
+  GenerateCharacter(app, Human, Female, [&](std::string_view step) { trace.emplace_back(step); });
+  const std::vector<std::string> expected = {
+      "SetGenerated",        "SetRaceAndGender",     "RollStartingProfile",
+      "ChooseBirthplace",    "RollBirthday",         "SetLanguages",
+      "SetRacialPsychology", "SetStartingAlignment", "RollAge",
+      "RollHeight",          "RollWeight",           "RollHair",
+      "RollEyes",            "RollDistinguishingCharacteristics", "RollFatePoints",
+      "ChooseCareerClass",   "StartingSkillsStep",   "ChooseBasicCareer",
+      "SetSocialLevel",      "RollSiblings",         "RollParents",
+      "RollSpouseAndChildren", "NameCharacter",      "StartCurrentProfile",
+  };
+  EXPECT_EQ(trace, expected);
+  EXPECT_TRUE(app.Character.Generated);
+  EXPECT_EQ(app.Character.Race, Human);
+  EXPECT_EQ(app.Character.Gender, Female);
+}
+
+TEST(GenerationDriver, OptionsDecideWhatAnOrdinaryCharacterGets) {
+  for (Byte race = 0; race < RaceCount; ++race) {
+    RandomDice dice(100 + race);
+    FirstEntryPrompts prompts;
+    AppState app(dice, prompts);
+    app.Options.RandomClass = false;
+    app.Options.RandomName = false;
+    app.Options.WeightGen = false;
+    app.Options.DistCharGen = false;
+    ResetCharacter(app.Character);
+    GenerateCharacter(app, race, Male);
+    const TCharacter& c = app.Character;
+    EXPECT_EQ(c.CareerClass, NoCareerClass);
+    EXPECT_EQ(c.Career, 0);
+    EXPECT_EQ(c.CareerSkills[0], 0);
+    EXPECT_EQ(c.Name.empty(), race == Human) << RaceText(race);
+    EXPECT_EQ(c.Weight, "");
+    EXPECT_EQ(c.Description[0], "");
+    EXPECT_EQ(c.CurrentProfile, c.StarterProfile);
+    const auto broken = testing::BrokenInvariants(c);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+  }
+}
+
+}  // namespace
+}  // namespace kilnmark
