@@ -887,8 +887,7 @@ void TfrmMain::btnPrintClick() {
 void TfrmMain::miCharGenClick() { frmCGenOpt->ShowOptionsDialog(app_.Options); }
 
 void TfrmMain::miAboutClick() {
-  if (setup_.showAbout) setup_.showAbout(*this);
-  else ShowAboutOver(*this);
+  ShowAboutOver(*this);
 }
 
 // ---- Window events ----

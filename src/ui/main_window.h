@@ -36,7 +36,7 @@ class TfrmCGenOpt;
 class TfrmPicker;
 
 // What the window takes from outside. Every member may stay empty: the window then uses its own
-// dice, message boxes, picker, options dialog, save dialog, default printer and settings file.
+// dice, message boxes and picker, the save dialog, the default printer and the settings file.
 struct MainWindowSetup {
   Dice* dice = nullptr;
   Prompts* prompts = nullptr;
@@ -46,8 +46,6 @@ struct MainWindowSetup {
   ChooseSavePath chooseSavePath;
   // The printer a print job goes to; nullptr when there is no usable printer.
   std::function<std::unique_ptr<QPrinter>()> makePrinter;
-  // The About window.
-  std::function<void(QWidget& mainWindow)> showAbout;
   // Called once the window has finished loading (the splash timer starts here).
   std::function<void()> loaded;
 };
