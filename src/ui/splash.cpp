@@ -75,27 +75,27 @@ QPixmap TitlePicture() {
   glow.setColorAt(1.0, Qt::black);
   painter.fillRect(QRect(0, 0, TitlePictureWidth, 148), glow);
 
-  DrawKiln(painter, 52, 28, 56, 100);
-  DrawKiln(painter, 342, 28, 56, 100);
+  DrawKiln(painter, 36, 34, 44, 96);
+  DrawKiln(painter, 358, 34, 44, 96);
 
   QFont title(QApplication::font());
   title.setFamily(QStringLiteral("DejaVu Serif"));
   title.setBold(true);
-  title.setPixelSize(44);
-  title.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+  title.setPixelSize(40);
+  title.setLetterSpacing(QFont::AbsoluteSpacing, 2);
   painter.setFont(title);
   QLinearGradient gold(0, 30, 0, 80);
   gold.setColorAt(0.0, QColor(255, 214, 120));
   gold.setColorAt(1.0, QColor(200, 70, 20));
   painter.setPen(QPen(QBrush(gold), 1));
-  painter.drawText(QRect(80, 22, 234, 60), Qt::AlignCenter, QStringLiteral("VALDRUN"));
+  painter.drawText(QRect(66, 22, 262, 60), Qt::AlignCenter, QStringLiteral("VALDRUN"));
 
   QFont subtitle(title);
   subtitle.setPixelSize(19);
   subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   painter.setFont(subtitle);
   painter.setPen(QColor(235, 180, 120));
-  painter.drawText(QRect(80, 80, 234, 26), Qt::AlignCenter, QStringLiteral("Character Kilnmark"));
+  painter.drawText(QRect(66, 80, 262, 26), Qt::AlignCenter, QStringLiteral("Character Kilnmark"));
 
   painter.setPen(QPen(TitleRed, 2));
   painter.drawLine(QPointF(100, 114), QPointF(294, 114));
@@ -104,7 +104,7 @@ QPixmap TitlePicture() {
   motto.setItalic(true);
   motto.setPixelSize(11);
   painter.setFont(motto);
-  painter.drawText(QRect(80, 118, 234, 20), Qt::AlignCenter, QStringLiteral("characters fired to order"));
+  painter.drawText(QRect(66, 118, 262, 20), Qt::AlignCenter, QStringLiteral("characters fired to order"));
   return picture;
 }
 
