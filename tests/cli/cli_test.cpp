@@ -11,6 +11,7 @@
 #include "invariants.h"
 #include "npc_command.h"
 #include "output/save.h"
+#include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
@@ -41,14 +42,8 @@ std::string ReadBytes(const fs::path& path) {
 
 class CliFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("kilnmark_cli_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 TEST(Cli, SameSeedGivesTheSameBytes) {
@@ -132,7 +127,6 @@ TEST_F(CliFolderTest, TextSheetIsTheSaveAsSheetOfTheSameCharacter) {
   DicePrompts prompts(dice, messages);
   AppState app(dice, prompts);
   GenerateRandomNpc(app);
-  fs::create_directories(folder_);
   const fs::path saved = folder_ / "sheet.txt";
   ASSERT_TRUE(SaveCharacterAsText(app.Character, saved.string()).Ok);
   EXPECT_EQ(run.out, ReadBytes(saved));
@@ -156,7 +150,6 @@ TEST_F(CliFolderTest, OneFilePerCharacterInACreatedFolder) {
 }
 
 TEST_F(CliFolderTest, AFolderThatCannotBeMadeIsNamedWithStatusOne) {
-  fs::create_directories(folder_);
   std::ofstream(folder_ / "plain file") << "x";
   const fs::path impossible = folder_ / "plain file" / "npcs";
   const CliRun run = RunCliWith({"npc", "--count", "2", "--format", "json", "--output", impossible.string()});

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "model/options.h"
+#include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
@@ -13,14 +14,7 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("kilnmark_options_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = SettingsPathIn(folder_.string());
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { path_ = SettingsPathIn(temp_.Path().string()); }
 
   void WriteFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
   std::string ReadFile() const {
@@ -39,7 +33,8 @@ class SettingsFileTest : public ::testing::Test {
     return options;
   }
 
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
   std::string path_;
 };
 
