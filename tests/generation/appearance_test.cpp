@@ -82,6 +82,19 @@ TEST(DistinguishingTableTest, BandsCoverOneToHundredInCodeOrder) {
   EXPECT_EQ(expectedLow, 101);
 }
 
+// Every pair of characteristics that cannot go together rules each other out, whichever comes first.
+TEST(DistinguishingTableTest, ExclusionsAreMutual) {
+  const auto table = DistinguishingTable();
+  for (const DistinguishingRow& row : table) {
+    EXPECT_EQ(row.ExcludedBy & FeatureBit(row.Id), 0u) << row.Text;
+    for (const DistinguishingRow& other : table) {
+      const bool rowExcludesOther = (row.ExcludedBy & FeatureBit(other.Id)) != 0;
+      const bool otherExcludesRow = (other.ExcludedBy & FeatureBit(row.Id)) != 0;
+      EXPECT_EQ(rowExcludesOther, otherExcludesRow) << row.Text << " / " << other.Text;
+    }
+  }
+}
+
 struct FeatureCase {
   const char* name;
   Byte gender;
