@@ -60,7 +60,11 @@ bool HasOwnNameLists(Byte realm) {
 
 template <typename List>
 std::string RollOnList(Dice& dice, const List& list) {
-  return std::string(list[dice.RollDice(1, static_cast<int>(list.size())) - 1]);
+  const int size = static_cast<int>(list.size());
+  const int roll = dice.RollDice(1, size);
+  // Like a weighted table, a face outside the list gives no name instead of a read past its end.
+  if (roll < 1 || roll > size) return {};
+  return std::string(list[roll - 1]);
 }
 
 std::string RollOnTable(Dice& dice, const WeightedNameTable& table) {

@@ -50,6 +50,28 @@ TEST(HumanForename, AnySexButMaleIsFemale) {
   EXPECT_EQ(HumanForename(dice, 7, RealmEmpire), "Mina");
 }
 
+// Dice that always show one more than the die has sides.
+class OverrunDice : public Dice {
+ protected:
+  int RollDie(int sides) override { return sides + 1; }
+};
+
+TEST(NameRolls, AFaceBeyondTheListGivesNoName) {
+  OverrunDice dice;
+  const std::vector<std::pair<const char*, std::string>> results = {
+      {"Empire forename", HumanForename(dice, Male, RealmEmpire)},
+      {"Wasteland forename", HumanForename(dice, Female, RealmWasteland)},
+      {"Norse forename", HumanForename(dice, Male, RealmNorsca)},
+      {"Kislev surname", HumanSurname(dice, RealmKislev)},
+      {"Empire surname", HumanSurname(dice, RealmEmpire)},
+      {"Dwarf forename", DwarfForename(dice, Female)},
+      {"Halfling forename", HalflingForename(dice, Male)},
+      {"Halfling surname", HalflingSurname(dice)},
+      {"Elf name", ElfName(dice)},
+  };
+  for (const auto& [label, name] : results) EXPECT_EQ(name, "") << label;
+}
+
 TEST(HumanSurname, RollsOnTheSurnamesOfTheRealm) {
   const std::vector<std::pair<Byte, std::pair<int, std::string>>> cases = {
       {RealmEmpire, {1, "Adorf"}},        {RealmNorsca, {242, "Zischer"}},    {RealmSteppes, {2, "Albers"}},
