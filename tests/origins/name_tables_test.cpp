@@ -8,13 +8,16 @@
 
 #include "model/codes.h"
 #include "origins/names.h"
+#include "output/cp1252.h"
 
 namespace kilnmark {
 namespace {
 
-// Real names only: no empty entries, no digits, no stray spaces at either end.
+// Real names only: no empty entries, no digits, no stray spaces at either end, and accents
+// written as UTF-8 that the sheets' code page can hold.
 void ExpectPlainName(std::string_view name, const std::string& where) {
   EXPECT_FALSE(name.empty()) << where;
+  EXPECT_EQ(ToWindows1252(name, UnencodableAs::QuestionMark).find('?'), std::string::npos) << where << ": " << name;
   const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
   EXPECT_TRUE(std::none_of(name.begin(), name.end(), isDigit))
       << where << ": " << name;
