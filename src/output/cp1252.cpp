@@ -83,8 +83,11 @@ std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
   while (!utf8.empty()) {
     // iconv redoes the work of its whole input after a failure, so it gets short pieces
     // that end on a character boundary; a text full of foreign characters stays linear.
+    // A character has at most three continuation bytes; a longer run of them is broken UTF-8
+    // that iconv rejects at its first byte anyway, so the piece never grows past them.
     std::size_t pieceSize = std::min(utf8.size(), PieceBytes);
-    while (pieceSize < utf8.size() && IsContinuation(static_cast<unsigned char>(utf8[pieceSize]))) ++pieceSize;
+    const std::size_t longestPiece = std::min(utf8.size(), PieceBytes + 3);
+    while (pieceSize < longestPiece && IsContinuation(static_cast<unsigned char>(utf8[pieceSize]))) ++pieceSize;
     char* in = const_cast<char*>(utf8.data());
     std::size_t inLeft = pieceSize;
     char* outPtr = buffer;

@@ -41,6 +41,9 @@ TEST(ToWindows1252, LongTextsConvertWhole) {
     utf8 += "á→";
     expected += "\xE1?";
   }
+  // A long run of stray continuation bytes spans many pieces and still gives one "?" per byte.
+  utf8 += std::string(1000, '\x80') + "\xC3\xA6";
+  expected += std::string(1000, '?') + "\xE6";
   EXPECT_EQ(ToWindows1252(utf8, UnencodableAs::QuestionMark), expected);
 }
 
