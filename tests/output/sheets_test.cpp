@@ -240,5 +240,16 @@ TEST_F(SheetFiles, AFolderThatDoesNotExistFailsAndCreatesNothing) {
   EXPECT_TRUE(fs::is_empty(folder_));
 }
 
+// The device accepts the open and refuses the bytes, so only the write itself can fail.
+TEST(CharacterSheets, AWriteTheDiskRefusesIsReported) {
+  const fs::path full = "/dev/full";
+  if (!fs::exists(full)) GTEST_SKIP() << "no " << full << " on this system";
+  for (auto save : {SaveCharacterAsText, SaveCharacterAsHtml}) {
+    const WriteResult result = save(Soldier(), full.string());
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Unable to write to /dev/full");
+  }
+}
+
 }  // namespace
 }  // namespace kilnmark
