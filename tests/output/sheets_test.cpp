@@ -15,6 +15,7 @@
 #include "careers/skills.h"
 #include "model/codes.h"
 #include "output/display.h"
+#include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
@@ -197,16 +198,8 @@ TEST(CharacterSheets, HtmlDescriptionCellSeparatesOnlyFilledNeighbours) {
 
 class SheetFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("kilnmark-sheets-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 TEST_F(SheetFiles, SavingWritesTheSheetStampedWithThisVersionOverAnyOldFile) {
