@@ -91,6 +91,8 @@ void ChooseBasicCareer(AppState& app) {
 
 std::vector<PickerEntry> BasicCareerEntries(Byte careerClass, Byte career, Byte race, Byte realm) {
   std::vector<PickerEntry> entries;
+  // Every row that is not a basic career carries class 4, so "no class" offers nothing.
+  if (careerClass >= NoCareerClass) return entries;
   for (const TCareerRecord& row : CareerTable()) {
     if (row.Code == NoCareer || row.Class != careerClass || row.Code == career) continue;
     if (!CareerOpenToRace(row.Code, race)) continue;

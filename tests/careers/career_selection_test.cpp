@@ -327,6 +327,9 @@ TEST(BasicCareerEntries, ListRules) {
   EXPECT_EQ(wastelandRanger.size(), ranger.size());
   EXPECT_FALSE(Offers(BasicCareerEntries(Ranger, CareerWatercoachman, Human, RealmWasteland), CareerWatercoachman));
 
+  // No class has no basic careers, although the advanced and variant rows carry class 4.
+  EXPECT_TRUE(BasicCareerEntries(NoCareerClass, NoCareer, Human, RealmEmpire).empty());
+
   // Code order, names as entry texts.
   EXPECT_TRUE(std::is_sorted(ranger.begin(), ranger.end(),
                              [](const PickerEntry& a, const PickerEntry& b) { return a.Code < b.Code; }));
