@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -280,6 +282,10 @@ QWidget* TfrmMain::BuildNamePage() {
   cbExits->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cbExits->setMinimumContentsLength(16);
   edtName->setMinimumWidth(FieldWidthFor(edtName, QStringLiteral("Gotrek Gurnisson Grimnirsson")));
+  int widestCareer = 0;
+  for (int career = 1; career <= LastCareerCode; ++career)
+    widestCareer = std::max(widestCareer, FieldWidthFor(edtCareer, Text(CareerName(static_cast<Byte>(career)))));
+  edtCareer->setMinimumWidth(widestCareer);
 
   auto* fields = new QGridLayout;
   fields->setVerticalSpacing(2);
@@ -307,10 +313,11 @@ QWidget* TfrmMain::BuildNamePage() {
   fields->addWidget(keep(cbEyes), 4, 4);
   fields->addWidget(keep(moDescription), 4, 5, 4, 4, Qt::AlignTop);
   fields->setRowMinimumHeight(5, 6);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Current Career"), "lblCareer")), 6, 0, 1, 3);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Career Exits"), "lblExits")), 6, 3, 1, 2);
-  fields->addWidget(keep(edtCareer), 7, 0, 1, 3);
-  fields->addWidget(keep(cbExits), 7, 3, 1, 2);
+  // The career box reaches under the hair so that a trade or an Entertainer's type shows whole.
+  fields->addWidget(keep(BoldLabel(QStringLiteral("Current Career"), "lblCareer")), 6, 0, 1, 4);
+  fields->addWidget(keep(BoldLabel(QStringLiteral("Career Exits"), "lblExits")), 6, 4);
+  fields->addWidget(keep(edtCareer), 7, 0, 1, 4);
+  fields->addWidget(keep(cbExits), 7, 4);
   fields->setColumnStretch(3, 1);
   fields->setColumnStretch(4, 1);
   pageLayout->addLayout(fields);

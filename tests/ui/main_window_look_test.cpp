@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "careers/careers.h"
 #include "model/dice.h"
 #include "ui/main_window.h"
 #include "window_test_prompts.h"
@@ -118,6 +119,16 @@ class MainWindowLookTest : public QObject {
       QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
     Screenshot(QStringLiteral("random-npc.png"), 0);
+
+    // The longest values a character can have, whatever the dice gave: every career's name.
+    pages->setCurrentIndex(0);
+    kilnmark::TCharacter& character = window_->App().Character;
+    for (int career = 1; career <= kilnmark::LastCareerCode; ++career) {
+      character.Career = static_cast<kilnmark::Byte>(career);
+      window_->DisplayCharacter();
+      const QStringList clipped = ClippedTexts(*pages->widget(0));
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
   }
 
   void profileGridKeepsFourteenAlignedColumns() {
