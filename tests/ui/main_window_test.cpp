@@ -171,6 +171,9 @@ class MainWindowTest : public QObject {
   }
 
   void generateWithTheOptionsDialog() {
+    // Without a random class no career is entered, so the dice bring no questions of their own
+    // (an Initiate's god) into a test of the command's flow.
+    window_->App().Options.RandomClass = false;
     // Cancelled before any character: the window stays empty, race and gender stay chosen.
     Find<QComboBox>("cbRace")->setCurrentIndex(Dwarf);
     Find<QComboBox>("cbGender")->setCurrentIndex(Female);
@@ -230,10 +233,8 @@ class MainWindowTest : public QObject {
   }
 
   void randomNpcFillsEveryPage() {
-    Find<QPushButton>("btnRandomNPC")->click();
-    QVERIFY(window_->CharacterShown());
+    QVERIFY(ShowNpcWithCareer());
     const TCharacter& c = window_->App().Character;
-    QVERIFY2(c.Career != 0, "the seed should give an NPC with a career");
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
 
     // Name and stats.
@@ -478,7 +479,7 @@ class MainWindowTest : public QObject {
   }
 
   void saveAsTextWritesTheSheetAndRemembersTheFolder() {
-    Find<QPushButton>("btnRandomNPC")->click();
+    QVERIFY(ShowNpcWithCareer());
     const TCharacter& c = window_->App().Character;
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("sheets")));
     const QString path = folder_.filePath(QStringLiteral("sheets/hero.txt"));
@@ -506,7 +507,7 @@ class MainWindowTest : public QObject {
   }
 
   void printToAPdfPrinterGivesOnePage() {
-    Find<QPushButton>("btnRandomNPC")->click();
+    QVERIFY(ShowNpcWithCareer());
     Find<QTabWidget>("pcMain")->setCurrentIndex(6);
     const QString pdf = folder_.filePath(QStringLiteral("window.pdf"));
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -531,7 +532,7 @@ class MainWindowTest : public QObject {
   }
 
   void printWithoutAPrinterSaysSo() {
-    Find<QPushButton>("btnRandomNPC")->click();
+    QVERIFY(ShowNpcWithCareer());
     const std::string title = window_->windowTitle().toStdString();
     Find<QAction>("miPrint")->trigger();
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoPrinterMessage}}));
@@ -571,6 +572,19 @@ class MainWindowTest : public QObject {
   }
 
  private:
+  // Random NPCs until one has a career: a profile may qualify for no career class, which the
+  // rules answer with a warning. What was asked on the way is forgotten.
+  bool ShowNpcWithCareer() {
+    const TCharacter& c = window_->App().Character;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (window_->CharacterShown()) prompts_->Answer({true});
+      Find<QPushButton>("btnRandomNPC")->click();
+      if (window_->CharacterShown() && c.Career != 0) break;
+    }
+    prompts_->Forget();
+    return window_->CharacterShown() && c.Career != 0;
+  }
+
   template <class Widget>
   Widget* Find(const QString& name) {
     Widget* widget = window_->findChild<Widget*>(name);

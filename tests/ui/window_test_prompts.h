@@ -1,8 +1,10 @@
 #pragma once
 // Prompts for window tests: every question is recorded with its kind and text and answered from
 // a script, so tests drive commands without real message boxes. A Yes/No question without a
-// scripted answer is answered No and noted as unexpected.
+// scripted answer is answered No and noted as unexpected; a run of them ends the test program,
+// since a rule that asks again after No would otherwise loop for ever.
 
+#include <QtGlobal>
 #include <deque>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@ class WindowTestPrompts : public Prompts {
     asked.push_back({kind, text});
     if (answers_.empty()) {
       unexpected.push_back(text);
+      if (unexpected.size() > MaxUnexpected) qFatal("unanswered question asked again and again: %s", text.c_str());
       return false;
     }
     const bool answer = answers_.front();
@@ -54,6 +57,7 @@ class WindowTestPrompts : public Prompts {
     return answer;
   }
 
+  static constexpr std::size_t MaxUnexpected = 50;
   std::deque<bool> answers_;
 };
 
