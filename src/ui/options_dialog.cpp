@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include "ui/window_placement.h"
 
 namespace kilnmark {
 namespace {
@@ -166,6 +169,9 @@ bool TfrmCGenOpt::ShowOptionsDialog(GenerationOptions& options, int ageLimitRace
 bool TfrmCGenOpt::ShowOptionsDialog(GenerationOptions& options) {
   LoadControls(options);
   move(options.OptionsX, options.OptionsY);
+  // A place remembered on a screen that is no longer there would hide a modal dialog: the
+  // program could then generate nothing. Such a dialog comes up centred instead.
+  if (QGuiApplication::screenAt(QPoint(options.OptionsX, options.OptionsY)) == nullptr) CentreOnScreen(*this);
   btnOK->setFocus();
   const bool accepted = exec() == QDialog::Accepted;
   if (accepted) StoreControls(options);

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 
 #include "modal_script.h"
 #include "ui/options_dialog.h"
+#include "ui/window_placement.h"
 
 using kilnmark::GenerationOptions;
 using kilnmark::TfrmCGenOpt;
@@ -284,6 +286,20 @@ void OptionsDialogTest::cancelKeepsTheOptionsButRemembersThePosition() {
   });
   QCOMPARE(reopenedAt, QPoint(310, 215));
   QCOMPARE(QPoint(options.OptionsX, options.OptionsY), QPoint(40, 60));
+
+  // A place on no screen (a screen since removed) would hide the modal dialog: it comes up
+  // centred, and that place is remembered.
+  options.OptionsX = -5000;
+  options.OptionsY = 4000;
+  QPoint rescuedAt;
+  QPoint centred;
+  ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
+    rescuedAt = shown.pos();
+    centred = kilnmark::CentredOrigin(shown.screen()->geometry(), shown.frameGeometry().size());
+    Click(shown, "btnCancel");
+  });
+  QCOMPARE(rescuedAt, centred);
+  QCOMPARE(QPoint(options.OptionsX, options.OptionsY), centred);
 }
 
 void OptionsDialogTest::statusPanelFollowsTheControlEntered_data() {
