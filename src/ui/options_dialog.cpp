@@ -191,8 +191,11 @@ void TfrmCGenOpt::LoadControls(const GenerationOptions& options) {
   }
   meAge->setText(QString::number(options.Age));
   // The text may equal the last showing's, which raises no change; the limits of this race must
-  // still be applied to it.
-  meAgeChange();
+  // still be applied to it. A young or old age leaves the stored age unused, so an age beyond
+  // this race's limits must not then grey OK: the user could not accept without first editing a
+  // box that is itself greyed.
+  if (TickedAge() == AgeTicked::Specific) meAgeChange();
+  else btnOK->setEnabled(true);
   cbxWeight->setChecked(options.WeightGen);
   cbxWeightMods->setChecked(options.WeightMods);
   cbxWeightMods->setEnabled(cbxWeight->isChecked());

@@ -159,6 +159,18 @@ void OptionsDialogTest::theLimitsApplyToAnAgeLoadedUnchanged() {
   }, 0);
   QVERIFY(okForElf);
   QVERIFY(!okForHuman);
+
+  // With Old ticked the stored age is not used, so it does not grey OK.
+  options.AgeChoice = 2;
+  bool okForOldHuman = false;
+  const bool accepted = ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
+    okForOldHuman = Button(shown, "btnOK")->isEnabled();
+    Click(shown, okForOldHuman ? "btnOK" : "btnCancel");
+  }, 0);
+  QVERIFY(okForOldHuman);
+  QVERIFY(accepted);
+  QCOMPARE(options.AgeChoice, 2);
+  QCOMPARE(options.Age, 200);
 }
 
 void OptionsDialogTest::theAgeBoxTakesAtMostThreeDigits() {
