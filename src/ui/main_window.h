@@ -125,7 +125,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   TfrmCGenOpt* frmCGenOpt = nullptr;
   SettingsFile settings_;
   bool characterShown_ = false;
-  bool closeConfirmed_ = false;
 
   // Controls named as the character sheet names them.
   QTabWidget* pcMain = nullptr;

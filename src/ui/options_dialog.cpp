@@ -264,9 +264,4 @@ bool TfrmCGenOpt::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-TfrmCGenOpt& OptionsDialogOf(QWidget& mainWindow) {
-  if (auto* dialog = mainWindow.findChild<TfrmCGenOpt*>(QString(), Qt::FindDirectChildrenOnly)) return *dialog;
-  return *new TfrmCGenOpt(&mainWindow);
-}
-
 }  // namespace kilnmark

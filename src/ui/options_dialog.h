@@ -69,7 +69,4 @@ class TfrmCGenOpt : public QDialog {
   QStatusBar* sbInfo = nullptr;
 };
 
-// The options dialog of the main window, made on first use as its child and kept for the run.
-TfrmCGenOpt& OptionsDialogOf(QWidget& mainWindow);
-
 }  // namespace kilnmark
