@@ -24,6 +24,8 @@ TfrmPicker::TfrmPicker(QWidget* parent)
   lblText_->setObjectName(QStringLiteral("lblText"));
   lblText_->setTextFormat(Qt::PlainText);
   lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Room for the callers' prompt lines, so that the dialog keeps the size it was centred with.
+  lblText_->setMinimumWidth(lblText_->fontMetrics().averageCharWidth() * 36);
   btnOK_->setObjectName(QStringLiteral("btnOK"));
   btnOK_->setDefault(true);
   btnOK_->setMinimumSize(76, 25);

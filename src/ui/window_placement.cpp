@@ -7,8 +7,11 @@
 namespace kilnmark {
 namespace {
 
-// The frame's size, made known by creating the native window when it does not exist yet.
+// The frame's size, made known by creating the native window when it does not exist yet. A
+// window not yet shown first takes the size its layout gives it: until then it has the toolkit's
+// default size, and would be centred by that.
 QSize FrameSize(QWidget& window) {
+  if (!window.isVisible()) window.adjustSize();
   window.winId();
   return window.frameGeometry().size();
 }

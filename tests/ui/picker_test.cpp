@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "modal_script.h"
@@ -59,6 +60,7 @@ class PickerTest : public QObject {
   void anEmptyListIsNeverShown();
   void qtPromptsPickThroughThePicker();
   void qtPromptsAskWithTheirBoxKinds();
+  void centredOnTheScreenByItsOwnSize();
   void centredOriginHalvesWithTruncation();
 };
 
@@ -273,6 +275,25 @@ void PickerTest::qtPromptsAskWithTheirBoxKinds() {
   QCOMPARE(boxes[3].Text, QStringLiteral("Changing your religion to\nSolkan\nDo you want to continue?"));
   // A carriage return with its line feed is one break, not two.
   QCOMPARE(boxes[4].Text, QStringLiteral("Are you sure you want to\nleave the Kilnmark?"));
+}
+
+void PickerTest::centredOnTheScreenByItsOwnSize() {
+  // Centred at start-up, before it has ever been shown or filled.
+  TfrmPicker picker;
+  kilnmark::CentreOnScreen(picker);
+  picker.AddEntry(QStringLiteral("Dancing"), 1);
+  QPoint shownAt;
+  QPoint centred;
+  ModalScript script;
+  script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+    shownAt = shown.frameGeometry().topLeft();
+    centred = kilnmark::CentredOrigin(shown.screen()->geometry(), shown.frameGeometry().size());
+    Select(shown, 0);
+    shown.close();
+  });
+  picker.ShowModal();
+  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  QCOMPARE(shownAt, centred);
 }
 
 void PickerTest::centredOriginHalvesWithTruncation() {
