@@ -220,14 +220,18 @@ void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::s
   AddCode(chosen, careerSkills, CareerSkillListCapacity);
 }
 
-bool AcquireCareerSkill(AppState& app, int selectedSkill) {
+AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
   TCharacter& character = app.Character;
-  if (selectedSkill <= 0 || selectedSkill > 255) return false;
+  if (selectedSkill <= 0 || selectedSkill > 255) return AcquireOutcome::NotACareerSkill;
   const Byte skill = static_cast<Byte>(selectedSkill);
-  if (!HasCode(skill, character.CareerSkills)) return false;
-  AddCode(skill, character.Skills, SkillListCapacity);
+  if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
+  AcquireOutcome outcome = AcquireOutcome::AlreadyHeld;
+  if (!HasCode(skill, character.Skills)) {
+    if (!AddCode(skill, character.Skills, SkillListCapacity)) return AcquireOutcome::SkillsFull;
+    outcome = AcquireOutcome::Acquired;
+  }
   RemoveCode(skill, character.CareerSkills);
-  return true;
+  return outcome;
 }
 
 std::optional<std::string> SelectedSkillDescription(int selectedSkill) {

@@ -56,10 +56,18 @@ void StartingSkillsStep(AppState& app);
 void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
                          std::span<Byte> careerSkills);
 
+enum class AcquireOutcome {
+  NotACareerSkill,  // no selection, or a code not in CareerSkills: nothing changes
+  Acquired,         // moved from CareerSkills to the end of Skills
+  AlreadyHeld,      // already in Skills: only taken out of CareerSkills
+  SkillsFull,       // Skills holds all it can: nothing changes, so the skill is not lost
+};
+
+inline constexpr const char* SkillsFullMessage =
+    "This character already has as many skills as the sheet can hold.\rNo further skill can be acquired.";
+
 // Acquire Skill with the skill code of the selected career-skills entry (-1: no selection).
-// Moves the code from CareerSkills to the end of Skills; true when something was acquired,
-// so the window moves the entry from one list to the other.
-bool AcquireCareerSkill(AppState& app, int selectedSkill);
+AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill);
 
 // The description to show for the clicked entry of either skill list (its skill code; -1: no
 // selection); nothing when no entry is selected, so the memo keeps its text.

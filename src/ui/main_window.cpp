@@ -854,9 +854,20 @@ void TfrmMain::btnCareerSkillsClick() {
   if (selected.isEmpty()) return;
   QListWidgetItem* item = selected.first();
   const int code = ItemCode(item);
-  if (!AcquireCareerSkill(app_, code)) return;
-  delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
-  lbSkills->addItem(SkillItem(static_cast<Byte>(code)));
+  switch (AcquireCareerSkill(app_, code)) {
+    case AcquireOutcome::NotACareerSkill:
+      return;
+    case AcquireOutcome::SkillsFull:
+      app_.prompts.Information(SkillsFullMessage);
+      return;
+    case AcquireOutcome::AlreadyHeld:
+      delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
+      return;
+    case AcquireOutcome::Acquired:
+      delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
+      lbSkills->addItem(SkillItem(static_cast<Byte>(code)));
+      return;
+  }
 }
 
 void TfrmMain::lbSkillsClick(QListWidgetItem* item) {

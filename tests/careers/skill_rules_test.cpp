@@ -278,14 +278,32 @@ TEST(AcquireCareerSkill, MovesTheSelectedSkillToTheEndOfSkills) {
   character.Skills = {SkillNightVision, SkillMining};
   character.CareerSkills = {SkillDisarm, SkillDodgeBlow};
 
-  EXPECT_FALSE(AcquireCareerSkill(rig.app, -1));
-  EXPECT_FALSE(AcquireCareerSkill(rig.app, SkillSwim));  // not a career skill
-  EXPECT_TRUE(AcquireCareerSkill(rig.app, SkillDodgeBlow));
+  EXPECT_EQ(AcquireCareerSkill(rig.app, -1), AcquireOutcome::NotACareerSkill);
+  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillSwim), AcquireOutcome::NotACareerSkill);
+  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDodgeBlow), AcquireOutcome::Acquired);
   EXPECT_EQ(Codes(character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining, SkillDodgeBlow}));
   EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
-  EXPECT_TRUE(AcquireCareerSkill(rig.app, SkillDisarm));
+  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::Acquired);
   EXPECT_EQ(Codes(character.Skills).back(), SkillDisarm);
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
+}
+
+TEST(AcquireCareerSkill, NeitherRepeatsAHeldSkillNorLosesOneToAFullList) {
+  Rig rig;
+  TCharacter& character = rig.app.Character;
+  character.Skills = {SkillMining};
+  character.CareerSkills = {SkillMining, SkillDisarm};
+  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillMining), AcquireOutcome::AlreadyHeld);
+  EXPECT_EQ(Codes(character.Skills), (std::vector<Byte>{SkillMining}));
+  EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
+
+  character.Skills = {};
+  for (int code = 2; CodeCount(character.Skills) < SkillListCapacity; ++code)
+    if (code != SkillDisarm) AddCode(static_cast<Byte>(code), character.Skills, SkillListCapacity);
+  const auto fullSkills = character.Skills;
+  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::SkillsFull);
+  EXPECT_EQ(character.Skills, fullSkills);
+  EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
 }
 
 TEST(SelectedSkillDescription, ShowsTheEntrysTextOnlyWithASelection) {
