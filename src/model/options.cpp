@@ -79,7 +79,9 @@ void SettingsFile::DeleteKey(const std::string& section, const std::string& key)
 }
 
 WriteResult SettingsFile::Flush() {
-  if (impl_->ini.SaveFile(impl_->path.c_str()) < 0) return {false, "Unable to write to " + impl_->path};
+  // Plain INI without a byte-order mark, so that other readers of the file see its first section.
+  if (impl_->ini.SaveFile(impl_->path.c_str(), /*addSignature=*/false) < 0)
+    return {false, "Unable to write to " + impl_->path};
   return {};
 }
 

@@ -103,6 +103,7 @@ TEST_F(SettingsFileTest, SavedOptionsComeBackNextRunInTheFixedKeyOrder) {
   ASSERT_TRUE(SaveGenerationOptions(file, changed).Ok);
 
   const std::string text = ReadFile();
+  EXPECT_EQ(text.rfind("[CharacterOptions]", 0), 0u) << "the file must start with its first section";
   const char* keys[] = {"RandomBirth", "RandomName",  "AgeChoice",    "Age",      "WeightGen", "WeightMods",
                         "DistCharGen", "RandomClass", "RandomCareer", "OptionsX", "OptionsY"};
   std::size_t previous = text.find("[CharacterOptions]");
