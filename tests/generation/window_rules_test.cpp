@@ -7,6 +7,7 @@
 #include "model/codes.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
+#include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
@@ -66,22 +67,7 @@ TEST(ReligionRule, AsksOnlyWhenTheGodChangesTheAlignment) {
   }
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("kilnmark-window-rules-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::string Folder() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TempFolder;
 
 TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
   TempFolder temp;
