@@ -32,19 +32,6 @@ constexpr std::array<CalendarMonth, 12> Calendar = {{
 // Months 3, 6, 9 and 12 reach a 34th day before the festival shift.
 bool HasLongLastDecade(int month) { return month % 3 == 0; }
 
-enum LanguageCode : Byte {
-  OldWorlderAlbion = 1,
-  OldWorlderBreton = 2,
-  OldWorlderEstalian = 3,
-  OldWorlderTilean = 4,
-  OldWorlderReikspiel = 5,
-  OldWorlderSlavic = 6,
-  OldWorlderDwarven = 7,
-  OldWorlderWoodElvish = 8,
-  OldWorlderHalfling = 9,
-  Khazalid = 10,
-  FanEltharin = 12,
-};
 constexpr Byte NoLanguage = 0;
 
 Byte RealmLanguage(Byte realm) {

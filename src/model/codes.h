@@ -20,6 +20,21 @@ constexpr Byte NoCareerClass = 4;
 enum AlignmentCode : Byte { Law = 0, Good = 1, Neutral = 2, Evil = 3, Chaos = 4 };
 constexpr Byte NoAlignment = 255;
 
+enum LanguageCode : Byte {
+  OldWorlderAlbion = 1,
+  OldWorlderBreton = 2,
+  OldWorlderEstalian = 3,
+  OldWorlderTilean = 4,
+  OldWorlderReikspiel = 5,
+  OldWorlderSlavic = 6,
+  OldWorlderDwarven = 7,
+  OldWorlderWoodElvish = 8,
+  OldWorlderHalfling = 9,
+  Khazalid = 10,
+  TarEltharin = 11,
+  FanEltharin = 12,
+};
+
 constexpr Byte NoReligion = 255;
 constexpr int GodCount = 27;
 constexpr int LanguageCount = 12;
