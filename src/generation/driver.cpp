@@ -1,6 +1,6 @@
 #include "generation/driver.h"
 
-#include <vector>
+#include <string_view>
 
 #include "careers/career_selection.h"
 #include "careers/skill_rules.h"
@@ -26,7 +26,7 @@ void SetGenerated(AppState& app) { app.Character.Generated = true; }
 
 // Steps 3 to 24, after Generated is set and race and gender are known; each step reads what
 // the steps before it wrote.
-const std::vector<GenerationStep> GenerationSteps = {
+constexpr GenerationStep GenerationSteps[] = {
     {"RollStartingProfile", RollStartingProfile},
     {"ChooseBirthplace", ChooseBirthplace},
     {"RollBirthday", RollBirthday},
