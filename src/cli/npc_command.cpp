@@ -95,10 +95,19 @@ std::string FileNameFor(long number, long count, const std::string& name, SheetF
   return safeName.empty() ? digits + Extension(format) : digits + "-" + safeName + Extension(format);
 }
 
-// Parses and checks the arguments; a message for the user when they are not usable.
-std::optional<std::string> ReadRequest(const CLI::App& npc, const std::string& count, const std::string& seed,
-                                       const std::string& race, const std::string& gender,
-                                       const std::string& format, const std::string& output, NpcRequest& request) {
+// The option values as typed, before they are checked.
+struct NpcArguments {
+  std::string count = "1";
+  std::string seed;
+  std::string race;
+  std::string gender;
+  std::string format = "text";
+  std::string output;
+};
+
+// Checks the arguments; a message for the user when they are not usable.
+std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& arguments, NpcRequest& request) {
+  const auto& [count, seed, race, gender, format, output] = arguments;
   if (const auto value = ParseWholeNumber(count, MaximumCount); value && *value >= 1) {
     request.count = static_cast<long>(*value);
   } else {
@@ -170,13 +179,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
   app.require_subcommand(1);
   CLI::App* npc = app.add_subcommand("npc", "Generate random NPCs as the desktop program's Random NPC does.");
-  std::string count = "1", seed, race, gender, format = "text", output;
-  npc->add_option("--count", count, "How many characters (1 to 1000000)")->capture_default_str();
-  npc->add_option("--seed", seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
-  npc->add_option("--race", race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
-  npc->add_option("--gender", gender, "Male, Female, 0 or 1");
-  npc->add_option("--format", format, "text, html or json")->capture_default_str();
-  npc->add_option("--output", output, "Folder to write one file per character into (created if missing)");
+  NpcArguments arguments;
+  npc->add_option("--count", arguments.count, "How many characters (1 to 1000000)")->capture_default_str();
+  npc->add_option("--seed", arguments.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
+  npc->add_option("--race", arguments.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
+  npc->add_option("--gender", arguments.gender, "Male, Female, 0 or 1");
+  npc->add_option("--format", arguments.format, "text, html or json")->capture_default_str();
+  npc->add_option("--output", arguments.output, "Folder to write one file per character into (created if missing)");
 
   try {
     app.parse(argc, argv);
@@ -194,7 +203,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   }
 
   NpcRequest request;
-  if (const auto problem = ReadRequest(*npc, count, seed, race, gender, format, output, request)) {
+  if (const auto problem = ReadRequest(*npc, arguments, request)) {
     err << "kilnmark-cli: " << *problem << '\n';
     return CliBadInput;
   }
