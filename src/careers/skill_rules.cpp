@@ -75,7 +75,6 @@ Byte ChooseMandatorySkill(AppState& app, const RacialSkills& racial, bool byDice
 }
 
 // Gods whose priests gain skills; other gods (and none) bring nothing.
-enum GodWithSkills : Byte { Manann = 12, Morr = 13, Myrmidia = 14, Shallya = 18, Taal = 23, Ulric = 25, Verena = 26 };
 
 std::vector<Byte> CodeRange(Byte first, Byte last) {
   std::vector<Byte> codes;
@@ -227,7 +226,10 @@ AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
   if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
   AcquireOutcome outcome = AcquireOutcome::AlreadyHeld;
   if (!HasCode(skill, character.Skills)) {
-    if (!AddCode(skill, character.Skills, SkillListCapacity)) return AcquireOutcome::SkillsFull;
+    if (!AddCode(skill, character.Skills, SkillListCapacity)) {
+      app.prompts.Information(SkillsFullMessage);
+      return AcquireOutcome::SkillsFull;
+    }
     outcome = AcquireOutcome::Acquired;
   }
   RemoveCode(skill, character.CareerSkills);

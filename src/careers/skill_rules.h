@@ -60,7 +60,7 @@ enum class AcquireOutcome {
   NotACareerSkill,  // no selection, or a code not in CareerSkills: nothing changes
   Acquired,         // moved from CareerSkills to the end of Skills
   AlreadyHeld,      // already in Skills: only taken out of CareerSkills
-  SkillsFull,       // Skills holds all it can: nothing changes, so the skill is not lost
+  SkillsFull,       // Skills holds all it can: the user is told, nothing changes, no skill is lost
 };
 
 inline constexpr const char* SkillsFullMessage =

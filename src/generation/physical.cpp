@@ -115,8 +115,6 @@ struct WeightMarks {
 };
 constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {150, 90}, {175, 100}, {135, 80}}};
 
-bool IsKnownRace(Byte race) { return race < RaceCount; }
-
 int RollAdjustment(AppState& app, const WeightAdjustment& adjustment) {
   return adjustment.Count == 0 ? 0 : adjustment.Sign * app.Roll(adjustment.Count, adjustment.Sides);
 }

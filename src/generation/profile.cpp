@@ -47,8 +47,6 @@ constexpr std::array<DiceFormula, RaceCount> FatePointFormulas = {{
     {1, 4, 0},   // Halfling
 }};
 
-bool IsKnownRace(Byte race) { return race < RaceCount; }
-
 int RollFormula(AppState& app, const DiceFormula& formula) {
   return (formula.Count > 0 ? app.Roll(formula.Count, formula.Sides) : 0) + formula.Plus;
 }

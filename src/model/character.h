@@ -16,6 +16,10 @@ enum ProfileIndex : int {
 constexpr int ProfileSize = 14;
 using Profile = std::array<int, ProfileSize>;
 
+// The characteristics' names as the window and the sheets head their columns.
+inline constexpr std::array<const char*, ProfileSize> ProfileNames = {
+    "M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
+
 constexpr Byte NoSex = 255;
 
 struct TRelation {

@@ -8,15 +8,17 @@ std::size_t CodeCount(std::span<const Byte> list) {
 
 bool HasCode(Byte code, std::span<const Byte> list) {
   if (code == 0) return false;
-  const auto used = list.first(CodeCount(list));
+  const auto used = HeldCodes(list);
   return std::find(used.begin(), used.end(), code) != used.end();
 }
 
+bool IsCodeListFull(std::span<const Byte> list, std::size_t capacity) {
+  return list.empty() || CodeCount(list) >= std::min(capacity, list.size() - 1);
+}
+
 bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity) {
-  if (code == 0 || list.empty() || HasCode(code, list)) return false;
-  const std::size_t count = CodeCount(list);
-  if (count >= std::min(capacity, list.size() - 1)) return false;
-  list[count] = code;
+  if (code == 0 || HasCode(code, list) || IsCodeListFull(list, capacity)) return false;
+  list[CodeCount(list)] = code;
   return true;
 }
 

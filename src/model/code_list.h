@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/character.h"
 
@@ -21,5 +23,19 @@ void RemoveCode(Byte code, std::span<Byte> list);
 
 // Number of codes before the first 0.
 std::size_t CodeCount(std::span<const Byte> list);
+
+// The codes before the first 0.
+inline std::span<const Byte> HeldCodes(std::span<const Byte> list) { return list.first(CodeCount(list)); }
+
+// True when AddCode could not append any further code.
+bool IsCodeListFull(std::span<const Byte> list, std::size_t capacity);
+
+// The display text of every held code, in list order.
+template <typename TextOf>
+std::vector<std::string> CodeTexts(std::span<const Byte> list, TextOf textOf) {
+  std::vector<std::string> texts;
+  for (Byte code : HeldCodes(list)) texts.emplace_back(textOf(code));
+  return texts;
+}
 
 }  // namespace kilnmark

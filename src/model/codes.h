@@ -10,6 +10,7 @@ namespace kilnmark {
 enum RaceCode : Byte { Human = 0, WoodElf = 1, Dwarf = 2, Halfling = 3 };
 constexpr Byte NoRace = 255;
 constexpr int RaceCount = 4;
+constexpr bool IsKnownRace(Byte race) { return race < RaceCount; }
 
 enum GenderCode : Byte { Male = 0, Female = 1 };
 constexpr Byte NoGender = 255;
@@ -35,6 +36,11 @@ enum LanguageCode : Byte {
   FanEltharin = 12,
 };
 
+enum GodCode : Byte {
+  Alluminas = 0, Arianka, Daora, Esmeralda, Grungni, Handrich, HornedRat, Karnos, Khaine, Khorne,
+  Liadriel, Malal, Manann, Morr, Myrmidia, Nurgle, Ranald, Rhya, Shallya, Sigmar, Slaanesh, Solkan,
+  Stromfels, Taal, Tzeentch, Ulric, Verena,
+};
 constexpr Byte NoReligion = 255;
 constexpr int GodCount = 27;
 constexpr int LanguageCount = 12;

@@ -33,6 +33,10 @@ std::string ParentEntry(const TRelation& parent) {
 
 }  // namespace
 
+std::string SocialLevelText(const TCharacter& character) {
+  return character.SocialClass + std::to_string(character.SocialLevel);
+}
+
 std::string VersionText() {
 #ifdef KILNMARK_VERSION
   return KILNMARK_VERSION;

@@ -22,4 +22,7 @@ std::string SiblingsText(const TCharacter& character);
 // The surviving spouse, then sons, then daughters; empty when there are none.
 std::string SpouseAndChildrenText(const TCharacter& character);
 
+// The social class letter followed by the level, e.g. "C12"; the level alone when no class is set.
+std::string SocialLevelText(const TCharacter& character);
+
 }  // namespace kilnmark

@@ -856,9 +856,7 @@ void TfrmMain::btnCareerSkillsClick() {
   const int code = ItemCode(item);
   switch (AcquireCareerSkill(app_, code)) {
     case AcquireOutcome::NotACareerSkill:
-      return;
     case AcquireOutcome::SkillsFull:
-      app_.prompts.Information(SkillsFullMessage);
       return;
     case AcquireOutcome::AlreadyHeld:
       delete lbCareerSkills->takeItem(lbCareerSkills->row(item));

@@ -301,6 +301,7 @@ TEST(AcquireCareerSkill, NeitherRepeatsAHeldSkillNorLosesOneToAFullList) {
   for (int code = 2; CodeCount(character.Skills) < SkillListCapacity; ++code)
     if (code != SkillDisarm) AddCode(static_cast<Byte>(code), character.Skills, SkillListCapacity);
   const auto fullSkills = character.Skills;
+  rig.prompts.ExpectInformation(SkillsFullMessage);
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::SkillsFull);
   EXPECT_EQ(character.Skills, fullSkills);
   EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));

@@ -54,6 +54,13 @@ TEST(DisplayTexts, GodsAreDistinctWithFourOfLawAndSixOfChaos) {
   EXPECT_EQ(GodAlignment(21), Law);   // Solkan
   EXPECT_EQ(GodAlignment(9), Chaos);  // Khorne
   EXPECT_EQ(GodAlignment(19), NoAlignment);
+  const std::pair<Byte, const char*> namedGods[] = {
+      {Alluminas, "Alluminas"}, {Esmeralda, "Esmeralda"}, {Grungni, "Grungni"}, {Khorne, "Khorne"},
+      {Liadriel, "Liadriel"},   {Manann, "Manann"},       {Morr, "Mórr"},       {Myrmidia, "Myrmidia"},
+      {Shallya, "Shallya"},     {Sigmar, "Sigmar"},       {Solkan, "Solkan"},   {Taal, "Taal"},
+      {Ulric, "Ulric"},         {Verena, "Verena"},
+  };
+  for (const auto& [code, name] : namedGods) EXPECT_EQ(GodText(code).rfind(name, 0), 0u) << name;
   EXPECT_EQ(GodText(27), "");
   EXPECT_EQ(GodText(NoReligion), "");
 }

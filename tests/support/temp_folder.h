@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace kilnmark::testing {
@@ -34,5 +36,20 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// A test fixture that owns a TempFolder.
+class TempFolderTest : public ::testing::Test {
+ protected:
+  TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
+};
+
+// The whole content of a file, byte for byte; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 }  // namespace kilnmark::testing
