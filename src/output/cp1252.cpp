@@ -81,8 +81,9 @@ std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
   out.reserve(utf8.size());
   char buffer[PieceBytes + 4];
   while (!utf8.empty()) {
-    // iconv redoes the work of its whole input after a failure, so it gets short pieces
-    // that end on a character boundary; a text full of foreign characters stays linear.
+    // After a failure iconv redoes the work of up to one internal buffer of its input (several
+    // thousand characters), so it gets short pieces that end on a character boundary; a text full
+    // of foreign characters stays linear.
     // A character has at most three continuation bytes; a longer run of them is broken UTF-8
     // that iconv rejects at its first byte anyway, so the piece never grows past them.
     std::size_t pieceSize = std::min(utf8.size(), PieceBytes);
@@ -96,6 +97,8 @@ std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
     const int error = errno;
     out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
     utf8.remove_prefix(pieceSize - inLeft);
+    // A piece is at most PieceBytes + 3 bytes and every character gives at most one output byte,
+    // so the buffer always has room and E2BIG cannot happen; should it, the rest is converted next.
     if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
     // EILSEQ or EINVAL: a character without a Windows-1252 byte, or broken UTF-8.
     const DecodedCharacter decoded = DecodeOne(utf8);
