@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skills.h"
 #include "model/code_list.h"
@@ -61,12 +62,10 @@ std::vector<std::string> LanguageNamesOf(const TCharacter& character) {
   return names;
 }
 
-// The exits the window offers for the current career, skipping the empty entries.
+// The exits the window offers for the current career.
 std::vector<std::string> ExitNamesOf(const TCharacter& character) {
   std::vector<std::string> names;
-  for (const Byte code : CareerExitsFor(character.Career, character.Race, character.CareerPath)) {
-    if (code != 0) names.push_back(CareerName(code));
-  }
+  for (const PickerEntry& exit : CareerExitEntries(character)) names.push_back(exit.Text);
   return names;
 }
 
