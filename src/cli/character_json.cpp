@@ -1,7 +1,5 @@
 #include "character_json.h"
 
-#include <span>
-
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skills.h"
@@ -26,18 +24,9 @@ Json RelationsJson(const std::array<TRelation, N>& relations) {
   return list;
 }
 
-// The texts of the codes in a code list, in list order.
-template <typename TextOf>
-Json CodeTexts(std::span<const Byte> list, TextOf textOf) {
-  Json texts = Json::array();
-  for (Byte code : list.first(CodeCount(list))) texts.push_back(textOf(code));
-  return texts;
-}
-
 Json DisplayJson(const TCharacter& c) {
   Json exits = Json::array();
   for (const PickerEntry& exit : CareerExitEntries(c)) exits.push_back(exit.Text);
-  const auto skillName = [](Byte code) { return SkillName(code); };
   return Json{
       {"TitleLine", TitleLine(c)},
       {"RaceText", RaceText(c.Race)},
@@ -47,9 +36,9 @@ Json DisplayJson(const TCharacter& c) {
       {"CareerName", CareerName(c.Career)},
       {"CareerExits", exits},
       {"BirthplaceText", BirthplaceText(c.Birthplace)},
-      {"Languages", CodeTexts(c.Languages, [](Byte code) { return LanguageText(code); })},
-      {"Skills", CodeTexts(c.Skills, skillName)},
-      {"CareerSkills", CodeTexts(c.CareerSkills, skillName)},
+      {"Languages", CodeTexts(c.Languages, LanguageText)},
+      {"Skills", CodeTexts(c.Skills, SkillName)},
+      {"CareerSkills", CodeTexts(c.CareerSkills, SkillName)},
       {"ParentsText", ParentsText(c)},
       {"SiblingsText", SiblingsText(c)},
       {"SpouseAndChildrenText", SpouseAndChildrenText(c)},

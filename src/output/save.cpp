@@ -45,23 +45,6 @@ std::string PadRight(const std::string& text, std::size_t width) {
   return length >= width ? text : text + std::string(width - length, ' ');
 }
 
-template <std::size_t N>
-std::vector<Byte> CodesOf(const CodeList<N>& list) {
-  return std::vector<Byte>(list.begin(), list.begin() + CodeCount(list));
-}
-
-std::vector<std::string> SkillNamesOf(const TCharacter& character) {
-  std::vector<std::string> names;
-  for (const Byte code : CodesOf(character.Skills)) names.push_back(SkillName(code));
-  return names;
-}
-
-std::vector<std::string> LanguageNamesOf(const TCharacter& character) {
-  std::vector<std::string> names;
-  for (const Byte code : CodesOf(character.Languages)) names.push_back(LanguageText(code));
-  return names;
-}
-
 // The exits the window offers for the current career.
 std::vector<std::string> ExitNamesOf(const TCharacter& character) {
   std::vector<std::string> names;
@@ -154,7 +137,7 @@ Lines TextSheetLines(const TCharacter& character, std::string_view version) {
   lines.push_back(ProfileRow("Advances Taken:", character.AdvancesTaken));
   lines.push_back(ProfileRow("Current Profile:", character.CurrentProfile));
   lines.push_back("");
-  AppendListLines(lines, "Skills:", 8, SkillNamesOf(character), true);
+  AppendListLines(lines, "Skills:", 8, CodeTexts(character.Skills, SkillName), true);
   lines.push_back("");
   lines.push_back("Fate Points: " + std::to_string(character.FatePoints));
   lines.push_back("");
@@ -165,7 +148,7 @@ Lines TextSheetLines(const TCharacter& character, std::string_view version) {
   lines.push_back(MovementLine("Standard", movement.Standard));
   lines.push_back(MovementLine("Running", movement.Running));
   lines.push_back("");
-  AppendListLines(lines, "Languages:", 11, LanguageNamesOf(character), true);
+  AppendListLines(lines, "Languages:", 11, CodeTexts(character.Languages, LanguageText), true);
   lines.push_back("");
   lines.push_back("Psychology & Health:");
   if (!character.Psychology.empty()) lines.push_back("  " + character.Psychology);
@@ -335,8 +318,9 @@ Lines HtmlSheetLines(const TCharacter& character, std::string_view version) {
   lines.push_back("    <TD COLSPAN=2 BGCOLOR=#999999>Languages</TD>");
   lines.push_back("  </TR>");
   lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=6>" + Joined(EscapedAll(SkillNamesOf(character)), ", ") + "</TD>");
-  lines.push_back("    <TD COLSPAN=2>" + Joined(EscapedAll(LanguageNamesOf(character)), "<BR>") + "</TD>");
+  lines.push_back("    <TD COLSPAN=6>" + Joined(EscapedAll(CodeTexts(character.Skills, SkillName)), ", ") + "</TD>");
+  lines.push_back("    <TD COLSPAN=2>" + Joined(EscapedAll(CodeTexts(character.Languages, LanguageText)), "<BR>") +
+                  "</TD>");
   lines.push_back("  </TR>");
   lines.push_back("  <TR>");
 
