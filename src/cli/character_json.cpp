@@ -42,7 +42,7 @@ Json DisplayJson(const TCharacter& c) {
       {"ParentsText", ParentsText(c)},
       {"SiblingsText", SiblingsText(c)},
       {"SpouseAndChildrenText", SpouseAndChildrenText(c)},
-      {"SocialLevel", c.SocialClass + std::to_string(c.SocialLevel)},
+      {"SocialLevel", SocialLevelText(c)},
       {"GodText", GodText(c.Religion)},
   };
 }
