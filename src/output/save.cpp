@@ -22,9 +22,6 @@ using Lines = std::vector<std::string>;
 // Field widths of the profile columns in the text sheet, in profile order.
 constexpr std::array<std::size_t, ProfileSize> ProfileWidths = {1, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
 
-constexpr std::array<const char*, ProfileSize> ProfileHeadings = {
-    "M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
-
 // Characters, not bytes: the speed texts hold ½, ¼ and ¾, which are single sheet characters.
 std::size_t CharacterCount(std::string_view utf8) {
   std::size_t count = 0;
@@ -294,7 +291,7 @@ Lines HtmlSheetLines(const TCharacter& character, std::string_view version) {
   lines.push_back("      <TABLE BORDER=1 WIDTH=100%>");
   lines.push_back("        <TR BGCOLOR=#999999>");
   lines.push_back("          <TD WIDTH=12%>&nbsp;</TD>");
-  for (const char* heading : ProfileHeadings) lines.push_back(std::string("          <TD WIDTH=6%>") + heading + "</TD>");
+  for (const char* heading : ProfileNames) lines.push_back(std::string("          <TD WIDTH=6%>") + heading + "</TD>");
   lines.push_back("        </TR>");
   lines.push_back("        <TR>");
   lines.push_back("          <TD BGCOLOR=#999999>Starter Profile</TD>");
