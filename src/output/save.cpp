@@ -111,7 +111,7 @@ Lines TextSheetLines(const TCharacter& character, std::string_view version) {
   lines.push_back("Name:         " + character.Name);
   lines.push_back("Race:         " + RaceText(character.Race));
   lines.push_back("Gender:       " + GenderText(character.Gender));
-  lines.push_back("Career Class: " + std::string(CareerClassName(character.CareerClass)));
+  lines.push_back("Career Class: " + CareerClassName(character.CareerClass));
   lines.push_back("Alignment:    " + AlignmentText(character.Alignment));
   lines.push_back("Age:          " + std::to_string(character.Age));
   lines.push_back("Height:       " + character.Height);
@@ -124,7 +124,7 @@ Lines TextSheetLines(const TCharacter& character, std::string_view version) {
     lines.push_back((i == 0 ? "Description:  " : std::string(14, ' ')) + character.Description[i]);
   }
   lines.push_back("");
-  lines.push_back("Current Career: " + std::string(CareerName(character.Career)));
+  lines.push_back("Current Career: " + CareerName(character.Career));
   lines.push_back("Career Path:    " + character.CareerPathText);
   AppendListLines(lines, "Career Exits:", 16, ExitNamesOf(character), false);
   lines.push_back("");
@@ -151,7 +151,7 @@ Lines TextSheetLines(const TCharacter& character, std::string_view version) {
   if (!character.Psychology.empty()) lines.push_back("  " + character.Psychology);
   lines.push_back("");
   lines.push_back("Background");
-  lines.push_back("Place of Birth:    " + std::string(BirthplaceText(character.Birthplace)));
+  lines.push_back("Place of Birth:    " + BirthplaceText(character.Birthplace));
   lines.push_back("Birthday:          " + character.Birthday);
   lines.push_back("Parents:           " + ParentsText(character));
   lines.push_back("Siblings:          " + SiblingsText(character));
