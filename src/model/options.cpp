@@ -45,8 +45,6 @@ void SettingsFile::Open(const std::string& path) {
   impl_->ini.LoadFile(path.c_str());  // a missing or unreadable file reads as empty
 }
 
-const std::string& SettingsFile::Path() const { return impl_->path; }
-
 int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
   int value = fallback;
   return ParseInteger(impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr), value) ? value : fallback;
@@ -60,14 +58,6 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
                                      const std::string& fallback) const {
   const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
   return value != nullptr ? value : fallback;
-}
-
-void SettingsFile::WriteInteger(const std::string& section, const std::string& key, int value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void SettingsFile::WriteFlag(const std::string& section, const std::string& key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
 }
 
 void SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {

@@ -41,7 +41,6 @@ class SettingsFile {
 
   // Opens the file at the path; a file that does not exist yet is created on the first flush.
   void Open(const std::string& path);
-  const std::string& Path() const;
 
   int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
   bool ReadFlag(const std::string& section, const std::string& key, bool fallback) const;
@@ -49,8 +48,6 @@ class SettingsFile {
                          const std::string& fallback) const;
 
   // Writes in memory, appending a new key after the section's existing keys.
-  void WriteInteger(const std::string& section, const std::string& key, int value);
-  void WriteFlag(const std::string& section, const std::string& key, bool value);
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   // Drops a key so that the next write puts it last in its section.
   void DeleteKey(const std::string& section, const std::string& key);
