@@ -33,18 +33,16 @@ CliRun RunCliWith(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class CliFolderTest : public ::testing::Test {
- protected:
-  testing::TempFolder temp_;
-  const fs::path& folder_ = temp_.Path();
+// The command line's own setup: seeded dice, prompts answered by the same dice.
+struct SeededApp {
+  explicit SeededApp(std::uint32_t seed) : dice(seed) {}
+  RandomDice dice;
+  std::ostringstream messages;
+  DicePrompts prompts{dice, messages};
+  AppState app{dice, prompts};
 };
+
+using CliFolderTest = testing::TempFolderTest;
 
 TEST(Cli, SameSeedGivesTheSameBytes) {
   for (const char* format : {"json", "text"}) {
@@ -122,14 +120,11 @@ TEST_F(CliFolderTest, TextSheetIsTheSaveAsSheetOfTheSameCharacter) {
   const CliRun run = RunCliWith({"npc", "--seed", "424242", "--format", "text"});
   ASSERT_EQ(run.status, 0) << run.err;
 
-  RandomDice dice(424242);
-  std::ostringstream messages;
-  DicePrompts prompts(dice, messages);
-  AppState app(dice, prompts);
-  GenerateRandomNpc(app);
+  SeededApp seeded(424242);
+  GenerateRandomNpc(seeded.app);
   const fs::path saved = folder_ / "sheet.txt";
-  ASSERT_TRUE(SaveCharacterAsText(app.Character, saved.string()).Ok);
-  EXPECT_EQ(run.out, ReadBytes(saved));
+  ASSERT_TRUE(SaveCharacterAsText(seeded.app.Character, saved.string()).Ok);
+  EXPECT_EQ(run.out, testing::ReadBytes(saved));
 }
 
 TEST_F(CliFolderTest, OneFilePerCharacterInACreatedFolder) {
@@ -158,10 +153,8 @@ TEST_F(CliFolderTest, AFolderThatCannotBeMadeIsNamedWithStatusOne) {
 }
 
 TEST(NpcInvariants, EverySeededNpcKeepsTheRecordInvariants) {
-  RandomDice dice(20261221);
-  std::ostringstream messages;
-  DicePrompts prompts(dice, messages);
-  AppState app(dice, prompts);
+  SeededApp seeded(20261221);
+  AppState& app = seeded.app;
   for (int npc = 0; npc < 3000; ++npc) {
     GenerateRandomNpc(app);
     const auto broken = testing::BrokenInvariants(app.Character);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "model/options.h"
 #include "temp_folder.h"
@@ -12,17 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public testing::TempFolderTest {
  protected:
   void SetUp() override { path_ = SettingsPathIn(temp_.Path().string()); }
 
   void WriteFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   GenerationOptions Load() {
     SettingsFile file;
     OpenSettingsFile(file, path_);
@@ -33,8 +26,6 @@ class SettingsFileTest : public ::testing::Test {
     return options;
   }
 
-  testing::TempFolder temp_;
-  const fs::path& folder_ = temp_.Path();
   std::string path_;
 };
 
@@ -82,7 +73,7 @@ TEST_F(SettingsFileTest, AnyNonZeroFlagIsOnAndIsWrittenBackAsOne) {
   EXPECT_TRUE(options.DistCharGen);
   EXPECT_FALSE(options.RandomClass);
   ASSERT_TRUE(SaveGenerationOptions(file, options).Ok);
-  const std::string text = ReadFile();
+  const std::string text = testing::ReadBytes(path_);
   EXPECT_NE(text.find("RandomName = 1"), std::string::npos) << text;
   EXPECT_NE(text.find("DistCharGen = 1"), std::string::npos) << text;
   EXPECT_NE(text.find("RandomClass = 0"), std::string::npos) << text;
@@ -102,7 +93,7 @@ TEST_F(SettingsFileTest, SavedOptionsComeBackNextRunInTheFixedKeyOrder) {
   changed.OptionsY = 80;
   ASSERT_TRUE(SaveGenerationOptions(file, changed).Ok);
 
-  const std::string text = ReadFile();
+  const std::string text = testing::ReadBytes(path_);
   EXPECT_EQ(text.rfind("[CharacterOptions]", 0), 0u) << "the file must start with its first section";
   const char* keys[] = {"RandomBirth", "RandomName",  "AgeChoice",    "Age",      "WeightGen", "WeightMods",
                         "DistCharGen", "RandomClass", "RandomCareer", "OptionsX", "OptionsY"};

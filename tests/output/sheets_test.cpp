@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -131,11 +128,6 @@ TCharacter Outsider() {
   return c;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Names the first line that differs, so a failure points at the layout rule it breaks.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
   if (actual == expected) return ::testing::AssertionSuccess();
@@ -166,8 +158,8 @@ TEST(CharacterSheets, MatchTheGoldenFilesByteForByte) {
   for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.file);
     const TCharacter character = c.fixture();
-    const std::string text = ReadBytes(folder / (std::string(c.file) + ".txt"));
-    const std::string html = ReadBytes(folder / (std::string(c.file) + ".htm"));
+    const std::string text = testing::ReadBytes(folder / (std::string(c.file) + ".txt"));
+    const std::string html = testing::ReadBytes(folder / (std::string(c.file) + ".htm"));
     ASSERT_FALSE(text.empty());
     ASSERT_FALSE(html.empty());
     EXPECT_TRUE(SameBytes(CharacterSheetText(character, SheetVersion), text));
@@ -196,11 +188,7 @@ TEST(CharacterSheets, HtmlDescriptionCellSeparatesOnlyFilledNeighbours) {
   }
 }
 
-class SheetFiles : public ::testing::Test {
- protected:
-  testing::TempFolder temp_;
-  const fs::path& folder_ = temp_.Path();
-};
+using SheetFiles = testing::TempFolderTest;
 
 TEST_F(SheetFiles, SavingWritesTheSheetStampedWithThisVersionOverAnyOldFile) {
   const TCharacter character = Soldier();
@@ -213,8 +201,8 @@ TEST_F(SheetFiles, SavingWritesTheSheetStampedWithThisVersionOverAnyOldFile) {
 
   EXPECT_TRUE(textResult.Ok) << textResult.Error;
   EXPECT_TRUE(htmlResult.Ok) << htmlResult.Error;
-  EXPECT_EQ(ReadBytes(text), CharacterSheetText(character, VersionText()));
-  EXPECT_EQ(ReadBytes(html), CharacterSheetHtml(character, VersionText()));
+  EXPECT_EQ(testing::ReadBytes(text), CharacterSheetText(character, VersionText()));
+  EXPECT_EQ(testing::ReadBytes(html), CharacterSheetHtml(character, VersionText()));
   EXPECT_EQ(CharacterSheetText(character), CharacterSheetText(character, VersionText()));
   EXPECT_EQ(CharacterSheetHtml(character), CharacterSheetHtml(character, VersionText()));
 }
