@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace kilnmark::testing {
+namespace {
 
 const char* PromptKindName(PromptKind kind) {
   switch (kind) {
@@ -16,6 +17,8 @@ const char* PromptKindName(PromptKind kind) {
   }
   return "?";
 }
+
+}  // namespace
 
 ScriptedPrompts::~ScriptedPrompts() {
   for (const Expectation& left : expected_)

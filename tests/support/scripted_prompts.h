@@ -15,8 +15,6 @@ namespace kilnmark::testing {
 
 enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick };
 
-const char* PromptKindName(PromptKind kind);
-
 class ScriptedPrompts : public Prompts {
  public:
   ~ScriptedPrompts() override;
