@@ -45,8 +45,6 @@
 namespace kilnmark {
 namespace {
 
-constexpr const char* ProfileColumnNames[ProfileSize] = {"M",  "WS", "BS", "S",   "T",  "W",  "I",
-                                                         "A",  "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
 constexpr const char* ProfileRowPrefixes[] = {"edtSP", "edtAS", "edtAT", "edtCP"};
 constexpr const char* ProfileRowLabels[] = {"Starter Profile", "Advance Scheme", "Advances Taken", "Current Profile"};
 constexpr const char* ProfileRowHints[] = {
@@ -335,8 +333,8 @@ QWidget* TfrmMain::BuildNamePage() {
   QLineEdit probe;
   const int cellWidth = FieldWidthFor(&probe, QStringLiteral("888*"));
   for (int i = 0; i < ProfileSize; ++i) {
-    auto* head = BoldLabel(QString::fromLatin1(ProfileColumnNames[i]),
-                           ("lblHead" + std::string(ProfileColumnNames[i])).c_str());
+    auto* head = BoldLabel(QString::fromLatin1(ProfileNames[i]),
+                           ("lblHead" + std::string(ProfileNames[i])).c_str());
     grid->addWidget(keep(head), 0, i + 1, Qt::AlignHCenter | Qt::AlignBottom);
   }
   const int gridRowOf[ProfileRowCount] = {1, 2, 4, 5};
@@ -345,7 +343,7 @@ QWidget* TfrmMain::BuildNamePage() {
                                    ("lblRow" + std::string(ProfileRowPrefixes[row] + 3)).c_str())),
                     gridRowOf[row], 0);
     for (int i = 0; i < ProfileSize; ++i) {
-      const std::string name = std::string(ProfileRowPrefixes[row]) + ProfileColumnNames[i];
+      const std::string name = std::string(ProfileRowPrefixes[row]) + ProfileNames[i];
       QLineEdit* cell = Edit(name.c_str(), true);
       cell->setFixedWidth(cellWidth);
       cell->setAlignment(Qt::AlignCenter);
@@ -357,7 +355,7 @@ QWidget* TfrmMain::BuildNamePage() {
   }
   for (int i = 0; i < ProfileSize; ++i) {
     auto* check = new QCheckBox;
-    check->setObjectName(QStringLiteral("chk%1").arg(QString::fromLatin1(ProfileColumnNames[i])));
+    check->setObjectName(QStringLiteral("chk%1").arg(QString::fromLatin1(ProfileNames[i])));
     check->setFocusPolicy(Qt::ClickFocus);
     Hint(check, nullptr, "Check box to advance this stat");
     profileChecks_[i] = check;

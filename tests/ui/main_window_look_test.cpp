@@ -19,12 +19,11 @@
 #include "window_test_prompts.h"
 
 using kilnmark::MainWindowSetup;
+using kilnmark::ProfileNames;
 using kilnmark::ProfileSize;
 using kilnmark::TfrmMain;
 
 namespace {
-
-const char* const Columns[ProfileSize] = {"M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
 
 // Texts a widget must show whole: its own caption, or the value it holds.
 QStringList ClippedTexts(QWidget& page) {
@@ -135,7 +134,7 @@ class MainWindowLookTest : public QObject {
     const char* rows[] = {"edtSP", "edtAS", "edtAT", "edtCP"};
     int previousLeft = -1;
     for (int i = 0; i < ProfileSize; ++i) {
-      const QString column = QString::fromLatin1(Columns[i]);
+      const QString column = QString::fromLatin1(ProfileNames[i]);
       auto* top = window_->findChild<QLineEdit*>(QString::fromLatin1(rows[0]) + column);
       QVERIFY(top != nullptr);
       const int left = top->mapTo(window_.get(), QPoint(0, 0)).x();

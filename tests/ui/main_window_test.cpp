@@ -45,7 +45,6 @@ using kilnmark::testing::WindowTestPrompts;
 
 namespace {
 
-const char* const Columns[ProfileSize] = {"M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
 constexpr int SolkanCode = 21;
 constexpr int KhorneCode = 9;
 
@@ -255,7 +254,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!Find<QLineEdit>("edtCareer")->text().isEmpty());
     QCOMPARE(Find<QPlainTextEdit>("moPath")->toPlainText(), Q(c.CareerPathText));
     for (int i = 0; i < ProfileSize; ++i) {
-      const QString column = QString::fromLatin1(Columns[i]);
+      const QString column = QString::fromLatin1(ProfileNames[i]);
       QString starter = QString::number(c.StarterProfile[i]);
       if (c.ProfileModified[i]) starter += QLatin1Char('*');
       QCOMPARE(Find<QLineEdit>("edtSP" + column)->text(), starter);
@@ -390,7 +389,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < ProfileSize && advanced < 0; ++i)
       if (c.AdvanceScheme[i] > 0) advanced = i;
     QVERIFY(advanced >= 0);
-    const QString column = QString::fromLatin1(Columns[advanced]);
+    const QString column = QString::fromLatin1(ProfileNames[advanced]);
     auto* tick = Find<QCheckBox>("chk" + column);
     tick->setChecked(true);
     prompts_->Answer({false});
