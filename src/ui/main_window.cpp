@@ -109,6 +109,14 @@ QComboBox* List(const char* name, const QStringList& entries) {
   return box;
 }
 
+// The display texts of the codes 0 to last, in code order: a box's entry index is its code.
+template <typename TextOf>
+QStringList CodeEntries(Byte last, TextOf textOf) {
+  QStringList entries;
+  for (int code = 0; code <= last; ++code) entries << Text(textOf(static_cast<Byte>(code)));
+  return entries;
+}
+
 // An editable box with suggestions.
 QComboBox* Combo(const char* name, const QStringList& suggestions) {
   auto* box = List(name, suggestions);
@@ -136,6 +144,9 @@ void SetEditText(QLineEdit* edit, const std::string& text) {
 int FieldWidthFor(const QWidget* widget, const QString& sample) {
   return QFontMetrics(widget->font()).horizontalAdvance(sample) + 16;
 }
+
+// Selects the entry of the code; a code beyond the entries clears the selection.
+void SetComboSelection(QComboBox* box, Byte code) { box->setCurrentIndex(code < box->count() ? code : -1); }
 
 int EntryCode(const QComboBox* box, int index) {
   if (index < 0 || index >= box->count()) return -1;
@@ -258,10 +269,10 @@ QWidget* TfrmMain::BuildNamePage() {
   // The fields of the person: left the name and the body, right race, gender, class, alignment
   // and the description.
   edtName = Edit("edtName", false);
-  cbRace = List("cbRace", {"Human", "Wood Elf", "Dwarf", "Halfling"});
-  cbGender = List("cbGender", {"Male", "Female"});
-  cbClass = List("cbClass", {"Warrior", "Ranger", "Rogue", "Academic"});
-  cbAlignment = List("cbAlignment", {"Law", "Good", "Neutral", "Evil", "Chaos"});
+  cbRace = List("cbRace", CodeEntries(Halfling, RaceText));
+  cbGender = List("cbGender", CodeEntries(Female, GenderText));
+  cbClass = List("cbClass", CodeEntries(Academic, CareerClassName));
+  cbAlignment = List("cbAlignment", CodeEntries(Chaos, AlignmentText));
   edtAge = Edit("edtAge", false);
   edtHeight = Edit("edtHeight", false);
   edtWeight = Edit("edtWeight", false);
@@ -654,20 +665,16 @@ QLineEdit* TfrmMain::ProfileCell(ProfileGroup row, int characteristic) const {
 
 QCheckBox* TfrmMain::AdvanceCheck(int characteristic) const { return profileChecks_[characteristic]; }
 
-void TfrmMain::SetComboSelection(QComboBox* box, Byte code, int count) {
-  box->setCurrentIndex(code < count ? code : -1);
-}
-
 void TfrmMain::SetReligionSelection(Byte religion) { cbReligion->setCurrentIndex(cbReligion->findData(int(religion))); }
 
 void TfrmMain::DisplayCharacter() {
   const TCharacter& c = app_.Character;
   UpdateWindowTitle(true);
   SetEditText(edtName, c.Name);
-  SetComboSelection(cbRace, c.Race, RaceCount);
-  SetComboSelection(cbGender, c.Gender, 2);
-  SetComboSelection(cbAlignment, c.Alignment, 5);
-  if (c.CareerClass != NoCareerClass) SetComboSelection(cbClass, c.CareerClass, NoCareerClass);
+  SetComboSelection(cbRace, c.Race);
+  SetComboSelection(cbGender, c.Gender);
+  SetComboSelection(cbAlignment, c.Alignment);
+  if (c.CareerClass != NoCareerClass) SetComboSelection(cbClass, c.CareerClass);
   if (c.Age > 0) SetEditText(edtAge, std::to_string(c.Age));
   SetEditText(edtHeight, c.Height);
   SetEditText(edtWeight, c.Weight);
@@ -829,7 +836,7 @@ void TfrmMain::cbExitsClick(int index) {
 void TfrmMain::cbReligionClick(int index) {
   const Byte alignmentBefore = app_.Character.Alignment;
   ChooseReligion(app_, EntryCode(cbReligion, index));
-  if (app_.Character.Alignment != alignmentBefore) SetComboSelection(cbAlignment, app_.Character.Alignment, 5);
+  if (app_.Character.Alignment != alignmentBefore) SetComboSelection(cbAlignment, app_.Character.Alignment);
   SetReligionSelection(app_.Character.Religion);
 }
 

@@ -114,7 +114,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void FormCreate();
   void SaveSheet(SheetKind kind);
   void SetReligionSelection(Byte religion);
-  void SetComboSelection(QComboBox* box, Byte code, int count);
   void SetCharacterControlsEnabled(bool enable);
 
   MainWindowSetup setup_;
