@@ -116,7 +116,7 @@ struct WeightMarks {
 constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {150, 90}, {175, 100}, {135, 80}}};
 
 int RollAdjustment(AppState& app, const WeightAdjustment& adjustment) {
-  return adjustment.Count == 0 ? 0 : adjustment.Sign * app.Roll(adjustment.Count, adjustment.Sides);
+  return adjustment.Sign * app.Roll(adjustment.Count, adjustment.Sides);
 }
 
 int WeightForRoll(Byte race, int shiftedRoll) {

@@ -48,7 +48,7 @@ constexpr std::array<DiceFormula, RaceCount> FatePointFormulas = {{
 }};
 
 int RollFormula(AppState& app, const DiceFormula& formula) {
-  return (formula.Count > 0 ? app.Roll(formula.Count, formula.Sides) : 0) + formula.Plus;
+  return app.Roll(formula.Count, formula.Sides) + formula.Plus;
 }
 
 using RacialMinimumTable = std::array<Profile, RaceCount>;
