@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "accepting_prompts.h"
 #include "generation/driver.h"
 #include "invariants.h"
 #include "model/codes.h"
@@ -10,19 +11,9 @@
 namespace kilnmark {
 namespace {
 
-// Picks the first entry and answers Yes: this test is about the order of the steps.
-class FirstEntryPrompts : public Prompts {
- public:
-  void Information(const std::string&) override {}
-  void Warning(const std::string&) override {}
-  bool WarningYesNo(const std::string&) override { return true; }
-  bool ConfirmYesNo(const std::string&) override { return true; }
-  int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
-};
-
 TEST(GenerationDriver, RunsTheStepsInTheirFixedOrder) {
   RandomDice dice(1);
-  FirstEntryPrompts prompts;
+  testing::AcceptingPrompts prompts;
   AppState app(dice, prompts);
   ResetCharacter(app.Character);
   std::vector<std::string> trace;
@@ -46,7 +37,7 @@ TEST(GenerationDriver, RunsTheStepsInTheirFixedOrder) {
 TEST(GenerationDriver, OptionsDecideWhatAnOrdinaryCharacterGets) {
   for (Byte race = 0; race < RaceCount; ++race) {
     RandomDice dice(100 + race);
-    FirstEntryPrompts prompts;
+    testing::AcceptingPrompts prompts;
     AppState app(dice, prompts);
     app.Options.RandomClass = false;
     app.Options.RandomName = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "accepting_prompts.h"
 #include "generation/driver.h"
 #include "generation/family.h"
 #include "model/codes.h"
@@ -13,6 +14,7 @@
 namespace kilnmark {
 namespace {
 
+using testing::AcceptingPrompts;
 using testing::ScriptedDice;
 using testing::ScriptedPrompts;
 
@@ -283,19 +285,9 @@ TEST_F(FamilyTest, TooYoungForSpouseOrChildrenStillRollsBoth) {
   EXPECT_EQ(c.Children[0].Sex, NoSex);
 }
 
-// Answers every question a random NPC's generation may ask: warnings pass, picks take the first.
-class QuietPrompts : public Prompts {
- public:
-  void Information(const std::string&) override {}
-  void Warning(const std::string&) override {}
-  bool WarningYesNo(const std::string&) override { return true; }
-  bool ConfirmYesNo(const std::string&) override { return true; }
-  int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
-};
-
 TEST(FamilyInGeneration, EveryRandomNpcHasANamedFamily) {
   RandomDice dice(5150);
-  QuietPrompts prompts;
+  AcceptingPrompts prompts;
   testing::RecordingView view;
   AppState app(dice, prompts);
   int withSiblings = 0, withSpouse = 0, withChildren = 0, withDeadParent = 0;

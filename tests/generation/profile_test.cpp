@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "accepting_prompts.h"
 #include "generation/driver.h"
 #include "model/code_list.h"
 #include "model/codes.h"
@@ -14,6 +15,7 @@
 namespace kilnmark {
 namespace {
 
+using testing::AcceptingPrompts;
 using testing::ScriptedDice;
 using testing::ScriptedPrompts;
 
@@ -135,16 +137,6 @@ TEST(StartCurrentProfileTest, CopiesTheFinalStartingProfile) {
   EXPECT_EQ(app.Character.CurrentProfile, app.Character.StarterProfile);
   EXPECT_EQ(app.Character.AdvancesTaken, Profile{});
 }
-
-// Accepts every question: a random NPC is made without the user, but steps may still warn.
-class AcceptingPrompts : public Prompts {
- public:
-  void Information(const std::string&) override {}
-  void Warning(const std::string&) override {}
-  bool WarningYesNo(const std::string&) override { return true; }
-  bool ConfirmYesNo(const std::string&) override { return true; }
-  int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
-};
 
 TEST(GeneratedCharacterTest, RandomNpcsKeepTheirRolledFieldsValid) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
