@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -658,12 +658,6 @@ void TfrmMain::FormCreate() {
 }
 
 // ---- The view of the record ----
-
-QLineEdit* TfrmMain::ProfileCell(ProfileGroup row, int characteristic) const {
-  return profileCells_[row][characteristic];
-}
-
-QCheckBox* TfrmMain::AdvanceCheck(int characteristic) const { return profileChecks_[characteristic]; }
 
 void TfrmMain::SetReligionSelection(Byte religion) { cbReligion->setCurrentIndex(cbReligion->findData(int(religion))); }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -96,11 +94,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void miCharGenClick();
   void miAboutClick();
 
-  // The profile controls by group, each group in profile order.
-  enum ProfileGroup { StarterRow = 0, SchemeRow, TakenRow, CurrentRow, ProfileRowCount };
-  QLineEdit* ProfileCell(ProfileGroup row, int characteristic) const;
-  QCheckBox* AdvanceCheck(int characteristic) const;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,7 +107,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void FormCreate();
   void SaveSheet(SheetKind kind);
   void SetReligionSelection(Byte religion);
-  void SetCharacterControlsEnabled(bool enable);
 
   MainWindowSetup setup_;
   std::unique_ptr<Dice> ownDice_;
@@ -170,7 +162,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
   QComboBox* cbReligion = nullptr;
   QAction* miPrint = nullptr;
 
-  // ProfileControls: the four rows of cells, then the advance check boxes.
+  // ProfileControls: the four rows of cells, each in profile order, then the advance check boxes.
+  enum ProfileGroup { StarterRow = 0, SchemeRow, TakenRow, CurrentRow, ProfileRowCount };
   std::array<std::array<QLineEdit*, ProfileSize>, ProfileRowCount> profileCells_{};
   std::array<QCheckBox*, ProfileSize> profileChecks_{};
   // Every control that is greyed while no character is shown.

@@ -104,7 +104,7 @@ class MainWindowLookTest : public QObject {
       const QStringList clipped = ClippedTexts(*pages->widget(page));
       QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
-    Screenshot(QStringLiteral("empty-window.png"), 0);
+    Screenshot(QStringLiteral("empty-window.png"));
   }
 
   void characterShowsEveryValueWhole() {
@@ -117,7 +117,7 @@ class MainWindowLookTest : public QObject {
       const QStringList clipped = ClippedTexts(*pages->widget(page));
       QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
-    Screenshot(QStringLiteral("random-npc.png"), 0);
+    Screenshot(QStringLiteral("random-npc.png"));
 
     // The longest values a character can have, whatever the dice gave: every career's name.
     pages->setCurrentIndex(0);
@@ -157,11 +157,12 @@ class MainWindowLookTest : public QObject {
   }
 
  private:
-  void Screenshot(const QString& name, int page) {
+  // With a screenshot folder set, writes the window there, on its first page, as the named file.
+  void Screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("KILNMARK_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
     auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
-    pages->setCurrentIndex(page);
+    pages->setCurrentIndex(0);
     // Keep the pointer off the window so that no hint shows in the status bar.
     QCursor::setPos(0, 0);
     QTest::qWait(50);

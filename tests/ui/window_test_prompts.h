@@ -42,7 +42,6 @@ class WindowTestPrompts : public Prompts {
     asked.clear();
     unexpected.clear();
   }
-  bool AllAnswered() const { return answers_.empty() && unexpected.empty(); }
 
  private:
   bool YesNo(const char* kind, const std::string& text) {
