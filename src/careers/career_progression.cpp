@@ -116,10 +116,9 @@ void ResolveCareerSkillChoice(AppState& app, Byte career, bool byDice, std::size
   const SkillChoiceRule* rule = SkillChoiceRuleOf(career);
   Byte chosen = SkillNone;
   if (rule != nullptr && (byDice || rule->Prompt == nullptr)) {
-    chosen = rule->Skills[static_cast<std::size_t>(app.Roll(1, static_cast<int>(rule->Skills.size())) - 1)];
+    chosen = RollOneOf(app, rule->Skills);
   } else if (rule != nullptr) {
-    const std::vector<PickerEntry> entries = SkillEntries(rule->Skills);
-    chosen = static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(SkillPickerTitle, rule->Prompt, entries))].Code);
+    chosen = PickSkill(app, rule->Prompt, rule->Skills);
   }
   // A skill the list already holds is not written twice: the placeholder goes instead, and so
   // does a placeholder of a career without a choice rule.

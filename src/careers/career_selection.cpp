@@ -4,6 +4,7 @@
 
 #include "careers/career_progression.h"
 #include "careers/careers.h"
+#include "careers/skill_rules.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
 
@@ -61,7 +62,7 @@ void ChooseCareerClass(AppState& app) {
     app.prompts.Warning(NoCareerClassWarning);
     return;
   }
-  character.CareerClass = classes[static_cast<std::size_t>(app.Roll(1, static_cast<int>(classes.size())) - 1)];
+  character.CareerClass = RollOneOf(app, classes);
 }
 
 Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll) {

@@ -65,13 +65,8 @@ const RacialSkills* RacialSkillsOf(Byte race) {
 }
 
 Byte ChooseMandatorySkill(AppState& app, const RacialSkills& racial, bool byDice) {
-  if (byDice) {
-    const int roll = app.Roll(1, static_cast<int>(racial.Rolled.size()));
-    return racial.Rolled[static_cast<std::size_t>(roll - 1)];
-  }
-  const std::vector<PickerEntry> entries = SkillEntries(racial.Candidates);
-  const int chosen = app.prompts.Pick(SkillPickerTitle, racial.Prompt, entries);
-  return static_cast<Byte>(entries[static_cast<std::size_t>(chosen)].Code);
+  if (byDice) return RollOneOf(app, racial.Rolled);
+  return PickSkill(app, racial.Prompt, racial.Candidates);
 }
 
 // Gods whose priests gain skills; other gods (and none) bring nothing.
@@ -151,6 +146,11 @@ std::vector<PickerEntry> SkillEntries(std::span<const Byte> skills) {
   return entries;
 }
 
+Byte PickSkill(AppState& app, const char* prompt, std::span<const Byte> skills) {
+  const std::vector<PickerEntry> entries = SkillEntries(skills);
+  return static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(SkillPickerTitle, prompt, entries))].Code);
+}
+
 Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll) {
   for (const SkillBand& band : StartingSkillBands(careerClass, race))
     if (roll <= band.UpTo) return band.Skill;
@@ -211,11 +211,8 @@ void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::s
   std::erase_if(granted.Candidates, [&](Byte skill) { return HasCode(skill, skills); });
   if (granted.Candidates.empty()) return;
   Byte chosen = granted.Candidates.front();
-  if (granted.Candidates.size() > 1) {
-    // Asked in random-NPC mode too: the god's gift is the player's choice.
-    const std::vector<PickerEntry> entries = SkillEntries(granted.Candidates);
-    chosen = static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(SkillPickerTitle, ReligiousSkillPrompt, entries))].Code);
-  }
+  // Asked in random-NPC mode too: the god's gift is the player's choice.
+  if (granted.Candidates.size() > 1) chosen = PickSkill(app, ReligiousSkillPrompt, granted.Candidates);
   AddCode(chosen, careerSkills, CareerSkillListCapacity);
 }
 

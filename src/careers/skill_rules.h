@@ -87,4 +87,12 @@ inline constexpr const char* ReligiousSkillPrompt =
 // Picker entries for skill codes: each skill's name with its code.
 std::vector<PickerEntry> SkillEntries(std::span<const Byte> skills);
 
+// The skill chosen in the skill picker among these skills, with the prompt.
+Byte PickSkill(AppState& app, const char* prompt, std::span<const Byte> skills);
+
+// One of the codes by a 1Dn over them, n their number.
+inline Byte RollOneOf(AppState& app, std::span<const Byte> codes) {
+  return codes[static_cast<std::size_t>(app.Roll(1, static_cast<int>(codes.size())) - 1)];
+}
+
 }  // namespace kilnmark
