@@ -97,10 +97,8 @@ std::vector<Byte> TaalClericCandidate(AppState& app, Byte race, std::span<const 
   if (std::all_of(bands.begin(), bands.end(), [&](const SkillBand& band) { return heldSomewhere(band.Skill); }))
     return {};
   for (;;) {
-    std::array<Byte, 2> working{};
-    int count = 0;
-    FillFromSkillTable(app, Ranger, race, 1, count, working, 1);
-    if (!heldSomewhere(working[0])) return {working[0]};
+    const Byte skill = StartingSkillForRoll(Ranger, race, app.Roll(1, 100));
+    if (!heldSomewhere(skill)) return {skill};
   }
 }
 
