@@ -35,6 +35,18 @@ const SkillChoiceRule* SkillChoiceRuleOf(Byte career) {
   return nullptr;
 }
 
+// True while the advances taken of the characteristic fall short of the current scheme.
+bool HasAdvanceLeft(const TCharacter& character, int characteristic) {
+  return character.AdvancesTaken[characteristic] < character.AdvanceScheme[characteristic];
+}
+
+// An advance is always taken whole: the characteristic goes to its starting value plus the scheme.
+void TakeAdvance(TCharacter& character, int characteristic) {
+  character.AdvancesTaken[characteristic] = character.AdvanceScheme[characteristic];
+  character.CurrentProfile[characteristic] =
+      character.StarterProfile[characteristic] + character.AdvanceScheme[characteristic];
+}
+
 void OfferToCompleteCareer(AppState& app) {
   if (!IsCareerComplete(app.Character) && app.prompts.ConfirmYesNo(CompleteCareerQuestion))
     CompleteCareer(app.Character);
@@ -77,17 +89,13 @@ bool IsFirstCareer(const TCharacter& character) {
 bool IsCareerComplete(const TCharacter& character) {
   if (character.Career == NoCareer) return true;
   for (int i = 0; i < ProfileSize; ++i)
-    if (character.AdvancesTaken[i] < character.AdvanceScheme[i]) return false;
+    if (HasAdvanceLeft(character, i)) return false;
   return character.CareerSkills[0] == 0;
 }
 
 void CompleteCareer(TCharacter& character) {
-  for (int i = 0; i < ProfileSize; ++i) {
-    if (character.AdvancesTaken[i] < character.AdvanceScheme[i]) {
-      character.AdvancesTaken[i] = character.AdvanceScheme[i];
-      character.CurrentProfile[i] = character.StarterProfile[i] + character.AdvanceScheme[i];
-    }
-  }
+  for (int i = 0; i < ProfileSize; ++i)
+    if (HasAdvanceLeft(character, i)) TakeAdvance(character, i);
   for (Byte skill : character.CareerSkills) {
     if (skill == 0) break;
     AddCode(skill, character.Skills, SkillListCapacity);
@@ -196,10 +204,8 @@ AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileS
   outcome.Confirmed = true;
   TCharacter& character = app.Character;
   for (int i = 0; i < ProfileSize; ++i) {
-    if (!ticked[i] || character.AdvanceScheme[i] <= character.AdvancesTaken[i]) continue;
-    // An advance is always taken whole.
-    character.CurrentProfile[i] = character.StarterProfile[i] + character.AdvanceScheme[i];
-    character.AdvancesTaken[i] = character.AdvanceScheme[i];
+    if (!ticked[i] || !HasAdvanceLeft(character, i)) continue;
+    TakeAdvance(character, i);
     outcome.Raised[i] = true;
   }
   return outcome;
