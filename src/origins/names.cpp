@@ -52,10 +52,38 @@ const HumanNameLists& Lists() {
 
 bool IsMale(Byte sex) { return sex == Male; }
 
-// The realms with lists of their own; every other realm uses the Empire's.
-bool HasOwnNameLists(Byte realm) {
-  return realm == RealmWasteland || realm == RealmBretonnia || realm == RealmKislev || realm == RealmTilea ||
-         realm == RealmEstalia;
+// The Human lists a realm rolls on and picks from.
+struct RealmNameLists {
+  Byte Realm;
+  HumanNameList Male;
+  HumanNameList Female;
+  HumanNameList Surnames;
+};
+
+// The realms with lists of their own; every other realm picks from the Empire's.
+constexpr std::array<RealmNameLists, 5> OwnNameLists = {{
+    {RealmWasteland, HumanNameList::WastelandMale, HumanNameList::WastelandFemale, HumanNameList::WastelandSurnames},
+    {RealmBretonnia, HumanNameList::BretonniaMale, HumanNameList::BretonniaFemale, HumanNameList::BretonniaSurnames},
+    {RealmKislev, HumanNameList::KislevMale, HumanNameList::KislevFemale, HumanNameList::KislevSurnames},
+    {RealmTilea, HumanNameList::TileaMale, HumanNameList::TileaFemale, HumanNameList::TileaSurnames},
+    {RealmEstalia, HumanNameList::EstaliaMale, HumanNameList::EstaliaFemale, HumanNameList::EstaliaSurnames},
+}};
+constexpr RealmNameLists EmpireNameLists = {RealmEmpire, HumanNameList::EmpireMalePick,
+                                            HumanNameList::EmpireFemalePick, HumanNameList::EmpireSurnames};
+
+// The realm's own lists; nothing for a realm that uses the Empire's.
+const RealmNameLists* OwnNameListsOf(Byte realm) {
+  for (const RealmNameLists& lists : OwnNameLists) {
+    if (lists.Realm == realm) return &lists;
+  }
+  return nullptr;
+}
+
+bool HasOwnNameLists(Byte realm) { return OwnNameListsOf(realm) != nullptr; }
+
+const RealmNameLists& NameListsOf(Byte realm) {
+  const RealmNameLists* own = OwnNameListsOf(realm);
+  return own ? *own : EmpireNameLists;
 }
 
 template <typename List>
@@ -100,29 +128,11 @@ std::span<const std::string_view> HalflingForenames(Byte sex) {
 std::span<const std::string_view> HalflingSurnames() { return name_data::HalflingSurnames(); }
 
 const std::vector<std::string>& ForenamePickList(Byte sex, Byte realm) {
-  using L = HumanNameList;
-  const bool male = IsMale(sex);
-  switch (realm) {
-    case RealmWasteland: return HumanNames(male ? L::WastelandMale : L::WastelandFemale);
-    case RealmBretonnia: return HumanNames(male ? L::BretonniaMale : L::BretonniaFemale);
-    case RealmKislev: return HumanNames(male ? L::KislevMale : L::KislevFemale);
-    case RealmTilea: return HumanNames(male ? L::TileaMale : L::TileaFemale);
-    case RealmEstalia: return HumanNames(male ? L::EstaliaMale : L::EstaliaFemale);
-    default: return HumanNames(male ? L::EmpireMalePick : L::EmpireFemalePick);
-  }
+  const RealmNameLists& lists = NameListsOf(realm);
+  return HumanNames(IsMale(sex) ? lists.Male : lists.Female);
 }
 
-const std::vector<std::string>& SurnameList(Byte realm) {
-  using L = HumanNameList;
-  switch (realm) {
-    case RealmWasteland: return HumanNames(L::WastelandSurnames);
-    case RealmBretonnia: return HumanNames(L::BretonniaSurnames);
-    case RealmKislev: return HumanNames(L::KislevSurnames);
-    case RealmTilea: return HumanNames(L::TileaSurnames);
-    case RealmEstalia: return HumanNames(L::EstaliaSurnames);
-    default: return HumanNames(L::EmpireSurnames);
-  }
-}
+const std::vector<std::string>& SurnameList(Byte realm) { return HumanNames(NameListsOf(realm).Surnames); }
 
 std::string HumanForename(Dice& dice, Byte sex, Byte realm) {
   if (HasOwnNameLists(realm)) return RollOnList(dice, ForenamePickList(sex, realm));
