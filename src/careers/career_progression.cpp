@@ -52,6 +52,16 @@ void OfferToCompleteCareer(AppState& app) {
     CompleteCareer(app.Character);
 }
 
+// The religion an NPC Initiate follows, by race.
+Byte InitiateReligionOfRace(Byte race) {
+  switch (race) {
+    case WoodElf: return Liadriel;
+    case Dwarf: return Grungni;
+    case Halfling: return Esmeralda;
+    default: return Sigmar;
+  }
+}
+
 // The first career's skills are gained at once; a later career's become career skills to acquire.
 void GrantSkillsOfNewCareer(AppState& app) {
   TCharacter& character = app.Character;
@@ -135,15 +145,6 @@ void ResolveCareerSkillChoice(AppState& app, Byte career, bool byDice, std::size
     return;
   }
   list[position] = chosen;
-}
-
-Byte InitiateReligionOfRace(Byte race) {
-  switch (race) {
-    case WoodElf: return 10;   // Liadriel
-    case Dwarf: return 4;      // Grungni
-    case Halfling: return 3;   // Esmeralda
-    default: return 19;        // Sigmar
-  }
 }
 
 std::string DeityAlignmentQuestion(Byte god, Byte alignment) {

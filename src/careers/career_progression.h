@@ -65,9 +65,6 @@ void ChangeCareerClass(AppState& app, Byte careerClass);
 // record afresh.
 void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass);
 
-// The religion an NPC Initiate follows, by race.
-Byte InitiateReligionOfRace(Byte race);
-
 // Texts.
 std::string ChangeCareerQuestion(Byte from, Byte to);
 std::string ChangeCareerClassQuestion(Byte from, Byte to);

@@ -69,8 +69,6 @@ Byte ChooseMandatorySkill(AppState& app, const RacialSkills& racial, bool byDice
   return PickSkill(app, racial.Prompt, racial.Candidates);
 }
 
-// Gods whose priests gain skills; other gods (and none) bring nothing.
-
 std::vector<Byte> CodeRange(Byte first, Byte last) {
   std::vector<Byte> codes;
   for (int code = first; code <= last; ++code) codes.push_back(static_cast<Byte>(code));
@@ -102,6 +100,7 @@ std::vector<Byte> TaalClericCandidate(AppState& app, Byte race, std::span<const 
   }
 }
 
+// Gods whose priests gain skills; other gods (and none) bring nothing.
 ReligiousSkills ReligiousSkillsOf(AppState& app, Byte race, Byte career, Byte god, std::span<const Byte> skills,
                                   std::span<const Byte> careerSkills) {
   const bool initiate = career == CareerInitiate;

@@ -20,7 +20,6 @@ using testing::ScriptedDice;
 using testing::ScriptedPrompts;
 
 constexpr Byte Altdorf = 1;
-constexpr Byte Sigmar = 19, Solkan = 21, Alluminas = 0, Khorne = 9, Manann = 12, Morr = 13;
 
 // Every skill of the career's list, in order.
 std::vector<Byte> SkillsOf(Byte career) {
@@ -249,7 +248,7 @@ TEST(IsPriestCareer, InitiateAndTheClericLevels) {
 TEST(ChangeCareer, GeneratedNpcInitiateWorshipsTheGodOfItsRace) {
   struct Case {
     Byte race, god;
-  } cases[] = {{Human, Sigmar}, {WoodElf, 10}, {Dwarf, 4}, {Halfling, 3}};
+  } cases[] = {{Human, Sigmar}, {WoodElf, Liadriel}, {Dwarf, Grungni}, {Halfling, Esmeralda}};
   for (const Case& c : cases) {
     Rig rig;
     TCharacter& character = rig.app.Character;

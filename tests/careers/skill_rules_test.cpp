@@ -202,29 +202,29 @@ struct ReligionCase {
 
 TEST(GrantReligiousSkill, EachGodsGiftByCareer) {
   const std::vector<ReligionCase> cases = {
-      {"Manann Initiate", CareerInitiate, 12, {}, {}, {}, std::nullopt, 0, {SkillSwim}, {}},
-      {"Manann Cleric", CareerClericLevel1, 12, {}, {}, {},
+      {"Manann Initiate", CareerInitiate, Manann, {}, {}, {}, std::nullopt, 0, {SkillSwim}, {}},
+      {"Manann Cleric", CareerClericLevel1, Manann, {}, {}, {},
        Entries({SkillBoatBuilding, SkillFish, SkillOrientation, SkillSailing}), SkillFish, {}, {SkillFish}},
-      {"Manann Cleric holding two", CareerClericLevel2, 12, {SkillFish, SkillSailing}, {}, {},
+      {"Manann Cleric holding two", CareerClericLevel2, Manann, {SkillFish, SkillSailing}, {}, {},
        Entries({SkillBoatBuilding, SkillOrientation}), SkillOrientation, {SkillFish, SkillSailing}, {SkillOrientation}},
-      {"Ulric Cleric", CareerClericLevel1, 25, {}, {}, {},
+      {"Ulric Cleric", CareerClericLevel1, Ulric, {}, {}, {},
        Entries({SkillDisarm, SkillDodgeBlow, SkillFrenziedAttack, SkillStrikeMightyBlow, SkillWrestling}),
        SkillWrestling, {SkillCharmAnimalWolf}, {SkillWrestling}},
-      {"Ulric Initiate", CareerInitiate, 25, {}, {}, {},
+      {"Ulric Initiate", CareerInitiate, Ulric, {}, {}, {},
        Entries({SkillDisarm, SkillDodgeBlow, SkillFrenziedAttack, SkillStrikeMightyBlow, SkillWrestling}),
        SkillDisarm, {}, {SkillDisarm}},
-      {"Morr Initiate", CareerInitiate, 13, {}, {}, {}, std::nullopt, 0, {}, {SkillDivining}},
-      {"Morr Initiate holding Divining", CareerInitiate, 13, {SkillDivining}, {}, {}, std::nullopt, 0,
+      {"Morr Initiate", CareerInitiate, Morr, {}, {}, {}, std::nullopt, 0, {}, {SkillDivining}},
+      {"Morr Initiate holding Divining", CareerInitiate, Morr, {SkillDivining}, {}, {}, std::nullopt, 0,
        {SkillDivining}, {}},
-      {"Morr Cleric", CareerClericLevel3, 13, {SkillNightVision}, {}, {},
+      {"Morr Cleric", CareerClericLevel3, Morr, {SkillNightVision}, {}, {},
        Entries({SkillArcaneLanguageMagickNecromantic, SkillIdentifyUndead}), SkillIdentifyUndead,
        {SkillNightVision}, {SkillIdentifyUndead}},
-      {"Shallya Initiate", CareerInitiate, 18, {}, {}, {}, std::nullopt, 0, {SkillCureDisease}, {}},
-      {"Taal Initiate", CareerInitiate, 23, {}, {}, {}, std::nullopt, 0, {}, {SkillCharmAnimal}},
+      {"Shallya Initiate", CareerInitiate, Shallya, {}, {}, {}, std::nullopt, 0, {SkillCureDisease}, {}},
+      {"Taal Initiate", CareerInitiate, Taal, {}, {}, {}, std::nullopt, 0, {}, {SkillCharmAnimal}},
       // Acute Hearing is held, Ambidextrous is already a career skill: rolled until Astronomy.
-      {"Taal Cleric", CareerClericLevel1, 23, {SkillAcuteHearing}, {SkillAmbidextrous}, {3, 8, 12}, std::nullopt, 0,
+      {"Taal Cleric", CareerClericLevel1, Taal, {SkillAcuteHearing}, {SkillAmbidextrous}, {3, 8, 12}, std::nullopt, 0,
        {SkillAcuteHearing}, {SkillAmbidextrous, SkillAstronomy}},
-      {"Sigmar", CareerInitiate, 19, {}, {}, {}, std::nullopt, 0, {}, {}},
+      {"Sigmar", CareerInitiate, Sigmar, {}, {}, {}, std::nullopt, 0, {}, {}},
   };
   for (const ReligionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,9 +244,9 @@ TEST(GrantReligiousSkill, LongCandidateListsOfMyrmidiaAndVerena) {
   Rig rig;
   TCharacter& character = rig.app.Character;
   rig.prompts.ExpectPickCode(SkillPickerTitle, ReligiousSkillPrompt, SkillSpecialistWeaponLongbow);
-  GrantReligiousSkill(rig.app, Human, CareerClericLevel1, 14, character.Skills, character.CareerSkills);
+  GrantReligiousSkill(rig.app, Human, CareerClericLevel1, Myrmidia, character.Skills, character.CareerSkills);
   rig.prompts.ExpectPickCode(SkillPickerTitle, ReligiousSkillPrompt, SkillRuneLore);
-  GrantReligiousSkill(rig.app, Human, CareerInitiate, 26, character.Skills, character.CareerSkills);
+  GrantReligiousSkill(rig.app, Human, CareerInitiate, Verena, character.Skills, character.CareerSkills);
 
   const auto& shown = rig.prompts.ShownPickers();
   ASSERT_EQ(shown.size(), 2u);
@@ -267,7 +267,7 @@ TEST(GrantReligiousSkill, TaalClericWithEveryRangerSkillHeldGetsNothing) {
   TCharacter& character = rig.app.Character;
   for (const SkillBand& band : StartingSkillBands(Ranger, Dwarf)) AddCode(band.Skill, character.Skills, SkillListCapacity);
   const auto before = character.Skills;
-  GrantReligiousSkill(rig.app, Dwarf, CareerClericLevel1, 23, character.Skills, character.CareerSkills);
+  GrantReligiousSkill(rig.app, Dwarf, CareerClericLevel1, Taal, character.Skills, character.CareerSkills);
   EXPECT_EQ(character.Skills, before);
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
 }
