@@ -20,13 +20,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  auto* imgAbout = new QLabel(this);
-  imgAbout->setObjectName(QStringLiteral("imgAbout"));
-  imgAbout->setGeometry(0, 0, TitlePictureWidth, TitlePictureHeight);
-  imgAbout->setPixmap(TitlePicture());
-
   ShowStartingCursor();
-  labels_ = MakeTitleLabels(*this, 64);
+  MakeTitleArea(*this, "imgAbout", 64);
 
   auto* image1 = new QLabel(this);
   image1->setObjectName(QStringLiteral("Image1"));

@@ -15,9 +15,6 @@ class TfrmAbout : public QDialog {
 
   // Centres the window over the main window and shows it modally.
   void ShowOver(const QWidget& mainWindow);
-
- private:
-  TitleLabels labels_;
 };
 
 // The About window of the main window, made on first use as its child and kept.

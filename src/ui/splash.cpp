@@ -139,30 +139,27 @@ void ShowDefaultCursor() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
 
-TitleLabels MakeTitleLabels(QWidget& window, int authorLeft) {
-  TitleLabels labels;
-  labels.lblVersion = MakeTitleLabel(window, "lblVersion",
-                                     QStringLiteral("Version: ") + QString::fromStdString(VersionText()), 240, 168);
-  labels.author = MakeTitleLabel(window, "lblAuthor", QStringLiteral("Made by the Kilnmark developers"), authorLeft, 153);
-  labels.lblWebsite = MakeTitleLabel(window, "lblWebsite", QStringLiteral("kilnmark.example.org"), 25, 168);
-  labels.lblEmail = MakeTitleLabel(window, "lblEmail", QStringLiteral("Feedback: feedback@kilnmark.example.org"), 14, 183);
-  return labels;
+void MakeTitleArea(QWidget& window, const char* pictureName, int authorLeft) {
+  auto* picture = new QLabel(&window);
+  picture->setObjectName(QString::fromLatin1(pictureName));
+  picture->setGeometry(0, 0, TitlePictureWidth, TitlePictureHeight);
+  picture->setPixmap(TitlePicture());
+
+  MakeTitleLabel(window, "lblVersion", QStringLiteral("Version: ") + QString::fromStdString(VersionText()), 240, 168);
+  MakeTitleLabel(window, "lblAuthor", QStringLiteral("Made by the Kilnmark developers"), authorLeft, 153);
+  MakeTitleLabel(window, "lblWebsite", QStringLiteral("kilnmark.example.org"), 25, 168);
+  MakeTitleLabel(window, "lblEmail", QStringLiteral("Feedback: feedback@kilnmark.example.org"), 14, 183);
 }
 
 TfrmSplash::TfrmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      imgSplash_(new QLabel(this)),
       tmrSplash_(new QTimer(this)) {
   setObjectName(QStringLiteral("frmSplash"));
   setWindowTitle(QStringLiteral("Valdrun Character Kilnmark Splash Screen"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(TitlePictureWidth, TitlePictureHeight);
-  imgSplash_->setObjectName(QStringLiteral("imgSplash"));
-  imgSplash_->setGeometry(0, 0, TitlePictureWidth, TitlePictureHeight);
-  imgSplash_->setPixmap(TitlePicture());
-
   ShowStartingCursor();
-  labels_ = MakeTitleLabels(*this, 108);
+  MakeTitleArea(*this, "imgSplash", 108);
 
   tmrSplash_->setObjectName(QStringLiteral("tmrSplash"));
   tmrSplash_->setSingleShot(true);

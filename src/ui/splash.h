@@ -1,11 +1,10 @@
 #pragma once
-// The splash window that covers the loading at start-up, and what it shares with the About
-// window: the title picture, the banner, the four title labels and the busy cursor.
+// The splash window that covers the loading at start-up with the busy cursor, and what it shares
+// with the About window: the title picture with its four title labels, and the banner.
 
 #include <QPixmap>
 #include <QWidget>
 
-class QLabel;
 class QTimer;
 
 namespace kilnmark {
@@ -23,17 +22,10 @@ QPixmap BannerPicture();
 void ShowStartingCursor();
 void ShowDefaultCursor();
 
-// The four lines over the lower edge of the title picture.
-struct TitleLabels {
-  QLabel* lblVersion = nullptr;
-  QLabel* author = nullptr;
-  QLabel* lblWebsite = nullptr;
-  QLabel* lblEmail = nullptr;
-};
-
-// Makes the four labels on the window, the author line at the given left edge: bold, dark red on
-// black, the version line reading "Version: " and the program's version.
-TitleLabels MakeTitleLabels(QWidget& window, int authorLeft);
+// Puts the title picture, as the label of the given name, at the window's top left, and the four
+// lines over its lower edge, the author line at the given left edge: bold, dark red on black, the
+// version line reading "Version: " and the program's version.
+void MakeTitleArea(QWidget& window, const char* pictureName, int authorLeft);
 
 class TfrmSplash : public QWidget {
   Q_OBJECT
@@ -48,8 +40,6 @@ class TfrmSplash : public QWidget {
   void tmrSplashTimer();
 
  private:
-  QLabel* imgSplash_;
-  TitleLabels labels_;
   QTimer* tmrSplash_;
 };
 
