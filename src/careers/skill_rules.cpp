@@ -168,10 +168,10 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
                         std::span<Byte> list, std::size_t capacity) {
   const std::span<const SkillBand> bands = StartingSkillBands(careerClass, race);
   const auto canStillAdd = [&] {
-    if (CodeCount(list) >= std::min(capacity, list.size() - 1)) return false;
+    if (IsCodeListFull(list, capacity)) return false;
     return std::any_of(bands.begin(), bands.end(), [&](const SkillBand& band) { return !HasCode(band.Skill, list); });
   };
-  while (count < target && !list.empty() && canStillAdd()) {
+  while (count < target && canStillAdd()) {
     if (AddCode(StartingSkillForRoll(careerClass, race, app.Roll(1, 100)), list, capacity)) ++count;
   }
 }
