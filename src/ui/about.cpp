@@ -20,7 +20,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  ShowStartingCursor();
+  // The busy cursor is the splash's alone: an About window made after the start would leave it on.
   MakeTitleArea(*this, "imgAbout", 64);
 
   auto* image1 = new QLabel(this);

@@ -93,6 +93,8 @@ void StartupTest::aboutShowsTheVersionCentredOverTheMainWindow() {
   mainWindow.show();
   TfrmAbout& about = kilnmark::AboutWindowOf(mainWindow);
   QCOMPARE(&kilnmark::AboutWindowOf(mainWindow), &about);  // one window, reused
+  // Made after the start, the window leaves the cursor alone: nothing would reset a busy one.
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
   QCOMPARE(about.windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
   QCOMPARE(about.size(), QSize(394, 234));
   QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), ExpectedVersion);
