@@ -52,12 +52,6 @@ void ChangeWeightByTenth(AppState& app, int sign) {
   app.Character.Weight = WeightText(app.Working.WeightPounds);
 }
 
-void SetHeight(AppState& app, FeetAndInches height) {
-  app.Working.HeightFeet = height.Feet;
-  app.Working.HeightInches = height.Inches;
-  app.Character.Height = HeightText(height.Feet, height.Inches);
-}
-
 // Applies the row's effects and gives the text it is recorded under.
 std::string ApplyFeature(AppState& app, const DistinguishingRow& row) {
   TCharacter& character = app.Character;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generation/app_state.h"
+#include "generation/physical.h"
 #include "model/character.h"
 
 namespace kilnmark {
@@ -68,10 +69,6 @@ struct DistinguishingRow {
 std::span<const DistinguishingRow, FeatureCount> DistinguishingTable();
 
 // Very tall and very short heights by race and gender.
-struct FeetAndInches {
-  int Feet;
-  int Inches;
-};
 FeetAndInches VeryTallHeight(Byte race, Byte gender);
 FeetAndInches VeryShortHeight(Byte race, Byte gender);
 

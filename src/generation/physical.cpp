@@ -29,13 +29,8 @@ constexpr std::array<AgeDice, RaceCount> AgeDiceByRace = {{
     {{10, 6}, {10, 12}},   // Halfling
 }};
 
-struct Height {
-  int Feet;
-  int Inches;
-};
-
 // Male, female.
-constexpr std::array<std::array<Height, 2>, RaceCount> BaseHeights = {{
+constexpr std::array<std::array<FeetAndInches, 2>, RaceCount> BaseHeights = {{
     {{{5, 4}, {5, 0}}},  // Human
     {{{5, 6}, {5, 4}}},  // Wood Elf
     {{{4, 4}, {4, 2}}},  // Dwarf
@@ -119,6 +114,8 @@ int RollAdjustment(AppState& app, const WeightAdjustment& adjustment) {
   return adjustment.Sign * app.Roll(adjustment.Count, adjustment.Sides);
 }
 
+int TotalInches(const GenerationWorkingValues& working) { return 12 * working.HeightFeet + working.HeightInches; }
+
 int WeightForRoll(Byte race, int shiftedRoll) {
   for (const WeightBand& band : WeightTable) {
     if (shiftedRoll <= band.High) return band.Pounds[race];
@@ -153,6 +150,12 @@ std::string HeightText(int feet, int inches) {
 
 std::string WeightText(int pounds) { return std::to_string(pounds) + "lbs"; }
 
+void SetHeight(AppState& app, FeetAndInches height) {
+  app.Working.HeightFeet = height.Feet;
+  app.Working.HeightInches = height.Inches;
+  app.Character.Height = HeightText(height.Feet, height.Inches);
+}
+
 void RollAge(AppState& app) {
   TCharacter& character = app.Character;
   int choice = app.Options.AgeChoice;
@@ -173,15 +176,14 @@ void RollHeight(AppState& app) {
   working.IsShort = false;
   working.IsTall = false;
   if (!IsKnownRace(character.Race)) return;
-  const Height base = BaseHeights[character.Race][character.Gender == Female ? 1 : 0];
-  working.HeightFeet = base.Feet;
-  working.HeightInches = base.Inches + app.Roll(1, 10);
-  if (working.HeightInches > 11) {
-    working.HeightFeet += 1;
-    working.HeightInches -= 12;
+  FeetAndInches height = BaseHeights[character.Race][character.Gender == Female ? 1 : 0];
+  height.Inches += app.Roll(1, 10);
+  if (height.Inches > 11) {
+    height.Feet += 1;
+    height.Inches -= 12;
   }
-  character.Height = HeightText(working.HeightFeet, working.HeightInches);
-  const int totalInches = 12 * working.HeightFeet + working.HeightInches;
+  SetHeight(app, height);
+  const int totalInches = TotalInches(working);
   const HeightMarks& marks = HeightMarksByRace[character.Race];
   working.IsShort = totalInches < marks.Short;
   working.IsTall = totalInches > marks.Tall;
@@ -199,7 +201,7 @@ void RollWeight(AppState& app) {
   const int shiftedRoll = std::clamp(app.Roll(1, 100) + (working.Build - 3) * 10, 1, 100);
   working.WeightPounds = WeightForRoll(race, shiftedRoll);
 
-  const int totalInches = 12 * working.HeightFeet + working.HeightInches;
+  const int totalInches = TotalInches(working);
   for (const HeightCorrection& band : HeightCorrectionsByRace[race]) {
     if (totalInches >= band.Low && totalInches <= band.High) {
       working.WeightPounds += RollAdjustment(app, band.Adjustment);

@@ -8,6 +8,11 @@
 
 namespace kilnmark {
 
+struct FeetAndInches {
+  int Feet;
+  int Inches;
+};
+
 // Young or old by the race's dice, summed until 16 or more; or the chosen age. In random-NPC
 // mode young or old is rolled and no option is read.
 void RollAge(AppState& app);
@@ -16,6 +21,9 @@ void RollHeight(AppState& app);
 // Build, weight table, height and female corrections, and the profile changes of a very heavy
 // or very light character. Only with weight generation on (always for a random NPC).
 void RollWeight(AppState& app);
+
+// The working feet and inches, and the height text from them.
+void SetHeight(AppState& app, FeetAndInches height);
 
 // "5' 7\"", or "6'" when there are no inches.
 std::string HeightText(int feet, int inches);
