@@ -228,7 +228,6 @@ constexpr Byte FirstEntertainerType = CareerEntertainerAcrobat;                 
 constexpr Byte LastEntertainerType = CareerEntertainerWrestler;                 // 54
 constexpr Byte FirstThiefSpeciality = CareerThiefBurglar;                       // 98
 constexpr Byte LastThiefSpeciality = CareerThiefPickpocket;                     // 101
-constexpr Byte FirstAdvancedCareer = CareerAlchemistLevel1;                     // 112
 constexpr Byte FirstArtisanTrade = CareerArtisanArmourer;                       // 118
 constexpr Byte LastArtisanTrade = CareerArtisanTanner;                          // 136
 // An apprentice's trade row plus this is the Artisan row of the same trade.
