@@ -35,8 +35,7 @@ QStringList AllStatusTexts() {
 }  // namespace
 
 TfrmCGenOpt::TfrmCGenOpt(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, FixedDialogFlags) {
   setObjectName(QStringLiteral("frmCGenOpt"));
   setWindowTitle(QStringLiteral("Character Generation Options"));
   setModal(true);

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_prompts.h"
+#include "ui/window_placement.h"
 
 namespace kilnmark {
 
 TfrmPicker::TfrmPicker(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       lblText_(new QLabel(QStringLiteral("lblText"), this)),
       btnOK_(new QPushButton(QStringLiteral("OK"), this)),
       lbList_(new QListWidget(this)) {

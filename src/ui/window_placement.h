@@ -4,10 +4,17 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 class QWidget;
 
 namespace kilnmark {
+
+// The frame of the program's dialogs: a title bar with the system menu and a close box, and no
+// resizing.
+inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                    Qt::WindowCloseButtonHint;
 
 // Top-left corner that centres a window of the given size over the area:
 // left = area left + area width / 2 - width / 2, each half truncated, and the same for top.
