@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "model/codes.h"
-#include "scripted_dice.h"
-#include "scripted_prompts.h"
+#include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
-using testing::ScriptedDice;
-using testing::ScriptedPrompts;
-
-struct Harness {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
-};
+using testing::ScriptedApp;
 
 TEST(HairAndEyesTest, HumansAndDwarvesOfSomeRealmsRollAReplacement) {
   const struct {
@@ -45,7 +37,7 @@ TEST(HairAndEyesTest, HumansAndDwarvesOfSomeRealmsRollAReplacement) {
       {Halfling, 142, {100}, "Jet Black", {6}, "Blue"},
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     h.app.Character.Race = c.race;
     h.app.Character.Birthplace = c.birthplace;
     h.dice.Push(c.hairFaces);
@@ -138,7 +130,7 @@ TEST(DistinguishingCharacteristicsTest, RowsThatAreTakenOrRuledOutAreRolledAgain
       {"a lisp rules out a clear voice", Male, 3, false, false, {4, 72, 77, 1}, {"Lisp (-10 Fel*)", "Large nose"}},
   };
   for (const FeatureCase& c : cases) {
-    Harness h;
+    ScriptedApp h;
     TCharacter& character = h.app.Character;
     character.Race = Human;
     character.Gender = c.gender;
@@ -153,7 +145,7 @@ TEST(DistinguishingCharacteristicsTest, RowsThatAreTakenOrRuledOutAreRolledAgain
 }
 
 TEST(DistinguishingCharacteristicsTest, OnlyForARandomNpcOrWithTheOption) {
-  Harness h;
+  ScriptedApp h;
   h.app.Character.Race = Human;
   h.app.Options.DistCharGen = false;
   RollDistinguishingCharacteristics(h.app);
@@ -166,7 +158,7 @@ TEST(DistinguishingCharacteristicsTest, OnlyForARandomNpcOrWithTheOption) {
 }
 
 TEST(DistinguishingCharacteristicsTest, MoveIsLoweredOnlyWhileAboveTwo) {
-  Harness h;
+  ScriptedApp h;
   TCharacter& character = h.app.Character;
   character.Race = Halfling;
   character.StarterProfile[M] = 3;
@@ -192,7 +184,7 @@ TEST(DistinguishingCharacteristicsTest, FelNeverEndsBelowTenOnceChangedOtherChar
       {5, {3, 70}, 10, 30},       // white teeth: 10
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     TCharacter& character = h.app.Character;
     character.Race = Human;
     character.StarterProfile[Fel] = c.fel;
@@ -205,7 +197,7 @@ TEST(DistinguishingCharacteristicsTest, FelNeverEndsBelowTenOnceChangedOtherChar
 }
 
 TEST(DistinguishingCharacteristicsTest, DexterityMayEndBelowZero) {
-  Harness h;
+  ScriptedApp h;
   TCharacter& character = h.app.Character;
   character.Race = Human;
   character.StarterProfile[Dex] = 12;
@@ -216,7 +208,7 @@ TEST(DistinguishingCharacteristicsTest, DexterityMayEndBelowZero) {
 }
 
 TEST(DistinguishingCharacteristicsTest, ProfileEffectsMarkTheChangedCharacteristics) {
-  Harness h;
+  ScriptedApp h;
   TCharacter& character = h.app.Character;
   character.Race = Human;
   character.StarterProfile = {4, 30, 33, 3, 3, 6, 30, 1, 30, 30, 30, 30, 30, 40};
@@ -242,7 +234,7 @@ TEST(DistinguishingCharacteristicsTest, WeightChangesByATenthOfAGeneratedWeight)
       {0, {3, 54}, 0, ""},
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     TCharacter& character = h.app.Character;
     character.Race = Human;
     h.app.Working.WeightPounds = c.pounds;
@@ -274,7 +266,7 @@ TEST(DistinguishingCharacteristicsTest, VeryTallAndVeryShortSetTheHeight) {
       {Halfling, Female, 3, 51, "Very short (-1 M*, -10% weight)", "3' 3\"", 3, 3, true, false, 2, 30},
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     TCharacter& character = h.app.Character;
     character.Race = c.race;
     character.Gender = c.gender;

@@ -8,15 +8,15 @@
 #include "generation/family.h"
 #include "model/codes.h"
 #include "recording_view.h"
+#include "scripted_app.h"
 #include "scripted_dice.h"
-#include "scripted_prompts.h"
 
 namespace kilnmark {
 namespace {
 
 using testing::AcceptingPrompts;
+using testing::ScriptedApp;
 using testing::ScriptedDice;
-using testing::ScriptedPrompts;
 
 TEST(FamilySize, FollowsTheRaceRule) {
   struct Case {
@@ -49,7 +49,7 @@ TEST(FamilySize, FollowsTheRaceRule) {
   }
 }
 
-class FamilyTest : public ::testing::Test {
+class FamilyTest : public ::testing::Test, public ScriptedApp {
  protected:
   FamilyTest() {
     ResetCharacter(app.Character);
@@ -60,9 +60,6 @@ class FamilyTest : public ::testing::Test {
     app.Character.Gender = gender;
     app.Character.Age = age;
   }
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
   TCharacter& c = app.Character;
 };
 

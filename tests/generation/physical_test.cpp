@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "model/codes.h"
-#include "scripted_dice.h"
-#include "scripted_prompts.h"
+#include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
-using testing::ScriptedDice;
-using testing::ScriptedPrompts;
-
-struct Harness {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
-};
+using testing::ScriptedApp;
 
 TEST(RollAgeTest, YoungOrOldSumsTheRaceDiceUntilSixteenOrTheChosenAge) {
   const struct {
@@ -41,7 +33,7 @@ TEST(RollAgeTest, YoungOrOldSumsTheRaceDiceUntilSixteenOrTheChosenAge) {
       {"NPC old ignores the option", Halfling, true, AgeSpecific, {2, 12, 12, 1, 1, 1, 1, 1, 1, 1, 1}, 32},
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     h.dice.Push(c.faces);
     h.app.Character.Race = c.race;
     h.app.Character.IsNPC = c.isNpc;
@@ -79,7 +71,7 @@ TEST(RollHeightTest, BaseHeightPlusOneD10InchesAndTheShortAndTallMarks) {
       {Halfling, Male, 8, "4'", 4, 0, false, true},
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     h.dice.Push({c.inches});
     h.app.Character.Race = c.race;
     h.app.Character.Gender = c.gender;
@@ -93,7 +85,7 @@ TEST(RollHeightTest, BaseHeightPlusOneD10InchesAndTheShortAndTallMarks) {
 }
 
 TEST(RollWeightTest, NothingWithoutWeightGeneration) {
-  Harness h;
+  ScriptedApp h;
   h.app.Character.Race = Human;
   h.app.Options.WeightGen = false;
   h.app.Options.WeightMods = true;
@@ -145,7 +137,7 @@ TEST(RollWeightTest, BuildTableCorrectionsAndTheModifiersOfHeavyAndLightCharacte
       {"random NPC always applies the modifiers", Human, Male, 70, true, false, {3, 96, 2}, 3, 200, 4, 4, 30},
   };
   for (const WeightCase& c : cases) {
-    Harness h;
+    ScriptedApp h;
     h.dice.Push(c.faces);
     TCharacter& character = h.app.Character;
     character.Race = c.race;
@@ -186,7 +178,7 @@ TEST(RollWeightTest, FlooredDropsDoNotGoBelowTheRacialMinimum) {
       {"light Halfling with T 2 drops to 1", Halfling, {3, 4, 3}, 3, 2, 45, 3, 1, 55},
   };
   for (const auto& c : cases) {
-    Harness h;
+    ScriptedApp h;
     h.dice.Push({c.faces[0], c.faces[1], c.faces[2]});
     TCharacter& character = h.app.Character;
     character.Race = c.race;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/codes.h"
+#include "scripted_app.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
@@ -12,6 +13,7 @@
 namespace kilnmark {
 namespace {
 
+using testing::ScriptedApp;
 using testing::ScriptedDice;
 using testing::ScriptedPrompts;
 
@@ -103,10 +105,7 @@ TEST(FolderOfPath, KeepsTheTrailingSeparator) {
   for (const auto& [path, folder] : cases) EXPECT_EQ(FolderOfPath(path), folder) << path;
 }
 
-struct SaveFixture {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
+struct SaveFixture : ScriptedApp {
   TempFolder temp;
   SettingsFile settings;
   std::vector<SaveDialogRequest> requests;
@@ -189,30 +188,20 @@ TEST(ScaledPrintSize, FitsThePageKeepingProportions) {
 }
 
 TEST(ConfirmCloseCommand, NoKeepsTheProgramAndWritesNothing) {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app(dice, prompts);
-  TempFolder temp;
-  SettingsFile settings;
-  settings.Open(temp.File("kilnmark.ini"));
-  prompts.ExpectConfirmYesNo(CloseQuestion, false);
-  EXPECT_FALSE(ConfirmCloseCommand(app, settings));
-  EXPECT_FALSE(std::filesystem::exists(temp.File("kilnmark.ini")));
+  SaveFixture f;
+  f.prompts.ExpectConfirmYesNo(CloseQuestion, false);
+  EXPECT_FALSE(ConfirmCloseCommand(f.app, f.settings));
+  EXPECT_FALSE(std::filesystem::exists(f.temp.File("kilnmark.ini")));
 }
 
 TEST(ConfirmCloseCommand, YesWritesTheOptions) {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app(dice, prompts);
-  TempFolder temp;
-  SettingsFile settings;
-  settings.Open(temp.File("kilnmark.ini"));
-  app.Options.RandomName = false;
-  app.Options.Age = 42;
-  prompts.ExpectConfirmYesNo(CloseQuestion, true);
-  EXPECT_TRUE(ConfirmCloseCommand(app, settings));
+  SaveFixture f;
+  f.app.Options.RandomName = false;
+  f.app.Options.Age = 42;
+  f.prompts.ExpectConfirmYesNo(CloseQuestion, true);
+  EXPECT_TRUE(ConfirmCloseCommand(f.app, f.settings));
   SettingsFile reread;
-  reread.Open(temp.File("kilnmark.ini"));
+  reread.Open(f.temp.File("kilnmark.ini"));
   GenerationOptions loaded;
   LoadGenerationOptions(reread, loaded);
   EXPECT_FALSE(loaded.RandomName);
@@ -222,17 +211,13 @@ TEST(ConfirmCloseCommand, YesWritesTheOptions) {
 TEST(ConfirmCloseCommand, AnUnwritableFileIsReportedAndTheUserMayStillLeave) {
   for (const bool leave : {false, true}) {
     SCOPED_TRACE(leave ? "leave without options" : "stay");
-    ScriptedDice dice;
-    ScriptedPrompts prompts;
-    AppState app(dice, prompts);
-    TempFolder temp;
-    SettingsFile settings;
-    const std::string path = temp.File("missing-folder/kilnmark.ini");
-    settings.Open(path);
-    prompts.ExpectConfirmYesNo(CloseQuestion, true)
+    SaveFixture f;
+    const std::string path = f.temp.File("missing-folder/kilnmark.ini");
+    f.settings.Open(path);
+    f.prompts.ExpectConfirmYesNo(CloseQuestion, true)
         .ExpectWarning("Unable to write to " + path)
         .ExpectWarningYesNo(LeaveWithoutOptionsQuestion, leave);
-    EXPECT_EQ(ConfirmCloseCommand(app, settings), leave);
+    EXPECT_EQ(ConfirmCloseCommand(f.app, f.settings), leave);
   }
 }
 

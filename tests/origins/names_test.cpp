@@ -7,12 +7,14 @@
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "origins/names.h"
+#include "scripted_app.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 
 namespace kilnmark {
 namespace {
 
+using testing::ScriptedApp;
 using testing::ScriptedDice;
 using testing::ScriptedPrompts;
 
@@ -200,15 +202,12 @@ TEST(GenerateName, MakesTheFullNameOfTheRace) {
   EXPECT_EQ(GenerateName(noDice, NoRace, Male, RealmEmpire, father, mother), std::nullopt);
 }
 
-class NameCharacterTest : public ::testing::Test {
+class NameCharacterTest : public ::testing::Test, public ScriptedApp {
  protected:
   NameCharacterTest() {
     ResetCharacter(app.Character);
     app.Character.Name = "Old Name";
   }
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
 };
 
 TEST_F(NameCharacterTest, AnOrdinaryHumanWithRandomNameOffKeepsTheName) {
