@@ -8,7 +8,7 @@
 namespace kilnmark {
 namespace {
 
-struct OriginRow {
+struct OriginSource {
   Byte Code;
   Byte Realm;
   Byte Parent;
@@ -18,7 +18,7 @@ struct OriginRow {
 };
 
 // Rows 1 to 169 in code order; row 0 keeps the defaults (no place).
-constexpr std::array<OriginRow, OriginCount - 1> OriginRows = {{
+constexpr std::array<OriginSource, OriginCount - 1> OriginRows = {{
     {1, RealmEmpire, 0, false, Human, "Altdorf"},
     {2, RealmEmpire, 0, true, Human, "Rural Altdorf"},
     {3, RealmEmpire, 2, false, Human, "Teufelfeuer"},
@@ -337,7 +337,7 @@ const OriginData& BuiltOrigins() {
   static const OriginData data = [] {
     OriginData built;
     for (int code = 0; code < OriginCount; ++code) built.Rows[code].Code = static_cast<Byte>(code);
-    for (const OriginRow& row : OriginRows) {
+    for (const OriginSource& row : OriginRows) {
       built.Rows[row.Code] = TOrigin{row.Code, row.Realm, row.Parent, row.HasChildren, row.ListRace, row.Name};
     }
     for (int realm = 0; realm < RealmCount; ++realm) built.Realms[realm] = RealmNameTexts[realm];
