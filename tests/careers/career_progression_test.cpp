@@ -8,33 +8,20 @@
 #include "careers/skills.h"
 #include "model/code_list.h"
 #include "model/codes.h"
+#include "career_scripts.h"
+#include "code_lists.h"
 #include "recording_view.h"
-#include "scripted_dice.h"
-#include "scripted_prompts.h"
+#include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
+using testing::CareerSkillsOf;
+using testing::PushCareerEntry;
 using testing::RecordingView;
-using testing::ScriptedDice;
-using testing::ScriptedPrompts;
+using testing::UsedCodes;
 
 constexpr Byte Altdorf = 1;
-
-// Every skill of the career's list, in order.
-std::vector<Byte> SkillsOf(Byte career) {
-  std::vector<Byte> skills;
-  for (const TCareerSkill& entry : CareerRow(career).SkillList) {
-    if (entry.Skill == 0) break;
-    skills.push_back(entry.Skill);
-  }
-  return skills;
-}
-
-template <std::size_t N>
-std::vector<Byte> Codes(const CodeList<N>& list) {
-  return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(CodeCount(list))};
-}
 
 template <std::size_t N>
 std::vector<Byte> Without(const std::vector<Byte>& codes, const CodeList<N>& held) {
@@ -44,10 +31,7 @@ std::vector<Byte> Without(const std::vector<Byte>& codes, const CodeList<N>& hel
   return left;
 }
 
-struct Rig {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
+struct Rig : testing::ScriptedApp {
   RecordingView view;
 
   Rig() {
@@ -71,12 +55,6 @@ struct Rig {
       character.AdvancesTaken = character.AdvanceScheme;
       for (int i = 0; i < ProfileSize; ++i) character.CurrentProfile[i] += character.AdvanceScheme[i];
     }
-  }
-  // One face of 1 per skill roll of the career (every skill granted), then faces for the social
-  // level; the test discards what the social level left.
-  void PushCareerEntry(Byte career) {
-    for (std::size_t i = 0; i < SkillsOf(career).size(); ++i) dice.Push({1});
-    dice.Push({1, 1, 1, 1, 1});
   }
 };
 
@@ -135,7 +113,7 @@ TEST(ChooseCareerExit, LeavingWithACareerSkillLeftLosesItOrCompletesTheCareer) {
     TCharacter& character = rig.app.Character;
     rig.InCareer(Warrior, CareerWatchman, CareerWatchman, false);
     const Byte left = SkillSwim;
-    for (Byte skill : SkillsOf(CareerBountyHunter)) ASSERT_NE(skill, left);
+    for (Byte skill : CareerSkillsOf(CareerBountyHunter)) ASSERT_NE(skill, left);
     character.Skills = {SkillStrikeMightyBlow, SkillStrikeToStun};
     character.CareerSkills = {left};
 
@@ -143,16 +121,16 @@ TEST(ChooseCareerExit, LeavingWithACareerSkillLeftLosesItOrCompletesTheCareer) {
         .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Watchman to Bounty Hunter?",
                             true)
         .ExpectConfirmYesNo("This character has not completed their\rcurrent career.  Complete it now?", complete);
-    rig.PushCareerEntry(CareerBountyHunter);
+    PushCareerEntry(rig.dice, CareerBountyHunter);
     EXPECT_TRUE(ChooseCareerExit(rig.app, rig.view, CareerBountyHunter));
     rig.dice.Discard();
 
     EXPECT_EQ(character.Career, CareerBountyHunter);
     EXPECT_EQ(character.CareerPathText, "Watchman -> Bounty Hunter");
-    EXPECT_EQ(Codes(character.CareerPath), (std::vector<Byte>{CareerWatchman}));
+    EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerWatchman}));
     EXPECT_EQ(character.AdvanceScheme, CareerAdvanceScheme(CareerBountyHunter));
     EXPECT_EQ(HasCode(left, character.Skills), complete);
-    EXPECT_EQ(Codes(character.CareerSkills), Without(SkillsOf(CareerBountyHunter), character.Skills));
+    EXPECT_EQ(UsedCodes(character.CareerSkills), Without(CareerSkillsOf(CareerBountyHunter), character.Skills));
     const Profile watchman = CareerAdvanceScheme(CareerWatchman);
     for (int i = 0; i < ProfileSize; ++i) {
       EXPECT_EQ(character.AdvancesTaken[i], complete ? watchman[i] : 0) << i;
@@ -167,7 +145,7 @@ TEST(ChooseCareerExit, NeutralCharacterChoosingGamekeeperMayBecomePoacher) {
   rig.prompts
       .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Outlaw to Gamekeeper?", true)
       .ExpectConfirmYesNo(GamekeeperOrPoacherQuestion, false);
-  rig.PushCareerEntry(CareerPoacher);
+  PushCareerEntry(rig.dice, CareerPoacher);
   ChooseCareerExit(rig.app, rig.view, CareerGamekeeper);
   rig.dice.Discard();
   EXPECT_EQ(rig.app.Character.Career, CareerPoacher);
@@ -212,7 +190,7 @@ TEST(TakeMarkedAdvances, ALaterLargerSchemeCountsAgainstAdvancesTaken) {
   const int sergeantWs = CareerAdvanceScheme(CareerMercenarySergeant)[WS];
   ASSERT_GT(sergeantWs, soldierWs);
   rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerSoldier, CareerMercenarySergeant), true);
-  rig.PushCareerEntry(CareerMercenarySergeant);
+  PushCareerEntry(rig.dice, CareerMercenarySergeant);
   ChangeCareer(rig.app, CareerMercenarySergeant, true);
   rig.dice.Discard();
   EXPECT_EQ(character.AdvancesTaken[WS], soldierWs);
@@ -256,12 +234,12 @@ TEST(ChangeCareer, GeneratedNpcInitiateWorshipsTheGodOfItsRace) {
     character.Race = c.race;
     character.CareerClass = Academic;
     character.Career = CareerInitiate;  // as the basic-career step writes it
-    rig.PushCareerEntry(CareerInitiate);
+    PushCareerEntry(rig.dice, CareerInitiate);
     ChangeCareer(rig.app, CareerInitiate, false);
     rig.dice.Discard();
     EXPECT_EQ(character.Religion, c.god) << "race " << int(c.race);
-    EXPECT_EQ(Codes(character.Skills), SkillsOf(CareerInitiate));
-    EXPECT_EQ(Codes(character.CareerPath), (std::vector<Byte>{CareerInitiate}));
+    EXPECT_EQ(UsedCodes(character.Skills), CareerSkillsOf(CareerInitiate));
+    EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerInitiate}));
   }
 }
 
@@ -280,7 +258,7 @@ TEST(ChangeCareer, ReligionPickerAsksAboutTheAlignmentUntilAGodIsAccepted) {
                           false)
       .ExpectPickCode(title, prompt, Solkan, gods)
       .ExpectConfirmYesNo(DeityAlignmentQuestion(Solkan, Law), true);
-  rig.PushCareerEntry(CareerInitiate);
+  PushCareerEntry(rig.dice, CareerInitiate);
   ChangeCareer(rig.app, CareerInitiate, false);
   rig.dice.Discard();
   EXPECT_EQ(character.Religion, Solkan);
@@ -304,7 +282,7 @@ TEST(ChangeCareer, ReligionWithoutQuestionWhenTheAlignmentAlreadyFitsOrTheGodBri
           GodText(c.god) + "\ris a deity aligned with the forces of Chaos.\rSelecting this deity will also "
                            "change\rthe character's alignment to Chaos.\rDo you want to continue?",
           true);
-    rig.PushCareerEntry(CareerInitiate);
+    PushCareerEntry(rig.dice, CareerInitiate);
     ChangeCareer(rig.app, CareerInitiate, false);
     rig.dice.Discard();
     EXPECT_EQ(character.Religion, c.god);
@@ -316,30 +294,30 @@ TEST(ChangeCareer, FirstCareerPriestGainsTheGodsSkillsAtOnce) {
   Rig manann;
   manann.app.Character.Career = CareerInitiate;
   manann.app.Character.Religion = Manann;
-  manann.PushCareerEntry(CareerInitiate);
+  PushCareerEntry(manann.dice, CareerInitiate);
   ChangeCareer(manann.app, CareerInitiate, false);
   manann.dice.Discard();
   EXPECT_TRUE(HasCode(SkillSwim, manann.app.Character.Skills));
-  EXPECT_EQ(CodeCount(manann.app.Character.Skills), SkillsOf(CareerInitiate).size() + 1);
+  EXPECT_EQ(CodeCount(manann.app.Character.Skills), CareerSkillsOf(CareerInitiate).size() + 1);
   EXPECT_EQ(CodeCount(manann.app.Character.CareerSkills), 0u);
 
   Rig morr;  // Divining held: nothing added, no picker
   morr.app.Character.Career = CareerInitiate;
   morr.app.Character.Religion = Morr;
   morr.app.Character.Skills = {SkillDivining};
-  morr.PushCareerEntry(CareerInitiate);
+  PushCareerEntry(morr.dice, CareerInitiate);
   ChangeCareer(morr.app, CareerInitiate, false);
   morr.dice.Discard();
-  EXPECT_EQ(CodeCount(morr.app.Character.Skills), SkillsOf(CareerInitiate).size() + 1);
+  EXPECT_EQ(CodeCount(morr.app.Character.Skills), CareerSkillsOf(CareerInitiate).size() + 1);
   EXPECT_EQ(CodeCount(morr.app.Character.CareerSkills), 0u);
 
   Rig morrWithout;  // the one candidate moves from the career skills into Skills
   morrWithout.app.Character.Career = CareerInitiate;
   morrWithout.app.Character.Religion = Morr;
-  morrWithout.PushCareerEntry(CareerInitiate);
+  PushCareerEntry(morrWithout.dice, CareerInitiate);
   ChangeCareer(morrWithout.app, CareerInitiate, false);
   morrWithout.dice.Discard();
-  EXPECT_EQ(Codes(morrWithout.app.Character.Skills).back(), SkillDivining);
+  EXPECT_EQ(UsedCodes(morrWithout.app.Character.Skills).back(), SkillDivining);
   EXPECT_EQ(CodeCount(morrWithout.app.Character.CareerSkills), 0u);
 }
 
@@ -352,12 +330,12 @@ TEST(ChangeCareer, WitchhunterBecomingInitiateGetsTheSkillsNotHeldAsCareerSkills
   rig.prompts
       .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Witchhunter to Initiate?", true)
       .ExpectPickCode(ReligionPickerTitle, ReligionPickerPrompt, Solkan);
-  rig.PushCareerEntry(CareerInitiate);
+  PushCareerEntry(rig.dice, CareerInitiate);
   ChangeCareer(rig.app, CareerInitiate, true);
   rig.dice.Discard();
   EXPECT_EQ(character.Religion, Solkan);
-  EXPECT_EQ(Codes(character.Skills), (std::vector<Byte>{SkillReadWrite, SkillMarksmanship}));
-  EXPECT_EQ(Codes(character.CareerSkills), Without(SkillsOf(CareerInitiate), character.Skills));
+  EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillReadWrite, SkillMarksmanship}));
+  EXPECT_EQ(UsedCodes(character.CareerSkills), Without(CareerSkillsOf(CareerInitiate), character.Skills));
   EXPECT_FALSE(HasCode(SkillReadWrite, character.CareerSkills));
   EXPECT_EQ(character.CareerPathText, "Templar -> Witchhunter -> Initiate");
 }
@@ -371,34 +349,34 @@ TEST(ChangeCareer, ClericClimbingALevelChoosesTheGodsSkillAsCareerSkill) {
   rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerClericLevel1, CareerClericLevel2), true)
       .ExpectPickCode(SkillPickerTitle, ReligiousSkillPrompt, SkillSailing,
                       SkillEntries(std::vector<Byte>{SkillBoatBuilding, SkillOrientation, SkillSailing}));
-  rig.PushCareerEntry(CareerClericLevel2);
+  PushCareerEntry(rig.dice, CareerClericLevel2);
   ChangeCareer(rig.app, CareerClericLevel2, true);
   rig.dice.Discard();
   EXPECT_EQ(character.CareerPathText, "Initiate -> Cleric Level 1 -> Cleric Level 2");
-  std::vector<Byte> expected = Without(SkillsOf(CareerClericLevel2), character.Skills);
+  std::vector<Byte> expected = Without(CareerSkillsOf(CareerClericLevel2), character.Skills);
   expected.push_back(SkillSailing);
-  EXPECT_EQ(Codes(character.CareerSkills), expected);
+  EXPECT_EQ(UsedCodes(character.CareerSkills), expected);
 }
 
 TEST(GrantCareerSkills, EachSkillAgainstItsChance) {
   Rig rig;
-  ASSERT_EQ(SkillsOf(CareerGamekeeper).size(), 7u);
+  ASSERT_EQ(CareerSkillsOf(CareerGamekeeper).size(), 7u);
   CodeList<CareerSkillSlots> list{};
   rig.dice.Push({100, 100, 100, 100, 100, 51, 10});  // Secret Language - Ranger is 50%, the hawk 10%
   GrantCareerSkills(rig.app, CareerGamekeeper, false, list, CareerSkillListCapacity);
-  EXPECT_EQ(Codes(list), (std::vector<Byte>{SkillConcealmentRural, SkillMarksmanship, SkillSetTrap,
-                                            SkillSilentMoveRural, SkillSpotTrap, SkillAnimalTrainingHawk}));
+  EXPECT_EQ(UsedCodes(list), (std::vector<Byte>{SkillConcealmentRural, SkillMarksmanship, SkillSetTrap,
+                                                SkillSilentMoveRural, SkillSpotTrap, SkillAnimalTrainingHawk}));
 }
 
 TEST(GrantCareerSkills, ChoicePlaceholderIsReplacedInPlace) {
-  const std::vector<Byte> watercoachman = SkillsOf(CareerWatercoachman);
+  const std::vector<Byte> watercoachman = CareerSkillsOf(CareerWatercoachman);
   const auto placeholder = std::find(watercoachman.begin(), watercoachman.end(), SkillChoice);
   ASSERT_NE(placeholder, watercoachman.end());
   const std::size_t slot = static_cast<std::size_t>(placeholder - watercoachman.begin());
 
   Rig picked;
   CodeList<CareerSkillSlots> list{};
-  picked.PushCareerEntry(CareerWatercoachman);
+  PushCareerEntry(picked.dice, CareerWatercoachman);
   picked.prompts.ExpectPickCode(SkillPickerTitle, WatercoachmanSkillPrompt, SkillPoetry,
                                 SkillEntries(std::vector<Byte>{SkillComedian, SkillPoetry, SkillSing}));
   GrantCareerSkills(picked.app, CareerWatercoachman, false, list, CareerSkillListCapacity);
@@ -416,13 +394,14 @@ TEST(GrantCareerSkills, ChoicePlaceholderIsReplacedInPlace) {
   // The Outlaw's choice is always rolled; a skill already held drops the placeholder.
   Rig outlaw;
   CodeList<CareerSkillSlots> outlawList{SkillSecretLanguageThievesTongue};
-  for (std::size_t i = 0; i < SkillsOf(CareerOutlaw).size(); ++i) outlaw.dice.Push({1});
+  const std::vector<Byte> outlawSkills = CareerSkillsOf(CareerOutlaw);
+  for (std::size_t i = 0; i < outlawSkills.size(); ++i) outlaw.dice.Push({1});
   outlaw.dice.Push({2});
   GrantCareerSkills(outlaw.app, CareerOutlaw, false, outlawList, CareerSkillListCapacity);
   EXPECT_FALSE(HasCode(SkillChoice, outlawList));
-  const auto codes = Codes(outlawList);
+  const auto codes = UsedCodes(outlawList);
   EXPECT_EQ(std::count(codes.begin(), codes.end(), SkillSecretLanguageThievesTongue), 1);
-  EXPECT_EQ(codes.size(), SkillsOf(CareerOutlaw).size());  // the held skill plus every other
+  EXPECT_EQ(codes.size(), outlawSkills.size());  // the held skill plus every other
 }
 
 TEST(ChangeCareerClass, WarriorToRogueAnsweringNoRollsACareerAndAsksForTheType) {
@@ -436,14 +415,14 @@ TEST(ChangeCareerClass, WarriorToRogueAnsweringNoRollsACareerAndAsksForTheType) 
                           false)
       .ExpectPickCode(EntertainerTypeTitle, EntertainerTypePrompt, CareerEntertainerJuggler);
   rig.dice.Push({30});  // Entertainer
-  rig.PushCareerEntry(CareerEntertainerJuggler);
+  PushCareerEntry(rig.dice, CareerEntertainerJuggler);
   ChangeCareerClass(rig.app, Rogue);
   rig.dice.Discard();
   EXPECT_EQ(character.CareerClass, Rogue);
   EXPECT_EQ(character.Career, CareerEntertainerJuggler);
   EXPECT_FALSE(character.IsNPC);
   EXPECT_EQ(character.CareerPathText, "Soldier -> Entertainer (Juggler)");
-  EXPECT_EQ(Codes(character.CareerPath), (std::vector<Byte>{CareerSoldier, CareerEntertainerJuggler}));
+  EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerSoldier, CareerEntertainerJuggler}));
   EXPECT_TRUE(HasCode(SkillJuggle, character.CareerSkills));
 }
 
@@ -468,7 +447,7 @@ TEST(ChangeCareerClass, SameClassOffersEveryOtherBasicCareer) {
   rig.prompts.ExpectConfirmYesNo("Do you want to select a new Warrior basic career?", true)
       .ExpectConfirmYesNo(CompleteCareerQuestion, false)
       .ExpectPickCode(BasicCareerPickerTitle(Warrior), BasicCareerPickerPrompt(Warrior), CareerWatchman);
-  rig.PushCareerEntry(CareerWatchman);
+  PushCareerEntry(rig.dice, CareerWatchman);
   ChangeCareerClass(rig.app, Warrior);
   rig.dice.Discard();
   const auto offered = EntryCodes(rig.prompts.ShownPickers().at(0).Entries);
@@ -476,7 +455,7 @@ TEST(ChangeCareerClass, SameClassOffersEveryOtherBasicCareer) {
   EXPECT_EQ(std::count(offered.begin(), offered.end(), CareerTunnelFighter), 1);
   EXPECT_EQ(character.Career, CareerWatchman);
   EXPECT_EQ(character.CareerPathText, "Soldier -> Watchman");
-  EXPECT_EQ(Codes(character.CareerSkills), Without(SkillsOf(CareerWatchman), character.Skills));
+  EXPECT_EQ(UsedCodes(character.CareerSkills), Without(CareerSkillsOf(CareerWatchman), character.Skills));
 }
 
 TEST(ChangeCareerClass, CharacterWithoutClassGetsStartingSkillsThenPicksAFirstCareer) {
@@ -486,14 +465,14 @@ TEST(ChangeCareerClass, CharacterWithoutClassGetsStartingSkillsThenPicksAFirstCa
   rig.dice.Push({1, 25});  // one random skill: Drive Cart
   rig.prompts.ExpectConfirmYesNo(RandomBasicCareerQuestion, true)
       .ExpectPickCode("Select Ranger Basic Career", BasicCareerPickerPrompt(Ranger), CareerHunter);
-  rig.PushCareerEntry(CareerHunter);
+  PushCareerEntry(rig.dice, CareerHunter);
   ChangeCareerClass(rig.app, Ranger);
   rig.dice.Discard();
   EXPECT_EQ(character.CareerClass, Ranger);
   EXPECT_EQ(character.Career, CareerHunter);
-  EXPECT_EQ(Codes(character.CareerPath), (std::vector<Byte>{CareerHunter}));
+  EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerHunter}));
   EXPECT_EQ(character.Skills[0], SkillDriveCart);
-  for (Byte skill : SkillsOf(CareerHunter)) EXPECT_TRUE(HasCode(skill, character.Skills)) << SkillName(skill);
+  for (Byte skill : CareerSkillsOf(CareerHunter)) EXPECT_TRUE(HasCode(skill, character.Skills)) << SkillName(skill);
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
 }
 

@@ -9,14 +9,13 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
-#include "scripted_dice.h"
-#include "scripted_prompts.h"
+#include "career_scripts.h"
+#include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
-using testing::ScriptedDice;
-using testing::ScriptedPrompts;
+using testing::PushCareerEntry;
 
 constexpr Byte Altdorf = 1;  // a place of The Empire
 
@@ -26,23 +25,11 @@ Byte WastelandPlace() {
   return 0;
 }
 
-struct Rig {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
+struct Rig : testing::ScriptedApp {
   Rig() {
     ResetCharacter(app.Character);
     app.Character.Race = Human;
     app.Character.Birthplace = Altdorf;
-  }
-  // One face for each skill roll of the career (1 grants every skill), then enough faces for any
-  // social level roll; the caller discards what the social level left over.
-  void PushCareerEntry(Byte career) {
-    for (const TCareerSkill& entry : CareerRow(career).SkillList) {
-      if (entry.Skill == 0) break;
-      dice.Push({1});
-    }
-    dice.Push({1, 1, 1, 1, 1});
   }
 };
 
@@ -226,7 +213,7 @@ TEST(ChooseBasicCareer, NeutralNpcGamekeeperRollsPoacherAndEntersIt) {
   character.CareerClass = Ranger;
   character.Alignment = Neutral;
   rig.dice.Push({25, 7});  // Gamekeeper, then Poacher on 6-10
-  rig.PushCareerEntry(CareerPoacher);
+  PushCareerEntry(rig.dice, CareerPoacher);
   ChooseBasicCareer(rig.app);
   rig.dice.Discard();
   EXPECT_EQ(character.Career, CareerPoacher);
@@ -243,7 +230,7 @@ TEST(ChooseBasicCareer, LawfulGamekeeperStaysWithoutQuestion) {
   character.CareerClass = Ranger;
   character.Alignment = Law;
   rig.dice.Push({21});
-  rig.PushCareerEntry(CareerGamekeeper);
+  PushCareerEntry(rig.dice, CareerGamekeeper);
   ChooseBasicCareer(rig.app);
   rig.dice.Discard();
   EXPECT_EQ(character.Career, CareerGamekeeper);
@@ -256,7 +243,7 @@ TEST(ChooseBasicCareer, OrdinaryCharacterWithRandomCareerIsAskedTheRefinements) 
   character.Alignment = Evil;
   rig.dice.Push({30});
   rig.prompts.ExpectConfirmYesNo(GamekeeperOrPoacherQuestion, true);
-  rig.PushCareerEntry(CareerGamekeeper);
+  PushCareerEntry(rig.dice, CareerGamekeeper);
   ChooseBasicCareer(rig.app);
   rig.dice.Discard();
   EXPECT_EQ(character.Career, CareerGamekeeper);
@@ -271,7 +258,7 @@ TEST(ChooseBasicCareer, PickedWhenCareerIsNotRandom) {
                              "Characters with a career class of\rWarrior can have any of the\rbasic careers in the list "
                              "opposite.\rPlease pick one.",
                              CareerWatchman);
-  rig.PushCareerEntry(CareerWatchman);
+  PushCareerEntry(rig.dice, CareerWatchman);
   ChooseBasicCareer(rig.app);
   rig.dice.Discard();
   EXPECT_EQ(character.Career, CareerWatchman);
@@ -345,7 +332,7 @@ TEST(ChooseBasicCareer, WastelandPlaceReadsTheWastelandTable) {
   character.CareerClass = Warrior;
   character.Birthplace = wasteland;
   rig.dice.Push({46});
-  rig.PushCareerEntry(CareerNoble);
+  PushCareerEntry(rig.dice, CareerNoble);
   ChooseBasicCareer(rig.app);
   rig.dice.Discard();
   EXPECT_EQ(character.Career, CareerNoble);

@@ -8,31 +8,20 @@
 #include "careers/skills.h"
 #include "model/code_list.h"
 #include "model/codes.h"
-#include "scripted_dice.h"
-#include "scripted_prompts.h"
+#include "code_lists.h"
+#include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
-using testing::ScriptedDice;
-using testing::ScriptedPrompts;
+using testing::UsedCodes;
 
-struct Rig {
-  ScriptedDice dice;
-  ScriptedPrompts prompts;
-  AppState app{dice, prompts};
+struct Rig : testing::ScriptedApp {
   Rig() { ResetCharacter(app.Character); }
 };
 
-template <std::size_t N>
-std::vector<Byte> Codes(const CodeList<N>& list) {
-  return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(CodeCount(list))};
-}
-
 std::vector<PickerEntry> Entries(std::initializer_list<Byte> skills) {
-  std::vector<PickerEntry> entries;
-  for (Byte skill : skills) entries.push_back({SkillName(skill), skill});
-  return entries;
+  return SkillEntries(std::span<const Byte>(skills.begin(), skills.size()));
 }
 
 TEST(StartingSkillTables, EveryTableCoversOneToHundredWithDistinctSkills) {
@@ -98,7 +87,7 @@ TEST(GrantStartingSkills, DwarfWithOneRandomSkillGetsOnlyTheFixedSkills) {
   Rig rig;
   rig.dice.Push({1});
   GrantStartingSkills(rig.app, Dwarf, Academic, 30, false, rig.app.Character.Skills);
-  EXPECT_EQ(Codes(rig.app.Character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining}));
+  EXPECT_EQ(UsedCodes(rig.app.Character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining}));
 }
 
 TEST(GrantStartingSkills, SecondMandatorySkillIsPickedWithTheRacesPrompt) {
@@ -124,7 +113,7 @@ TEST(GrantStartingSkills, SecondMandatorySkillIsPickedWithTheRacesPrompt) {
     rig.dice.Push({2});
     rig.prompts.ExpectPickCode(SkillPickerTitle, c.prompt, c.chosen, c.entries);
     GrantStartingSkills(rig.app, c.race, Academic, 16, false, rig.app.Character.Skills);
-    EXPECT_EQ(Codes(rig.app.Character.Skills), c.skills) << "race " << int(c.race);
+    EXPECT_EQ(UsedCodes(rig.app.Character.Skills), c.skills) << "race " << int(c.race);
   }
 }
 
@@ -150,7 +139,7 @@ TEST(GrantStartingSkills, WoodElfWarriorRerollsSkillsItHolds) {
   // Vision) and 85 (Sing) are held and rolled again; 1 and 60 add Acute Hearing and Read/Write.
   rig.dice.Push({4, 3, 53, 33, 85, 1, 60});
   GrantStartingSkills(rig.app, WoodElf, Warrior, 20, true, rig.app.Character.Skills);
-  EXPECT_EQ(Codes(rig.app.Character.Skills),
+  EXPECT_EQ(UsedCodes(rig.app.Character.Skills),
             (std::vector<Byte>{SkillNightVision, SkillExcellentVision, SkillSing, SkillAcuteHearing, SkillReadWrite}));
 }
 
@@ -158,7 +147,7 @@ TEST(GrantStartingSkills, HumansGetOnlyRandomSkillsAndHumanAcademicsNone) {
   Rig rogue;
   rogue.dice.Push({2, 11, 91});
   GrantStartingSkills(rogue.app, Human, Rogue, 16, true, rogue.app.Character.Skills);
-  EXPECT_EQ(Codes(rogue.app.Character.Skills), (std::vector<Byte>{SkillBlather, SkillStreetFighter}));
+  EXPECT_EQ(UsedCodes(rogue.app.Character.Skills), (std::vector<Byte>{SkillBlather, SkillStreetFighter}));
 
   Rig academic;
   academic.dice.Push({4});
@@ -184,7 +173,8 @@ TEST(StartingSkillsStep, UsesTheRecordAndRollsForAnNpc) {
   character.IsNPC = true;
   rig.dice.Push({2, 1, 100});  // k = 3: target 4; Smithing; Very Strong
   StartingSkillsStep(rig.app);
-  EXPECT_EQ(Codes(character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining, SkillSmithing, SkillVeryStrong}));
+  EXPECT_EQ(UsedCodes(character.Skills),
+            (std::vector<Byte>{SkillNightVision, SkillMining, SkillSmithing, SkillVeryStrong}));
 }
 
 struct ReligionCase {
@@ -235,8 +225,8 @@ TEST(GrantReligiousSkill, EachGodsGiftByCareer) {
     rig.dice.Push(c.faces);
     if (c.picker) rig.prompts.ExpectPickCode(SkillPickerTitle, ReligiousSkillPrompt, c.picked, c.picker);
     GrantReligiousSkill(rig.app, Human, c.career, c.god, character.Skills, character.CareerSkills);
-    EXPECT_EQ(Codes(character.Skills), c.skills);
-    EXPECT_EQ(Codes(character.CareerSkills), c.careerSkills);
+    EXPECT_EQ(UsedCodes(character.Skills), c.skills);
+    EXPECT_EQ(UsedCodes(character.CareerSkills), c.careerSkills);
   }
 }
 
@@ -259,7 +249,7 @@ TEST(GrantReligiousSkill, LongCandidateListsOfMyrmidiaAndVerena) {
   EXPECT_EQ(shown[1].Entries[2].Code, FirstArcaneLanguage);
   EXPECT_EQ(shown[1].Entries[9].Code, FirstSecretLanguage);
   EXPECT_EQ(shown[1].Entries[21].Code, SkillIdentifyUndead);
-  EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillSpecialistWeaponLongbow, SkillRuneLore}));
+  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillSpecialistWeaponLongbow, SkillRuneLore}));
 }
 
 TEST(GrantReligiousSkill, TaalClericWithEveryRangerSkillHeldGetsNothing) {
@@ -281,10 +271,10 @@ TEST(AcquireCareerSkill, MovesTheSelectedSkillToTheEndOfSkills) {
   EXPECT_EQ(AcquireCareerSkill(rig.app, -1), AcquireOutcome::NotACareerSkill);
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillSwim), AcquireOutcome::NotACareerSkill);
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDodgeBlow), AcquireOutcome::Acquired);
-  EXPECT_EQ(Codes(character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining, SkillDodgeBlow}));
-  EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
+  EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining, SkillDodgeBlow}));
+  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::Acquired);
-  EXPECT_EQ(Codes(character.Skills).back(), SkillDisarm);
+  EXPECT_EQ(UsedCodes(character.Skills).back(), SkillDisarm);
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
 }
 
@@ -294,8 +284,8 @@ TEST(AcquireCareerSkill, NeitherRepeatsAHeldSkillNorLosesOneToAFullList) {
   character.Skills = {SkillMining};
   character.CareerSkills = {SkillMining, SkillDisarm};
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillMining), AcquireOutcome::AlreadyHeld);
-  EXPECT_EQ(Codes(character.Skills), (std::vector<Byte>{SkillMining}));
-  EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
+  EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillMining}));
+  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
 
   character.Skills = {};
   for (int code = 2; CodeCount(character.Skills) < SkillListCapacity; ++code)
@@ -304,7 +294,7 @@ TEST(AcquireCareerSkill, NeitherRepeatsAHeldSkillNorLosesOneToAFullList) {
   rig.prompts.ExpectInformation(SkillsFullMessage);
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::SkillsFull);
   EXPECT_EQ(character.Skills, fullSkills);
-  EXPECT_EQ(Codes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
+  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
 }
 
 TEST(SelectedSkillDescription, ShowsTheEntrysTextOnlyWithASelection) {

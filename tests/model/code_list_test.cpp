@@ -4,11 +4,12 @@
 
 #include "model/character.h"
 #include "model/code_list.h"
+#include "code_lists.h"
 
 namespace kilnmark {
 namespace {
 
-std::vector<Byte> Used(std::span<const Byte> list) { return {list.begin(), list.begin() + CodeCount(list)}; }
+using testing::UsedCodes;
 
 TEST(CodeList, AddRefusesZeroAndRepeatsAndKeepsOrder) {
   CodeList<5> list{};
@@ -16,7 +17,7 @@ TEST(CodeList, AddRefusesZeroAndRepeatsAndKeepsOrder) {
   EXPECT_TRUE(AddCode(3, list, 4));
   EXPECT_FALSE(AddCode(7, list, 4));
   EXPECT_FALSE(AddCode(0, list, 4));
-  EXPECT_EQ(Used(list), (std::vector<Byte>{7, 3}));
+  EXPECT_EQ(UsedCodes(list), (std::vector<Byte>{7, 3}));
   EXPECT_TRUE(HasCode(3, list));
   EXPECT_FALSE(HasCode(9, list));
   EXPECT_FALSE(HasCode(0, list));
@@ -56,7 +57,7 @@ TEST(CodeList, RemoveShiftsLaterCodesForward) {
     CodeList<4> list{};
     for (Byte code : test.before) AddCode(code, list, 3);
     RemoveCode(test.removed, list);
-    EXPECT_EQ(Used(list), test.after) << "removing " << int(test.removed);
+    EXPECT_EQ(UsedCodes(list), test.after) << "removing " << int(test.removed);
     for (std::size_t slot = test.after.size(); slot < list.size(); ++slot) EXPECT_EQ(list[slot], 0);
   }
 }
@@ -65,7 +66,7 @@ TEST(CodeList, RemoveFromAFullListClearsItsLastSlot) {
   CodeList<4> list{};
   for (Byte code : {1, 2, 3}) AddCode(code, list, 3);
   RemoveCode(1, list);
-  EXPECT_EQ(Used(list), (std::vector<Byte>{2, 3}));
+  EXPECT_EQ(UsedCodes(list), (std::vector<Byte>{2, 3}));
   EXPECT_EQ(list[2], 0);
 }
 
