@@ -42,7 +42,6 @@ int main(int argc, char* argv[]) {
   // The options dialog is the main window's own; the About window is made here, while the
   // splash still covers the start.
   kilnmark::AboutWindowOf(frmMain);
-  kilnmark::CentreOnScreen(picker);
 
   frmMain.show();
   const int exitCode = QApplication::exec();

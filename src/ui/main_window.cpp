@@ -640,7 +640,6 @@ void TfrmMain::BuildMenus() {
 
 // The loading a new window does, in its fixed order.
 void TfrmMain::FormCreate() {
-  adjustSize();  // the fixed size follows from the layouts; centring needs it
   CentreOnScreen(*this);
   OpenSettingsFile(settings_, setup_.settingsPath.empty() ? SettingsFilePath() : setup_.settingsPath);
   EnableCharacterControls(false);
@@ -653,7 +652,6 @@ void TfrmMain::FormCreate() {
   cbReligion->clear();
   for (int god = 0; god < GodCount; ++god) cbReligion->addItem(Text(GodText(static_cast<Byte>(god))), god);
   cbReligion->setCurrentIndex(-1);
-  if (ownPicker_) CentreOnScreen(*ownPicker_);
   if (setup_.loaded) setup_.loaded();
 }
 

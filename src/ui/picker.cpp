@@ -51,6 +51,8 @@ TfrmPicker::TfrmPicker(QWidget* parent)
 
   setTabOrder(btnOK_, lbList_);
   connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
+  // Centred on the screen by the size it has before any prompt or entry.
+  CentreOnScreen(*this);
 }
 
 void TfrmPicker::SetTitle(const QString& title) { setWindowTitle(title); }

@@ -278,9 +278,8 @@ void PickerTest::qtPromptsAskWithTheirBoxKinds() {
 }
 
 void PickerTest::centredOnTheScreenByItsOwnSize() {
-  // Centred at start-up, before it has ever been shown or filled.
+  // Centred when it is made, before it has ever been shown or filled.
   TfrmPicker picker;
-  kilnmark::CentreOnScreen(picker);
   picker.AddEntry(QStringLiteral("Dancing"), 1);
   QPoint shownAt;
   QPoint centred;
