@@ -28,6 +28,7 @@
 #include "careers/skill_rules.h"
 #include "careers/skills.h"
 #include "generation/driver.h"
+#include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "origins/names.h"
@@ -165,10 +166,7 @@ QListWidgetItem* SkillItem(Byte code) {
 
 void FillSkillList(QListWidget* list, std::span<const Byte> codes) {
   list->clear();
-  for (const Byte code : codes) {
-    if (code == 0) break;
-    list->addItem(SkillItem(code));
-  }
+  for (const Byte code : HeldCodes(codes)) list->addItem(SkillItem(code));
 }
 
 std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
@@ -695,8 +693,7 @@ void TfrmMain::DisplayCharacter() {
   moSpouse->setPlainText(Text(SpouseAndChildrenText(c)));
 
   QStringList languages;
-  for (std::size_t slot = 0; slot < std::size_t{LanguageCount} && slot < c.Languages.size(); ++slot)
-    if (c.Languages[slot] != 0) languages << Text(LanguageText(c.Languages[slot]));
+  for (const Byte language : HeldCodes(c.Languages)) languages << Text(LanguageText(language));
   moLanguages->setPlainText(languages.join(QLatin1Char('\n')));
 
   moPsychology->setPlainText(Text(c.Psychology));
