@@ -648,7 +648,7 @@ void TfrmMain::FormCreate() {
   BuildNameTables();
   BuildMovementTable();
   cbReligion->clear();
-  for (int god = 0; god < GodCount; ++god) cbReligion->addItem(Text(GodText(static_cast<Byte>(god))), god);
+  for (const PickerEntry& entry : ReligionEntries()) cbReligion->addItem(Text(entry.Text), entry.Code);
   cbReligion->setCurrentIndex(-1);
   if (setup_.loaded) setup_.loaded();
 }
