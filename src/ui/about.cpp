@@ -35,16 +35,15 @@ TfrmAbout::TfrmAbout(QWidget* parent)
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfrmAbout::ShowOver(const QWidget& mainWindow) {
-  CentreOver(*this, mainWindow);
-  exec();
-}
-
 TfrmAbout& AboutWindowOf(QWidget& mainWindow) {
   if (auto* about = mainWindow.findChild<TfrmAbout*>(QString(), Qt::FindDirectChildrenOnly)) return *about;
   return *new TfrmAbout(&mainWindow);
 }
 
-void ShowAboutOver(QWidget& mainWindow) { AboutWindowOf(mainWindow).ShowOver(mainWindow); }
+void ShowAboutOver(QWidget& mainWindow) {
+  TfrmAbout& about = AboutWindowOf(mainWindow);
+  CentreOver(about, mainWindow);
+  about.exec();
+}
 
 }  // namespace kilnmark

@@ -12,9 +12,6 @@ class TfrmAbout : public QDialog {
 
  public:
   explicit TfrmAbout(QWidget* parent = nullptr);
-
-  // Centres the window over the main window and shows it modally.
-  void ShowOver(const QWidget& mainWindow);
 };
 
 // The About window of the main window, made on first use as its child and kept.

@@ -30,29 +30,23 @@ void ShowInformation(QWidget* parent, const std::string& text) {
   ShowBox(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void ShowWarning(QWidget* parent, const std::string& text) {
-  ShowBox(parent, QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-bool AskWarningYesNo(QWidget* parent, const std::string& text) {
-  return ShowBox(parent, QMessageBox::Warning, "Warning", text, QMessageBox::Yes | QMessageBox::No,
-                 QMessageBox::Yes) == QMessageBox::Yes;
-}
-
-bool AskConfirmYesNo(QWidget* parent, const std::string& text) {
-  return ShowBox(parent, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
-                 QMessageBox::Yes) == QMessageBox::Yes;
-}
-
 QtPrompts::QtPrompts(TfrmPicker& picker, QWidget* parent) : picker_(picker), parent_(parent) {}
 
 void QtPrompts::Information(const std::string& text) { ShowInformation(parent_, text); }
 
-void QtPrompts::Warning(const std::string& text) { ShowWarning(parent_, text); }
+void QtPrompts::Warning(const std::string& text) {
+  ShowBox(parent_, QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok);
+}
 
-bool QtPrompts::WarningYesNo(const std::string& text) { return AskWarningYesNo(parent_, text); }
+bool QtPrompts::WarningYesNo(const std::string& text) {
+  return ShowBox(parent_, QMessageBox::Warning, "Warning", text, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) == QMessageBox::Yes;
+}
 
-bool QtPrompts::ConfirmYesNo(const std::string& text) { return AskConfirmYesNo(parent_, text); }
+bool QtPrompts::ConfirmYesNo(const std::string& text) {
+  return ShowBox(parent_, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) == QMessageBox::Yes;
+}
 
 int QtPrompts::Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) {
   picker_.SetTitle(QString::fromStdString(title));

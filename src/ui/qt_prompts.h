@@ -17,15 +17,13 @@ class TfrmPicker;
 // A message text for a box or a label: each "\r\n" or single "\r" becomes a new line.
 QString MessageText(const std::string& text);
 
-// The four kinds of message box, each with its fixed buttons, over the parent (none: the active window).
+// The information box with OK over the parent (none: the active window).
 void ShowInformation(QWidget* parent, const std::string& text);
-void ShowWarning(QWidget* parent, const std::string& text);
-bool AskWarningYesNo(QWidget* parent, const std::string& text);   // true for Yes
-bool AskConfirmYesNo(QWidget* parent, const std::string& text);   // true for Yes
 
 class QtPrompts : public Prompts {
  public:
-  // The boxes open over the parent; every pick goes through the picker.
+  // The four kinds of message box, each with its fixed buttons, open over the parent (none: the
+  // active window); every pick goes through the picker.
   explicit QtPrompts(TfrmPicker& picker, QWidget* parent = nullptr);
 
   void Information(const std::string& text) override;
