@@ -1,5 +1,7 @@
 #include "ui/options_dialog.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -19,6 +21,14 @@ namespace kilnmark {
 namespace {
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+// A new widget of the type, made from the arguments and given the object name.
+template <class Widget, class... Arguments>
+Widget* Named(const char* name, Arguments&&... arguments) {
+  auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
 
 // Every text the status panel can show, so that the dialog is wide enough for the longest.
 QStringList AllStatusTexts() {
@@ -57,40 +67,21 @@ TfrmCGenOpt::TfrmCGenOpt(QWidget* parent)
 }
 
 void TfrmCGenOpt::BuildControls() {
-  const auto named = [](QWidget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-  };
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cbxBirth = new QCheckBox(QStringLiteral("Random place of birth"), this);
-  cbxName = new QCheckBox(QStringLiteral("Random name"), this);
-  gbAge = new QGroupBox(QStringLiteral("Character's Age"), this);
-  rbYoung = new QRadioButton(QStringLiteral("Young"), gbAge);
-  rbOld = new QRadioButton(QStringLiteral("Old"), gbAge);
-  rbSpecific = new QRadioButton(QStringLiteral("Specific:"), gbAge);
-  meAge = new QLineEdit(gbAge);
-  cbxWeight = new QCheckBox(QStringLiteral("Use weight generation tables"), this);
-  cbxWeightMods = new QCheckBox(QStringLiteral("Use weight characteristic modifiers"), this);
-  cbxDistChar = new QCheckBox(QStringLiteral("Generate distinguishing characteristics"), this);
-  cbxCareerClass = new QCheckBox(QStringLiteral("Random career class"), this);
-  cbxBasicCareer = new QCheckBox(QStringLiteral("Random basic career"), this);
-  sbInfo = new QStatusBar(this);
-  named(btnOK, "btnOK");
-  named(btnCancel, "btnCancel");
-  named(cbxBirth, "cbxBirth");
-  named(cbxName, "cbxName");
-  named(gbAge, "gbAge");
-  named(rbYoung, "rbYoung");
-  named(rbOld, "rbOld");
-  named(rbSpecific, "rbSpecific");
-  named(meAge, "meAge");
-  named(cbxWeight, "cbxWeight");
-  named(cbxWeightMods, "cbxWeightMods");
-  named(cbxDistChar, "cbxDistChar");
-  named(cbxCareerClass, "cbxCareerClass");
-  named(cbxBasicCareer, "cbxBasicCareer");
-  named(sbInfo, "sbInfo");
+  btnOK = Named<QPushButton>("btnOK", QStringLiteral("OK"), this);
+  btnCancel = Named<QPushButton>("btnCancel", QStringLiteral("Cancel"), this);
+  cbxBirth = Named<QCheckBox>("cbxBirth", QStringLiteral("Random place of birth"), this);
+  cbxName = Named<QCheckBox>("cbxName", QStringLiteral("Random name"), this);
+  gbAge = Named<QGroupBox>("gbAge", QStringLiteral("Character's Age"), this);
+  rbYoung = Named<QRadioButton>("rbYoung", QStringLiteral("Young"), gbAge);
+  rbOld = Named<QRadioButton>("rbOld", QStringLiteral("Old"), gbAge);
+  rbSpecific = Named<QRadioButton>("rbSpecific", QStringLiteral("Specific:"), gbAge);
+  meAge = Named<QLineEdit>("meAge", gbAge);
+  cbxWeight = Named<QCheckBox>("cbxWeight", QStringLiteral("Use weight generation tables"), this);
+  cbxWeightMods = Named<QCheckBox>("cbxWeightMods", QStringLiteral("Use weight characteristic modifiers"), this);
+  cbxDistChar = Named<QCheckBox>("cbxDistChar", QStringLiteral("Generate distinguishing characteristics"), this);
+  cbxCareerClass = Named<QCheckBox>("cbxCareerClass", QStringLiteral("Random career class"), this);
+  cbxBasicCareer = Named<QCheckBox>("cbxBasicCareer", QStringLiteral("Random basic career"), this);
+  sbInfo = Named<QStatusBar>("sbInfo", this);
 
   btnOK->setDefault(true);
   for (QPushButton* button : {btnOK, btnCancel}) button->setMinimumSize(75, 25);
@@ -183,11 +174,13 @@ void TfrmCGenOpt::LoadControls(const GenerationOptions& options) {
   cbxBirth->setChecked(options.RandomBirth);
   cbxName->setChecked(options.RandomName);
   switch (options.AgeChoice) {
-    case AgeYoung: rbYoung->setChecked(true); meAge->setEnabled(false); break;
-    case AgeOld: rbOld->setChecked(true); meAge->setEnabled(false); break;
-    case AgeSpecific: rbSpecific->setChecked(true); meAge->setEnabled(true); break;
-    default: break;  // an unknown choice leaves the age controls as they are
+    case AgeYoung: rbYoung->setChecked(true); break;
+    case AgeOld: rbOld->setChecked(true); break;
+    case AgeSpecific: rbSpecific->setChecked(true); break;
+    default: break;  // an unknown choice leaves the ticks as they are
   }
+  // The box follows the tick here as it does on every click of an age button.
+  meAge->setEnabled(TickedAge() == AgeTicked::Specific);
   meAge->setText(QString::number(options.Age));
   // The text may equal the last showing's, which raises no change; the limits of this race must
   // still be applied to it. A young or old age leaves the stored age unused, so an age beyond
