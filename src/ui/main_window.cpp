@@ -56,15 +56,12 @@ constexpr const char* ProfileRowHints[] = {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
-// The short part of a hint becomes the tool tip, the long part the status-bar text.
-void Hint(QWidget* widget, const char* shortPart, const char* longPart) {
-  if (shortPart != nullptr && *shortPart != '\0') widget->setToolTip(QString::fromUtf8(shortPart));
-  widget->setStatusTip(QString::fromUtf8(longPart));
-}
-
-void Hint(QAction* action, const char* shortPart, const char* longPart) {
-  if (shortPart != nullptr && *shortPart != '\0') action->setToolTip(QString::fromUtf8(shortPart));
-  action->setStatusTip(QString::fromUtf8(longPart));
+// The short part of a hint becomes the tool tip, the long part the status-bar text, of a widget
+// or a menu item.
+template <class Target>
+void Hint(Target* target, const char* shortPart, const char* longPart) {
+  if (shortPart != nullptr && *shortPart != '\0') target->setToolTip(QString::fromUtf8(shortPart));
+  target->setStatusTip(QString::fromUtf8(longPart));
 }
 
 QLabel* BoldLabel(const QString& text, const char* name = nullptr) {
@@ -123,9 +120,19 @@ QComboBox* Combo(const char* name, const QStringList& suggestions) {
   auto* box = List(name, suggestions);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  box->setCurrentIndex(-1);
-  box->clearEditText();
   return box;
+}
+
+// The lines of an instruction as plain labels down the column, named prefix1, prefix2 and so on.
+std::vector<QLabel*> AddInstructionLines(QVBoxLayout* column, const char* prefix,
+                                         std::initializer_list<const char*> lines) {
+  std::vector<QLabel*> labels;
+  for (const char* line : lines) {
+    const std::string name = prefix + std::to_string(labels.size() + 1);
+    labels.push_back(PlainLabel(QString::fromLatin1(line), name.c_str()));
+    column->addWidget(labels.back());
+  }
+  return labels;
 }
 
 QPushButton* Button(const char* name, const QString& caption) {
@@ -372,12 +379,10 @@ QWidget* TfrmMain::BuildNamePage() {
   }
   auto* advanceColumn = new QVBoxLayout;
   advanceColumn->setSpacing(0);
-  const char* instruction[] = {"Tick one or more", "checkboxes and", "click the button",
-                               "below to advance", "the character's", "stats."};
-  for (int line = 0; line < 6; ++line) {
-    const std::string name = "lblA" + std::to_string(line + 1);
-    advanceColumn->addWidget(keep(PlainLabel(QString::fromLatin1(instruction[line]), name.c_str())));
-  }
+  for (QLabel* line : AddInstructionLines(advanceColumn, "lblA",
+                                         {"Tick one or more", "checkboxes and", "click the button",
+                                          "below to advance", "the character's", "stats."}))
+    keep(line);
   advanceColumn->addStretch(1);
   btnAdvance = Button("btnAdvance", QStringLiteral("&Advance"));
   btnAdvance->setFocusPolicy(Qt::ClickFocus);
@@ -449,12 +454,9 @@ QWidget* TfrmMain::BuildSkillsPage() {
   auto* acquire = new QVBoxLayout;
   acquire->setSpacing(0);
   acquire->addStretch(1);
-  const char* instruction[] = {"Select a career skill", "and click the button", "below to add the",
-                               "skill to the character's", "skill list."};
-  for (int line = 0; line < 5; ++line) {
-    const std::string name = "lblAS" + std::to_string(line + 1);
-    acquire->addWidget(PlainLabel(QString::fromLatin1(instruction[line]), name.c_str()));
-  }
+  AddInstructionLines(acquire, "lblAS",
+                      {"Select a career skill", "and click the button", "below to add the",
+                       "skill to the character's", "skill list."});
   acquire->addSpacing(6);
   btnCareerSkills->setMinimumWidth(btnCareerSkills->sizeHint().width() + 24);
   acquire->addWidget(btnCareerSkills, 0, Qt::AlignLeft);
