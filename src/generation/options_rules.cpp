@@ -36,15 +36,15 @@ std::optional<bool> SpecificAgeAccepted(int race, int age) {
   return age >= LowestSpecificAge && age <= *highest;
 }
 
-std::optional<std::string> OptionsStatusText(OptionsControl control, AgeTicked ageTicked, int race) {
+std::optional<std::string> OptionsStatusText(OptionsControl control, AgeChoiceCode ageTicked, int race) {
   switch (control) {
     case OptionsControl::Birth: return "Generate random birthplace (character pack)";
     case OptionsControl::Name: return "Generate random name";
     case OptionsControl::AgeGroup:
       switch (ageTicked) {
-        case AgeTicked::Young: return YoungAgeText;
-        case AgeTicked::Old: return OldAgeText;
-        case AgeTicked::Specific: return AgeLimitText(race);
+        case AgeYoung: return YoungAgeText;
+        case AgeOld: return OldAgeText;
+        case AgeSpecific: return AgeLimitText(race);
       }
       break;
     case OptionsControl::Weight: return "Weight generation tables (character pack)";

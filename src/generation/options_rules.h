@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/options.h"
+
 namespace kilnmark {
 
 inline constexpr int LowestSpecificAge = 16;
@@ -35,14 +37,11 @@ enum class OptionsControl {
   BasicCareer,
 };
 
-// Which age radio button is ticked when the focus enters the age group.
-enum class AgeTicked { Young, Old, Specific };
-
 inline constexpr const char* YoungAgeText = "A young age will be generated (see rulebook)";
 inline constexpr const char* OldAgeText = "An old age will be generated (see rulebook)";
 
-// The help text for a control entered; empty when the panel keeps its text (the age group with
-// Specific ticked for a race outside the four).
-std::optional<std::string> OptionsStatusText(OptionsControl control, AgeTicked ageTicked, int race);
+// The help text for a control entered, with the age button ticked at the time; empty when the
+// panel keeps its text (the age group with Specific ticked for a race outside the four).
+std::optional<std::string> OptionsStatusText(OptionsControl control, AgeChoiceCode ageTicked, int race);
 
 }  // namespace kilnmark

@@ -36,7 +36,7 @@ QStringList AllStatusTexts() {
   const OptionsControl controls[] = {OptionsControl::Birth,    OptionsControl::Name,       OptionsControl::Weight,
                                      OptionsControl::WeightMods, OptionsControl::DistChar, OptionsControl::CareerClass,
                                      OptionsControl::BasicCareer};
-  for (OptionsControl control : controls) texts << Shown(*OptionsStatusText(control, AgeTicked::Young, Human));
+  for (OptionsControl control : controls) texts << Shown(*OptionsStatusText(control, AgeYoung, Human));
   texts << QString::fromUtf8(YoungAgeText) << QString::fromUtf8(OldAgeText);
   for (int race = 0; race < RaceCount; ++race) texts << Shown(*AgeLimitText(race));
   return texts;
@@ -180,13 +180,14 @@ void TfrmCGenOpt::LoadControls(const GenerationOptions& options) {
     default: break;  // an unknown choice leaves the ticks as they are
   }
   // The box follows the tick here as it does on every click of an age button.
-  meAge->setEnabled(TickedAge() == AgeTicked::Specific);
+  const bool specific = TickedAge() == AgeSpecific;
+  meAge->setEnabled(specific);
   meAge->setText(QString::number(options.Age));
   // The text may equal the last showing's, which raises no change; the limits of this race must
   // still be applied to it. A young or old age leaves the stored age unused, so an age beyond
   // this race's limits must not then grey OK: the user could not accept without first editing a
   // box that is itself greyed.
-  if (TickedAge() == AgeTicked::Specific) meAgeChange();
+  if (specific) meAgeChange();
   else btnOK->setEnabled(true);
   cbxWeight->setChecked(options.WeightGen);
   cbxWeightMods->setChecked(options.WeightMods);
@@ -200,14 +201,8 @@ void TfrmCGenOpt::LoadControls(const GenerationOptions& options) {
 void TfrmCGenOpt::StoreControls(GenerationOptions& options) const {
   options.RandomBirth = cbxBirth->isChecked();
   options.RandomName = cbxName->isChecked();
-  if (rbYoung->isChecked()) {
-    options.AgeChoice = AgeYoung;
-  } else if (rbOld->isChecked()) {
-    options.AgeChoice = AgeOld;
-  } else {
-    options.AgeChoice = AgeSpecific;
-    options.Age = AgeFromText(meAge->text().toStdString());
-  }
+  options.AgeChoice = TickedAge();
+  if (options.AgeChoice == AgeSpecific) options.Age = AgeFromText(meAge->text().toStdString());
   options.WeightGen = cbxWeight->isChecked();
   options.WeightMods = cbxWeightMods->isChecked();
   options.DistCharGen = cbxDistChar->isChecked();
@@ -215,15 +210,15 @@ void TfrmCGenOpt::StoreControls(GenerationOptions& options) const {
   options.RandomCareer = cbxBasicCareer->isChecked();
 }
 
-AgeTicked TfrmCGenOpt::TickedAge() const {
-  if (rbYoung->isChecked()) return AgeTicked::Young;
-  if (rbOld->isChecked()) return AgeTicked::Old;
-  return AgeTicked::Specific;
+AgeChoiceCode TfrmCGenOpt::TickedAge() const {
+  if (rbYoung->isChecked()) return AgeYoung;
+  if (rbOld->isChecked()) return AgeOld;
+  return AgeSpecific;
 }
 
 void TfrmCGenOpt::rbAgeClick() {
-  const AgeTicked ticked = TickedAge();
-  meAge->setEnabled(ticked == AgeTicked::Specific);
+  const AgeChoiceCode ticked = TickedAge();
+  meAge->setEnabled(ticked == AgeSpecific);
   ShowStatus(OptionsStatusText(OptionsControl::AgeGroup, ticked, ageLimitRace_));
 }
 

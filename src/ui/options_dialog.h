@@ -47,7 +47,7 @@ class TfrmCGenOpt : public QDialog {
   void StoreControls(GenerationOptions& options) const;
   void rbAgeClick();
   void meAgeChange();
-  AgeTicked TickedAge() const;
+  AgeChoiceCode TickedAge() const;
   void ShowStatus(const std::optional<std::string>& text);
 
   int ageLimitRace_ = Human;

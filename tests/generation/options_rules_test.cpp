@@ -36,7 +36,7 @@ TEST(OptionsRules, ARaceOutsideTheFourHasNoLimits) {
     EXPECT_FALSE(HighestSpecificAge(race));
     EXPECT_FALSE(AgeLimitText(race));
     EXPECT_FALSE(SpecificAgeAccepted(race, 30));
-    EXPECT_FALSE(OptionsStatusText(OptionsControl::AgeGroup, AgeTicked::Specific, race));
+    EXPECT_FALSE(OptionsStatusText(OptionsControl::AgeGroup, AgeSpecific, race));
   }
 }
 
@@ -50,22 +50,22 @@ TEST(OptionsRules, AgeTextThatIsNotAWholeNumberCountsAsZero) {
 TEST(OptionsRules, StatusTextForEachControlEntered) {
   struct Case {
     OptionsControl control;
-    AgeTicked ticked;
+    AgeChoiceCode ticked;
     int race;
     const char* text;
   };
   const Case cases[] = {
-      {OptionsControl::Birth, AgeTicked::Young, 0, "Generate random birthplace (character pack)"},
-      {OptionsControl::Name, AgeTicked::Young, 0, "Generate random name"},
-      {OptionsControl::AgeGroup, AgeTicked::Young, 2, "A young age will be generated (see rulebook)"},
-      {OptionsControl::AgeGroup, AgeTicked::Old, 2, "An old age will be generated (see rulebook)"},
-      {OptionsControl::AgeGroup, AgeTicked::Specific, 2, "Enter an age between 16 and 195"},
-      {OptionsControl::AgeGroup, AgeTicked::Old, 9, "An old age will be generated (see rulebook)"},
-      {OptionsControl::Weight, AgeTicked::Young, 0, "Weight generation tables (character pack)"},
-      {OptionsControl::WeightMods, AgeTicked::Young, 0, "Weight characteristic modifiers (character pack)"},
-      {OptionsControl::DistChar, AgeTicked::Young, 0, "Distinguishing characteristics (character pack)"},
-      {OptionsControl::CareerClass, AgeTicked::Young, 0, "Generate random career class"},
-      {OptionsControl::BasicCareer, AgeTicked::Young, 0, "Generate random career (see rulebook)"},
+      {OptionsControl::Birth, AgeYoung, 0, "Generate random birthplace (character pack)"},
+      {OptionsControl::Name, AgeYoung, 0, "Generate random name"},
+      {OptionsControl::AgeGroup, AgeYoung, 2, "A young age will be generated (see rulebook)"},
+      {OptionsControl::AgeGroup, AgeOld, 2, "An old age will be generated (see rulebook)"},
+      {OptionsControl::AgeGroup, AgeSpecific, 2, "Enter an age between 16 and 195"},
+      {OptionsControl::AgeGroup, AgeOld, 9, "An old age will be generated (see rulebook)"},
+      {OptionsControl::Weight, AgeYoung, 0, "Weight generation tables (character pack)"},
+      {OptionsControl::WeightMods, AgeYoung, 0, "Weight characteristic modifiers (character pack)"},
+      {OptionsControl::DistChar, AgeYoung, 0, "Distinguishing characteristics (character pack)"},
+      {OptionsControl::CareerClass, AgeYoung, 0, "Generate random career class"},
+      {OptionsControl::BasicCareer, AgeYoung, 0, "Generate random career (see rulebook)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
