@@ -180,7 +180,7 @@ class MainWindowTest : public QObject {
       ModalScript script;
       CloseOptionsWith(script, "btnCancel");
       Find<QPushButton>("btnGenerate")->click();
-      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+      VERIFY_SCRIPT_FINISHED(script);
     }
     QVERIFY(!window_->CharacterShown());
     QVERIFY(!window_->App().Character.Generated);
@@ -193,7 +193,7 @@ class MainWindowTest : public QObject {
       ModalScript script;
       CloseOptionsWith(script, "btnOK");
       Find<QAction>("miCharacter")->trigger();
-      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+      VERIFY_SCRIPT_FINISHED(script);
     }
     QVERIFY(window_->CharacterShown());
     const TCharacter& character = window_->App().Character;
@@ -211,7 +211,7 @@ class MainWindowTest : public QObject {
       ModalScript script;
       CloseOptionsWith(script, "btnCancel");
       Find<QPushButton>("btnGenerate")->click();
-      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+      VERIFY_SCRIPT_FINISHED(script);
     }
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning yes/no", OverwriteQuestion}}));
     QVERIFY(window_->CharacterShown());
@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
       ModalScript script;
       CloseOptionsWith(script, "btnOK");
       Find<QPushButton>("btnGenerate")->click();
-      QVERIFY2(script.Finished(), qPrintable(script.Report()));
+      VERIFY_SCRIPT_FINISHED(script);
     }
     QVERIFY(window_->CharacterShown());
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
@@ -549,7 +549,7 @@ class MainWindowTest : public QObject {
       about.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     Find<QAction>("miAbout")->trigger();
-    QVERIFY2(script.Finished(), qPrintable(script.Report()));
+    VERIFY_SCRIPT_FINISHED(script);
     QCOMPARE(shownAt, centred);
   }
 

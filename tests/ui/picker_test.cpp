@@ -98,7 +98,7 @@ void PickerTest::eachWayOfClosingWithoutSelectionIsRefused() {
         QTest::mouseClick(OkButton(shown), Qt::LeftButton);
       });
   picker.ShowModal();
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QVERIFY(openAfterRefusal);
   QCOMPARE(script.SeenBoxes().size(), std::size_t{1});
   QCOMPARE(script.SeenBoxes()[0].Icon, QMessageBox::Information);
@@ -127,7 +127,7 @@ void PickerTest::eachWayOfClosingWithASelectionGivesThatEntry() {
     Close(shown, CloseWay(way), 2);
   });
   QCOMPARE(picker.ShowModal(), result);
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QVERIFY(script.SeenBoxes().empty());
   QVERIFY(!picker.isVisible());
   QCOMPARE(picker.Selection(), 2);
@@ -146,7 +146,7 @@ void PickerTest::escapeDoesNothing() {
         shown.close();
       });
   picker.ShowModal();
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QVERIFY(openAfterEscape);
   QVERIFY(script.SeenBoxes().empty());
   QCOMPARE(picker.SelectedCode(), 48);
@@ -179,7 +179,7 @@ void PickerTest::deletingAnEntryKeepsTheOthersCodes() {
     QTest::mouseClick(OkButton(shown), Qt::LeftButton);
   });
   picker.ShowModal();
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(picker.Selection(), 1);
   QCOMPARE(picker.SelectedCode(), 155);
 }
@@ -203,7 +203,7 @@ void PickerTest::aClearedListStartsTheNextShowWithNothingSelected() {
   FillSkills(picker);
   QCOMPARE(picker.Selection(), -1);
   picker.ShowModal();
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(selectionAtSecondShow, -1);
   QCOMPARE(picker.Title(), QStringLiteral("Select a skill from the list"));
 }
@@ -231,7 +231,7 @@ void PickerTest::qtPromptsPickThroughThePicker() {
   });
   const int position = prompts.Pick("Forename?", "Pick the character's\rforename.",
                                     {{"Aldo", -1}, {"Brun", -1}, {"Cass", -1}});
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(position, 1);
   QCOMPARE(shownTitle, QStringLiteral("Forename?"));
   QCOMPARE(shownPrompt, QStringLiteral("Pick the character's\nforename."));
@@ -253,7 +253,7 @@ void PickerTest::qtPromptsAskWithTheirBoxKinds() {
   const bool overwrite = prompts.WarningYesNo("Generation will overwrite current character.\rContinue?");
   const bool change = prompts.ConfirmYesNo("Changing your religion to\rSolkan\rDo you want to continue?");
   const bool leave = prompts.ConfirmYesNo("Are you sure you want to\r\nleave the Kilnmark?");
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QVERIFY(!overwrite);
   QVERIFY(change);
   QVERIFY(!leave);
@@ -291,7 +291,7 @@ void PickerTest::centredOnTheScreenByItsOwnSize() {
     shown.close();
   });
   picker.ShowModal();
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(shownAt, centred);
 }
 

@@ -107,7 +107,7 @@ void StartupTest::aboutShowsTheVersionCentredOverTheMainWindow() {
     QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
   });
   kilnmark::ShowAboutOver(mainWindow);
-  QVERIFY2(script.Finished(), qPrintable(script.Report()));
+  VERIFY_SCRIPT_FINISHED(script);
   const QRect main = mainWindow.frameGeometry();
   const QSize size = about.frameGeometry().size();
   QCOMPARE(shownAt, QPoint(main.x() + main.width() / 2 - size.width() / 2, main.y() + main.height() / 2 - size.height() / 2));

@@ -8,7 +8,7 @@
 //   script.Then<kilnmark::TfrmPicker>([](kilnmark::TfrmPicker& picker) { ... click OK ... })
 //         .AnswerMessageBox(QMessageBox::Ok);
 //   picker.ShowModal();
-//   QVERIFY2(script.Finished(), qPrintable(script.Report()));
+//   VERIFY_SCRIPT_FINISHED(script);
 //
 // Each step waits until the active modal widget is of the step's type, then runs its action on
 // that widget from the event loop. The step counts as done before its action runs, so an action
@@ -21,9 +21,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
+
+// Fails the test unless every step of the script has run and nothing went wrong, with the
+// script's report as the message.
+#define VERIFY_SCRIPT_FINISHED(script) QVERIFY2((script).Finished(), qPrintable((script).Report()))
 
 namespace kilnmark::testing {
 
