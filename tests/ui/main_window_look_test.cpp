@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "careers/careers.h"
+#include "child.h"
 #include "model/dice.h"
 #include "ui/main_window.h"
 #include "window_test_prompts.h"
@@ -22,6 +23,7 @@ using kilnmark::MainWindowSetup;
 using kilnmark::ProfileNames;
 using kilnmark::ProfileSize;
 using kilnmark::TfrmMain;
+using kilnmark::testing::Child;
 
 namespace {
 
@@ -97,7 +99,7 @@ class MainWindowLookTest : public QObject {
   }
 
   void emptyWindowShowsEveryCaptionWhole() {
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    auto* pages = Child<QTabWidget>(*window_, "pcMain");
     for (int page = 0; page < pages->count(); ++page) {
       pages->setCurrentIndex(page);
       QTest::qWait(1);
@@ -110,7 +112,7 @@ class MainWindowLookTest : public QObject {
   void characterShowsEveryValueWhole() {
     window_->btnRandomNPCClick();
     QVERIFY(window_->CharacterShown());
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    auto* pages = Child<QTabWidget>(*window_, "pcMain");
     for (int page = 0; page < pages->count(); ++page) {
       pages->setCurrentIndex(page);
       QTest::qWait(1);
@@ -135,23 +137,19 @@ class MainWindowLookTest : public QObject {
     int previousLeft = -1;
     for (int i = 0; i < ProfileSize; ++i) {
       const QString column = QString::fromLatin1(ProfileNames[i]);
-      auto* top = window_->findChild<QLineEdit*>(QString::fromLatin1(rows[0]) + column);
-      QVERIFY(top != nullptr);
+      auto* top = Child<QLineEdit>(*window_, QString::fromLatin1(rows[0]) + column);
       const int left = top->mapTo(window_.get(), QPoint(0, 0)).x();
       const int centre = top->mapTo(window_.get(), top->rect().center()).x();
       QVERIFY2(left > previousLeft + top->width() - 1, qPrintable(column));
       previousLeft = left;
       for (const char* row : rows) {
-        auto* cell = window_->findChild<QLineEdit*>(QString::fromLatin1(row) + column);
-        QVERIFY(cell != nullptr);
+        auto* cell = Child<QLineEdit>(*window_, QString::fromLatin1(row) + column);
         QCOMPARE(cell->mapTo(window_.get(), QPoint(0, 0)).x(), left);
         QCOMPARE(cell->width(), top->width());
       }
-      auto* check = window_->findChild<QCheckBox*>(QStringLiteral("chk") + column);
-      QVERIFY(check != nullptr);
+      auto* check = Child<QCheckBox>(*window_, QStringLiteral("chk") + column);
       QVERIFY(qAbs(check->mapTo(window_.get(), check->rect().center()).x() - centre) <= 2);
-      auto* head = window_->findChild<QLabel*>(QStringLiteral("lblHead") + column);
-      QVERIFY(head != nullptr);
+      auto* head = Child<QLabel>(*window_, QStringLiteral("lblHead") + column);
       QVERIFY(qAbs(head->mapTo(window_.get(), head->rect().center()).x() - centre) <= 2);
     }
   }
@@ -161,7 +159,7 @@ class MainWindowLookTest : public QObject {
   void Screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("KILNMARK_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
-    auto* pages = window_->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    auto* pages = Child<QTabWidget>(*window_, "pcMain");
     pages->setCurrentIndex(0);
     // Keep the pointer off the window so that no hint shows in the status bar.
     QCursor::setPos(0, 0);

@@ -22,6 +22,7 @@
 #include "careers/skills.h"
 #include "generation/driver.h"
 #include "generation/window_rules.h"
+#include "child.h"
 #include "modal_script.h"
 #include "model/code_list.h"
 #include "model/codes.h"
@@ -36,6 +37,7 @@
 #include "window_test_prompts.h"
 
 using namespace kilnmark;
+using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
 using kilnmark::testing::WindowTestPrompts;
 
@@ -59,7 +61,7 @@ std::string Describe(const std::vector<WindowTestPrompts::Asked>& asked) {
 // Clicks the options dialog's OK or Cancel once it is up.
 void CloseOptionsWith(ModalScript& script, const char* button) {
   script.Then<TfrmCGenOpt>([button](TfrmCGenOpt& dialog) {
-    dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    Child<QPushButton>(dialog, button)->click();
   });
 }
 
@@ -103,7 +105,7 @@ class MainWindowTest : public QObject {
   void emptyStateAtStart() {
     QVERIFY(!window_->CharacterShown());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
-    auto* pages = Find<QTabWidget>("pcMain");
+    auto* pages = Child<QTabWidget>(*window_, "pcMain");
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsName"));
     QCOMPARE(pages->count(), 7);
     for (int page = 0; page < pages->count(); ++page) QVERIFY(pages->isTabEnabled(page));
@@ -115,30 +117,33 @@ class MainWindowTest : public QObject {
                              "btnPrint", "btnClear", "lbSkills", "lbCareerSkills", "btnCareerSkills", "moSkillDesc",
                              "lblA1", "lblAS5", "gbMovementRate", "gbBackground", "moLanguages", "edtFatePoints",
                              "edtInsanityPoints", "moExperiencePoints", "moPsychology", "cbReligion", "edtPOB"}) {
-      auto* widget = Find<QWidget>(name);
+      auto* widget = Child<QWidget>(*window_, name);
       QVERIFY2(!widget->isEnabled(), name);
     }
     for (const char* name : {"cbRace", "cbGender", "btnGenerate", "btnRandomNPC", "btnExit", "lblRace", "lblGender"})
-      QVERIFY2(Find<QWidget>(name)->isEnabled(), name);
-    QVERIFY(!Find<QAction>("miPrint")->isEnabled());
-    for (const char* name : {"miOpen", "miSave", "miPrintSetup"}) QVERIFY2(!Find<QAction>(name)->isEnabled(), name);
+      QVERIFY2(Child<QWidget>(*window_, name)->isEnabled(), name);
+    QVERIFY(!Child<QAction>(*window_, "miPrint")->isEnabled());
+    for (const char* name : {"miOpen", "miSave", "miPrintSetup"})
+      QVERIFY2(!Child<QAction>(*window_, name)->isEnabled(), name);
     for (const char* name : {"miCharacter", "miRandomNPC", "miSaveAsText", "miSaveAsHtml", "miExit", "miCharGen",
                              "miAbout"})
-      QVERIFY2(Find<QAction>(name)->isEnabled(), name);
+      QVERIFY2(Child<QAction>(*window_, name)->isEnabled(), name);
 
     // Captions keep their access keys; hints split into tool tip and status text.
-    QCOMPARE(Find<QPushButton>("btnExit")->text(), QStringLiteral("Lea&ve the Kilnmark"));
-    QCOMPARE(Find<QPushButton>("btnClear")->text(), QStringLiteral("C&lear Character"));
-    QCOMPARE(Find<QAction>("miPrintSetup")->text(), QStringLiteral("P&rint Setup..."));
-    QCOMPARE(Find<QWidget>("edtName")->toolTip(), QStringLiteral("Character's Name"));
-    QCOMPARE(Find<QWidget>("edtName")->statusTip(), QStringLiteral("Enter name or double click for name generator"));
-    QCOMPARE(Find<QWidget>("edtHeight")->statusTip(),
+    QCOMPARE(Child<QPushButton>(*window_, "btnExit")->text(), QStringLiteral("Lea&ve the Kilnmark"));
+    QCOMPARE(Child<QPushButton>(*window_, "btnClear")->text(), QStringLiteral("C&lear Character"));
+    QCOMPARE(Child<QAction>(*window_, "miPrintSetup")->text(), QStringLiteral("P&rint Setup..."));
+    QCOMPARE(Child<QWidget>(*window_, "edtName")->toolTip(), QStringLiteral("Character's Name"));
+    QCOMPARE(Child<QWidget>(*window_, "edtName")->statusTip(),
+             QStringLiteral("Enter name or double click for name generator"));
+    QCOMPARE(Child<QWidget>(*window_, "edtHeight")->statusTip(),
              QStringLiteral("Character's height in feet and inches (e.g. 5' 7\")"));
-    QVERIFY(Find<QWidget>("btnGenerate")->toolTip().isEmpty());
-    QCOMPARE(Find<QWidget>("edtCPWP")->statusTip(), QStringLiteral("The character's current profile"));
+    QVERIFY(Child<QWidget>(*window_, "btnGenerate")->toolTip().isEmpty());
+    QCOMPARE(Child<QWidget>(*window_, "edtCPWP")->statusTip(), QStringLiteral("The character's current profile"));
 
-    QCOMPARE(Find<QPlainTextEdit>("moSkillDesc")->toPlainText(), QStringLiteral("Select a skill to view its description."));
-    auto* religion = Find<QComboBox>("cbReligion");
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moSkillDesc")->toPlainText(),
+             QStringLiteral("Select a skill to view its description."));
+    auto* religion = Child<QComboBox>(*window_, "cbReligion");
     QCOMPARE(religion->count(), GodCount);
     QCOMPARE(religion->currentIndex(), -1);
     for (int god = 0; god < GodCount; ++god) {
@@ -160,13 +165,13 @@ class MainWindowTest : public QObject {
     QFETCH(int, race);
     QFETCH(int, gender);
     QFETCH(QString, message);
-    Find<QComboBox>("cbRace")->setCurrentIndex(race);
-    Find<QComboBox>("cbGender")->setCurrentIndex(gender);
-    Find<QPushButton>("btnGenerate")->click();
+    Child<QComboBox>(*window_, "cbRace")->setCurrentIndex(race);
+    Child<QComboBox>(*window_, "cbGender")->setCurrentIndex(gender);
+    Child<QPushButton>(*window_, "btnGenerate")->click();
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"information", message.toStdString()}}));
     QVERIFY(!window_->CharacterShown());
-    QCOMPARE(Find<QComboBox>("cbRace")->currentIndex(), race);
-    QCOMPARE(Find<QComboBox>("cbGender")->currentIndex(), gender);
+    QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), race);
+    QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), gender);
   }
 
   void generateWithTheOptionsDialog() {
@@ -174,25 +179,25 @@ class MainWindowTest : public QObject {
     // (an Initiate's god) into a test of the command's flow.
     window_->App().Options.RandomClass = false;
     // Cancelled before any character: the window stays empty, race and gender stay chosen.
-    Find<QComboBox>("cbRace")->setCurrentIndex(Dwarf);
-    Find<QComboBox>("cbGender")->setCurrentIndex(Female);
+    Child<QComboBox>(*window_, "cbRace")->setCurrentIndex(Dwarf);
+    Child<QComboBox>(*window_, "cbGender")->setCurrentIndex(Female);
     {
       ModalScript script;
       CloseOptionsWith(script, "btnCancel");
-      Find<QPushButton>("btnGenerate")->click();
+      Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
     QVERIFY(!window_->CharacterShown());
     QVERIFY(!window_->App().Character.Generated);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
-    QCOMPARE(Find<QComboBox>("cbRace")->currentIndex(), int(Dwarf));
-    QCOMPARE(Find<QComboBox>("cbGender")->currentIndex(), int(Female));
+    QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), int(Dwarf));
+    QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), int(Female));
 
     // Accepted: a Dwarf woman is shown.
     {
       ModalScript script;
       CloseOptionsWith(script, "btnOK");
-      Find<QAction>("miCharacter")->trigger();
+      Child<QAction>(*window_, "miCharacter")->trigger();
       VERIFY_SCRIPT_FINISHED(script);
     }
     QVERIFY(window_->CharacterShown());
@@ -200,8 +205,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(character.Race, Byte(Dwarf));
     QCOMPARE(character.Gender, Byte(Female));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
-    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(character.Name));
-    QVERIFY(Find<QAction>("miPrint")->isEnabled());
+    QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(character.Name));
+    QVERIFY(Child<QAction>(*window_, "miPrint")->isEnabled());
     const std::string shownName = character.Name;
 
     // Cancelled after a character: after the overwrite question the same character is back.
@@ -210,13 +215,13 @@ class MainWindowTest : public QObject {
     {
       ModalScript script;
       CloseOptionsWith(script, "btnCancel");
-      Find<QPushButton>("btnGenerate")->click();
+      Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning yes/no", OverwriteQuestion}}));
     QVERIFY(window_->CharacterShown());
     QCOMPARE(character.Name, shownName);
-    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(shownName));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(shownName));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
 
     // Accepted after a character: a new one replaces it.
@@ -224,7 +229,7 @@ class MainWindowTest : public QObject {
     {
       ModalScript script;
       CloseOptionsWith(script, "btnOK");
-      Find<QPushButton>("btnGenerate")->click();
+      Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
     QVERIFY(window_->CharacterShown());
@@ -237,78 +242,78 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
 
     // Name and stats.
-    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(c.Name));
-    QCOMPARE(Find<QComboBox>("cbRace")->currentIndex(), int(c.Race));
-    QCOMPARE(Find<QComboBox>("cbGender")->currentIndex(), int(c.Gender));
-    QCOMPARE(Find<QComboBox>("cbClass")->currentIndex(), int(c.CareerClass));
-    QCOMPARE(Find<QComboBox>("cbAlignment")->currentText(), Q(AlignmentText(c.Alignment)));
-    QCOMPARE(Find<QLineEdit>("edtAge")->text(), QString::number(c.Age));
-    QCOMPARE(Find<QLineEdit>("edtHeight")->text(), Q(c.Height));
-    QCOMPARE(Find<QLineEdit>("edtWeight")->text(), Q(c.Weight));
-    QCOMPARE(Find<QComboBox>("cbHair")->currentText(), Q(c.Hair));
-    QCOMPARE(Find<QComboBox>("cbEyes")->currentText(), Q(c.Eyes));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(c.Name));
+    QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), int(c.Race));
+    QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), int(c.Gender));
+    QCOMPARE(Child<QComboBox>(*window_, "cbClass")->currentIndex(), int(c.CareerClass));
+    QCOMPARE(Child<QComboBox>(*window_, "cbAlignment")->currentText(), Q(AlignmentText(c.Alignment)));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtAge")->text(), QString::number(c.Age));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtHeight")->text(), Q(c.Height));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtWeight")->text(), Q(c.Weight));
+    QCOMPARE(Child<QComboBox>(*window_, "cbHair")->currentText(), Q(c.Hair));
+    QCOMPARE(Child<QComboBox>(*window_, "cbEyes")->currentText(), Q(c.Eyes));
     QStringList description;
     for (const std::string& entry : c.Description)
       if (!entry.empty()) description << Q(entry);
-    QCOMPARE(Find<QPlainTextEdit>("moDescription")->toPlainText(), description.join(QLatin1Char('\n')));
-    QVERIFY(!Find<QLineEdit>("edtCareer")->text().isEmpty());
-    QCOMPARE(Find<QPlainTextEdit>("moPath")->toPlainText(), Q(c.CareerPathText));
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moDescription")->toPlainText(), description.join(QLatin1Char('\n')));
+    QVERIFY(!Child<QLineEdit>(*window_, "edtCareer")->text().isEmpty());
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moPath")->toPlainText(), Q(c.CareerPathText));
     for (int i = 0; i < ProfileSize; ++i) {
       const QString column = QString::fromLatin1(ProfileNames[i]);
       QString starter = QString::number(c.StarterProfile[i]);
       if (c.ProfileModified[i]) starter += QLatin1Char('*');
-      QCOMPARE(Find<QLineEdit>("edtSP" + column)->text(), starter);
-      QCOMPARE(Find<QLineEdit>("edtAS" + column)->text(),
+      QCOMPARE(Child<QLineEdit>(*window_, "edtSP" + column)->text(), starter);
+      QCOMPARE(Child<QLineEdit>(*window_, "edtAS" + column)->text(),
                c.AdvanceScheme[i] > 0 ? QString::number(c.AdvanceScheme[i]) : QString());
-      QCOMPARE(Find<QLineEdit>("edtCP" + column)->text(), QString::number(c.CurrentProfile[i]));
-      QVERIFY(Find<QWidget>("edtCP" + column)->isEnabled());
+      QCOMPARE(Child<QLineEdit>(*window_, "edtCP" + column)->text(), QString::number(c.CurrentProfile[i]));
+      QVERIFY(Child<QWidget>(*window_, "edtCP" + column)->isEnabled());
     }
 
     // Skills.
-    auto* skills = Find<QListWidget>("lbSkills");
+    auto* skills = Child<QListWidget>(*window_, "lbSkills");
     QVERIFY(skills->count() > 0);
     QCOMPARE(skills->item(0)->data(Qt::UserRole).toInt(), int(c.Skills[0]));
 
     // Miscellaneous.
     for (const char* label : {"lblCY10", "lblCYM", "lblCMPH", "lblSY10", "lblSYM", "lblSMPH", "lblRY10", "lblRYM",
                               "lblRMPH"})
-      QVERIFY2(!Find<QLabel>(label)->text().isEmpty(), label);
-    QCOMPARE(Find<QLabel>("lblCY10")->text(), QString::number(2 * c.CurrentProfile[M]));
-    QVERIFY(!Find<QPlainTextEdit>("moLanguages")->toPlainText().isEmpty());
-    QCOMPARE(Find<QLineEdit>("edtFatePoints")->text(), QString::number(c.FatePoints));
-    QVERIFY(!Find<QLineEdit>("edtPOB")->text().isEmpty());
-    QCOMPARE(Find<QLineEdit>("edtBirthday")->text(), Q(c.Birthday));
-    QCOMPARE(Find<QLineEdit>("edtParents")->text(), Q(ParentsText(c)));
-    QCOMPARE(Find<QPlainTextEdit>("moSiblings")->toPlainText(), Q(SiblingsText(c)));
-    QCOMPARE(Find<QPlainTextEdit>("moSpouse")->toPlainText(), Q(SpouseAndChildrenText(c)));
-    QCOMPARE(Find<QLineEdit>("edtSocialLevel")->text(), Q(c.SocialClass + std::to_string(c.SocialLevel)));
-    QCOMPARE(Find<QPlainTextEdit>("moPsychology")->toPlainText(), Q(c.Psychology));
-    QVERIFY(Find<QWidget>("cbReligion")->isEnabled());
-    QVERIFY(Find<QAction>("miPrint")->isEnabled());
+      QVERIFY2(!Child<QLabel>(*window_, label)->text().isEmpty(), label);
+    QCOMPARE(Child<QLabel>(*window_, "lblCY10")->text(), QString::number(2 * c.CurrentProfile[M]));
+    QVERIFY(!Child<QPlainTextEdit>(*window_, "moLanguages")->toPlainText().isEmpty());
+    QCOMPARE(Child<QLineEdit>(*window_, "edtFatePoints")->text(), QString::number(c.FatePoints));
+    QVERIFY(!Child<QLineEdit>(*window_, "edtPOB")->text().isEmpty());
+    QCOMPARE(Child<QLineEdit>(*window_, "edtBirthday")->text(), Q(c.Birthday));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtParents")->text(), Q(ParentsText(c)));
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moSiblings")->toPlainText(), Q(SiblingsText(c)));
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moSpouse")->toPlainText(), Q(SpouseAndChildrenText(c)));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtSocialLevel")->text(), Q(c.SocialClass + std::to_string(c.SocialLevel)));
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moPsychology")->toPlainText(), Q(c.Psychology));
+    QVERIFY(Child<QWidget>(*window_, "cbReligion")->isEnabled());
+    QVERIFY(Child<QAction>(*window_, "miPrint")->isEnabled());
 
     // A second NPC asks before overwriting; Clear empties the window again.
     prompts_->Answer({false, true});
-    Find<QAction>("miRandomNPC")->trigger();
-    QCOMPARE(Find<QLineEdit>("edtName")->text(), Q(c.Name));
-    Find<QTabWidget>("pcMain")->setCurrentIndex(6);
-    Find<QPushButton>("btnClear")->click();
+    Child<QAction>(*window_, "miRandomNPC")->trigger();
+    QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(c.Name));
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(6);
+    Child<QPushButton>(*window_, "btnClear")->click();
     QVERIFY(!window_->CharacterShown());
-    QCOMPARE(Find<QTabWidget>("pcMain")->currentIndex(), 0);
-    QVERIFY(Find<QLineEdit>("edtSPM")->text().isEmpty());
-    QVERIFY(Find<QLabel>("lblCY10")->text().isEmpty());
+    QCOMPARE(Child<QTabWidget>(*window_, "pcMain")->currentIndex(), 0);
+    QVERIFY(Child<QLineEdit>(*window_, "edtSPM")->text().isEmpty());
+    QVERIFY(Child<QLabel>(*window_, "lblCY10")->text().isEmpty());
   }
 
   void nameFollowsTypedTextOnlyAndOtherFieldsStayInTheWindow() {
-    Find<QPushButton>("btnRandomNPC")->click();
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
     TCharacter& c = window_->App().Character;
     const int age = c.Age;
-    auto* name = Find<QLineEdit>("edtName");
+    auto* name = Child<QLineEdit>(*window_, "edtName");
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Otto Brandt"));
     QCOMPARE(c.Name, std::string("Otto Brandt"));
     QVERIFY(window_->windowTitle() != Q(TitleLine(c))) ;  // the caption follows when the focus leaves
-    auto* ageBox = Find<QLineEdit>("edtAge");
+    auto* ageBox = Child<QLineEdit>(*window_, "edtAge");
     ageBox->setFocus();
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
     QTest::keyClicks(ageBox, QStringLiteral("9"));
@@ -321,10 +326,10 @@ class MainWindowTest : public QObject {
   }
 
   void religionRule() {
-    Find<QPushButton>("btnRandomNPC")->click();
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
     TCharacter& c = window_->App().Character;
-    auto* religion = Find<QComboBox>("cbReligion");
-    auto* alignment = Find<QComboBox>("cbAlignment");
+    auto* religion = Child<QComboBox>(*window_, "cbReligion");
+    auto* alignment = Child<QComboBox>(*window_, "cbAlignment");
 
     // Solkan for a Neutral character, refused: nothing changes and the list goes back.
     c.Alignment = Neutral;
@@ -382,36 +387,36 @@ class MainWindowTest : public QObject {
     AddCode(SkillMining, c.CareerSkills, CareerSkillSlots - 1);
     window_->DisplayCharacter();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
-    QCOMPARE(Find<QLineEdit>("edtSPWS")->text(), QStringLiteral("31*"));
-    QCOMPARE(Find<QLineEdit>("edtCareer")->text(), Q(CareerName(CareerWatchman)));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtSPWS")->text(), QStringLiteral("31*"));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(CareerWatchman)));
 
     int advanced = -1;
     for (int i = 0; i < ProfileSize && advanced < 0; ++i)
       if (c.AdvanceScheme[i] > 0) advanced = i;
     QVERIFY(advanced >= 0);
     const QString column = QString::fromLatin1(ProfileNames[advanced]);
-    auto* tick = Find<QCheckBox>("chk" + column);
+    auto* tick = Child<QCheckBox>(*window_, "chk" + column);
     tick->setChecked(true);
     prompts_->Answer({false});
-    Find<QPushButton>("btnAdvance")->click();
+    Child<QPushButton>(*window_, "btnAdvance")->click();
     QVERIFY(tick->isChecked());
-    QVERIFY(Find<QLineEdit>("edtAT" + column)->text().isEmpty());
+    QVERIFY(Child<QLineEdit>(*window_, "edtAT" + column)->text().isEmpty());
     prompts_->Answer({true});
-    Find<QPushButton>("btnAdvance")->click();
+    Child<QPushButton>(*window_, "btnAdvance")->click();
     QVERIFY(!tick->isChecked());
-    QCOMPARE(Find<QLineEdit>("edtAT" + column)->text(), QString::number(c.AdvanceScheme[advanced]));
-    QCOMPARE(Find<QLineEdit>("edtCP" + column)->text(),
+    QCOMPARE(Child<QLineEdit>(*window_, "edtAT" + column)->text(), QString::number(c.AdvanceScheme[advanced]));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtCP" + column)->text(),
              QString::number(c.StarterProfile[advanced] + c.AdvanceScheme[advanced]));
     QCOMPARE(c.AdvancesTaken[advanced], c.AdvanceScheme[advanced]);
 
     // Acquire Skill moves the selected career skill to the end of the skills.
-    Find<QTabWidget>("pcMain")->setCurrentIndex(1);
-    auto* skills = Find<QListWidget>("lbSkills");
-    auto* careerSkills = Find<QListWidget>("lbCareerSkills");
-    Find<QPushButton>("btnCareerSkills")->click();  // nothing selected: nothing happens
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(1);
+    auto* skills = Child<QListWidget>(*window_, "lbSkills");
+    auto* careerSkills = Child<QListWidget>(*window_, "lbCareerSkills");
+    Child<QPushButton>(*window_, "btnCareerSkills")->click();  // nothing selected: nothing happens
     QCOMPARE(careerSkills->count(), 1);
     careerSkills->setCurrentRow(0);
-    Find<QPushButton>("btnCareerSkills")->click();
+    Child<QPushButton>(*window_, "btnCareerSkills")->click();
     QCOMPARE(careerSkills->count(), 0);
     QCOMPARE(skills->count(), 2);
     QCOMPARE(skills->item(1)->data(Qt::UserRole).toInt(), int(SkillMining));
@@ -422,11 +427,11 @@ class MainWindowTest : public QObject {
     // A click on a skill shows its description.
     QVERIFY(skills->isVisible());
     QTest::mouseClick(skills->viewport(), Qt::LeftButton, {}, skills->visualItemRect(skills->item(0)).center());
-    QCOMPARE(Find<QPlainTextEdit>("moSkillDesc")->toPlainText(), Q(SkillDescription(SkillNightVision)));
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moSkillDesc")->toPlainText(), Q(SkillDescription(SkillNightVision)));
 
     // The exits box is filled when it is entered, with no selection.
-    Find<QTabWidget>("pcMain")->setCurrentIndex(0);
-    auto* exits = Find<QComboBox>("cbExits");
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(0);
+    auto* exits = Child<QComboBox>(*window_, "cbExits");
     QCOMPARE(exits->count(), 0);
     exits->setFocus();
     const std::vector<PickerEntry> expected = CareerExitEntries(c);
@@ -443,7 +448,7 @@ class MainWindowTest : public QObject {
     exits->setCurrentIndex(0);
     emit exits->activated(0);
     QCOMPARE(c.Career, Byte(next));
-    QCOMPARE(Find<QLineEdit>("edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
+    QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
   }
@@ -453,7 +458,7 @@ class MainWindowTest : public QObject {
     GenerateRandomNpc(window_->App(), {Halfling, Female});
     window_->DisplayCharacter();
     const std::string oldName = c.Name;
-    auto* name = Find<QLineEdit>("edtName");
+    auto* name = Child<QLineEdit>(*window_, "edtName");
 
     prompts_->Answer({false});
     QTest::mouseDClick(name, Qt::LeftButton);
@@ -470,8 +475,8 @@ class MainWindowTest : public QObject {
   }
 
   void saveAsWhileEmpty() {
-    Find<QAction>("miSaveAsText")->trigger();
-    Find<QAction>("miSaveAsHtml")->trigger();
+    Child<QAction>(*window_, "miSaveAsText")->trigger();
+    Child<QAction>(*window_, "miSaveAsHtml")->trigger();
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoCharacterToSaveMessage},
                                                                       {"warning", NoCharacterToSaveMessage}}));
     QVERIFY(requests_.empty());
@@ -483,7 +488,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("sheets")));
     const QString path = folder_.filePath(QStringLiteral("sheets/hero.txt"));
     chosenPath_ = path.toStdString();
-    Find<QAction>("miSaveAsText")->trigger();
+    Child<QAction>(*window_, "miSaveAsText")->trigger();
 
     QCOMPARE(requests_.size(), std::size_t{1});
     QCOMPARE(Q(requests_[0].ProposedName), Q(c.Name) + QStringLiteral(".txt"));
@@ -499,7 +504,7 @@ class MainWindowTest : public QObject {
 
     // The next dialog starts there and proposes the HTML name.
     chosenPath_.reset();
-    Find<QAction>("miSaveAsHtml")->trigger();
+    Child<QAction>(*window_, "miSaveAsHtml")->trigger();
     QCOMPARE(requests_.size(), std::size_t{2});
     QCOMPARE(Q(requests_[1].StartFolder), folder);
     QCOMPARE(Q(requests_[1].ProposedName), Q(c.Name) + QStringLiteral(".htm"));
@@ -507,12 +512,12 @@ class MainWindowTest : public QObject {
 
   void printToAPdfPrinterGivesOnePage() {
     QVERIFY(ShowNpcWithCareer());
-    Find<QTabWidget>("pcMain")->setCurrentIndex(6);
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(6);
     const QString pdf = folder_.filePath(QStringLiteral("window.pdf"));
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdf);
-    Find<QPushButton>("btnPrint")->click();
+    Child<QPushButton>(*window_, "btnPrint")->click();
     QVERIFY2(prompts_->asked.empty(), Describe(prompts_->asked).c_str());
 
     QFile file(pdf);
@@ -526,14 +531,15 @@ class MainWindowTest : public QObject {
 
     // The printed image is the active page with the status bar, without the menu bar.
     const QImage image = window_->ClientAreaImage();
-    QCOMPARE(image.height(), Find<QTabWidget>("pcMain")->height() + Find<QStatusBar>("sbMain")->height());
-    QCOMPARE(Find<QTabWidget>("pcMain")->currentIndex(), 6);
+    QCOMPARE(image.height(),
+             Child<QTabWidget>(*window_, "pcMain")->height() + Child<QStatusBar>(*window_, "sbMain")->height());
+    QCOMPARE(Child<QTabWidget>(*window_, "pcMain")->currentIndex(), 6);
   }
 
   void printWithoutAPrinterSaysSo() {
     QVERIFY(ShowNpcWithCareer());
     const std::string title = window_->windowTitle().toStdString();
-    Find<QAction>("miPrint")->trigger();
+    Child<QAction>(*window_, "miPrint")->trigger();
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoPrinterMessage}}));
     QVERIFY(window_->CharacterShown());
     QCOMPARE(window_->windowTitle().toStdString(), title);
@@ -546,9 +552,9 @@ class MainWindowTest : public QObject {
     script.Then<TfrmAbout>([&](TfrmAbout& about) {
       shownAt = about.pos();
       centred = CentredOrigin(window_->frameGeometry(), about.frameGeometry().size());
-      about.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+      Child<QPushButton>(about, "btnOK")->click();
     });
-    Find<QAction>("miAbout")->trigger();
+    Child<QAction>(*window_, "miAbout")->trigger();
     VERIFY_SCRIPT_FINISHED(script);
     QCOMPARE(shownAt, centred);
   }
@@ -563,7 +569,7 @@ class MainWindowTest : public QObject {
     window_->App().Options.Age = 33;
     window_->App().Options.RandomName = false;
     prompts_->Answer({true});
-    Find<QPushButton>("btnExit")->click();
+    Child<QPushButton>(*window_, "btnExit")->click();
     QVERIFY(!window_->isVisible());
     QSettings written(settingsPath_, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("CharacterOptions/Age")).toInt(), 33);
@@ -577,22 +583,11 @@ class MainWindowTest : public QObject {
     const TCharacter& c = window_->App().Character;
     for (int attempt = 0; attempt < 50; ++attempt) {
       if (window_->CharacterShown()) prompts_->Answer({true});
-      Find<QPushButton>("btnRandomNPC")->click();
+      Child<QPushButton>(*window_, "btnRandomNPC")->click();
       if (window_->CharacterShown() && c.Career != 0) break;
     }
     prompts_->Forget();
     return window_->CharacterShown() && c.Career != 0;
-  }
-
-  template <class Widget>
-  Widget* Find(const QString& name) {
-    Widget* widget = window_->findChild<Widget*>(name);
-    if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
-    return widget;
-  }
-  template <class Widget>
-  Widget* Find(const char* name) {
-    return Find<Widget>(QString::fromLatin1(name));
   }
 
   QTemporaryDir folder_;

@@ -10,24 +10,19 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "child.h"
 #include "modal_script.h"
 #include "ui/options_dialog.h"
 #include "ui/window_placement.h"
 
 using kilnmark::GenerationOptions;
 using kilnmark::TfrmCGenOpt;
+using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
 
 namespace {
 
-template <class Widget>
-Widget* Find(QWidget& dialog, const char* name) {
-  return dialog.findChild<Widget*>(QString::fromLatin1(name));
-}
-
-QPushButton* Button(QWidget& dialog, const char* name) { return Find<QPushButton>(dialog, name); }
-QCheckBox* Check(QWidget& dialog, const char* name) { return Find<QCheckBox>(dialog, name); }
-QLineEdit* AgeBox(QWidget& dialog) { return Find<QLineEdit>(dialog, "meAge"); }
+QLineEdit* AgeBox(QWidget& dialog) { return Child<QLineEdit>(dialog, "meAge"); }
 
 void TypeAge(QWidget& dialog, const QString& text) {
   AgeBox(dialog)->selectAll();
@@ -36,7 +31,7 @@ void TypeAge(QWidget& dialog, const QString& text) {
 }
 
 void Click(QWidget& dialog, const char* name) {
-  QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+  QTest::mouseClick(Child<QAbstractButton>(dialog, name), Qt::LeftButton);
 }
 
 // Shows the dialog once, runs the step on it while it is open, and returns what it returned.
@@ -111,7 +106,7 @@ void OptionsDialogTest::specificAgeIsHeldToTheRaceLimits() {
     statusShown = shown.StatusText();
     boxEnabled = AgeBox(shown)->isEnabled();
     TypeAge(shown, age);
-    okEnabled = Button(shown, "btnOK")->isEnabled();
+    okEnabled = Child<QPushButton>(shown, "btnOK")->isEnabled();
     Click(shown, okEnabled ? "btnOK" : "btnCancel");
   }, race);
   QVERIFY(boxEnabled);
@@ -130,9 +125,9 @@ void OptionsDialogTest::theMenuBeforeAnyGenerateAppliesHumanLimits() {
   ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
     Click(shown, "rbSpecific");
     TypeAge(shown, QStringLiteral("75"));
-    okAt75 = Button(shown, "btnOK")->isEnabled();
+    okAt75 = Child<QPushButton>(shown, "btnOK")->isEnabled();
     TypeAge(shown, QStringLiteral("76"));
-    okAt76 = Button(shown, "btnOK")->isEnabled();
+    okAt76 = Child<QPushButton>(shown, "btnOK")->isEnabled();
     Click(shown, "btnCancel");
   });
   QVERIFY(okAt75);
@@ -150,11 +145,11 @@ void OptionsDialogTest::theLimitsApplyToAnAgeLoadedUnchanged() {
   bool okForElf = false;
   bool okForHuman = true;
   ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    okForElf = Button(shown, "btnOK")->isEnabled();
+    okForElf = Child<QPushButton>(shown, "btnOK")->isEnabled();
     Click(shown, "btnOK");
   }, 1);
   ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    okForHuman = Button(shown, "btnOK")->isEnabled();
+    okForHuman = Child<QPushButton>(shown, "btnOK")->isEnabled();
     Click(shown, "btnCancel");
   }, 0);
   QVERIFY(okForElf);
@@ -164,7 +159,7 @@ void OptionsDialogTest::theLimitsApplyToAnAgeLoadedUnchanged() {
   options.AgeChoice = 2;
   bool okForOldHuman = false;
   const bool accepted = ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    okForOldHuman = Button(shown, "btnOK")->isEnabled();
+    okForOldHuman = Child<QPushButton>(shown, "btnOK")->isEnabled();
     Click(shown, okForOldHuman ? "btnOK" : "btnCancel");
   }, 0);
   QVERIFY(okForOldHuman);
@@ -203,7 +198,7 @@ void OptionsDialogTest::controlsAreLoadedFromTheOptions() {
     };
     for (const char* name : {"cbxBirth", "cbxName", "rbYoung", "rbOld", "rbSpecific", "cbxWeight", "cbxWeightMods",
                              "cbxDistChar", "cbxCareerClass", "cbxBasicCareer"})
-      seen << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), state(shown.findChild<QAbstractButton*>(name)));
+      seen << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), state(Child<QAbstractButton>(shown, name)));
     seen << QStringLiteral("meAge %1%2").arg(AgeBox(shown)->text(), AgeBox(shown)->isEnabled() ? "" : " grey");
     Click(shown, "btnCancel");
   });
@@ -223,8 +218,10 @@ void OptionsDialogTest::okStoresTheControlsAsShownDependentBoxesKeepTheirTicks()
     Click(shown, "cbxWeight");
     Click(shown, "cbxCareerClass");
     Click(shown, "cbxDistChar");
-    modsGreyedTicked = !Check(shown, "cbxWeightMods")->isEnabled() && Check(shown, "cbxWeightMods")->isChecked();
-    careerGreyedTicked = !Check(shown, "cbxBasicCareer")->isEnabled() && Check(shown, "cbxBasicCareer")->isChecked();
+    const QCheckBox* mods = Child<QCheckBox>(shown, "cbxWeightMods");
+    const QCheckBox* career = Child<QCheckBox>(shown, "cbxBasicCareer");
+    modsGreyedTicked = !mods->isEnabled() && mods->isChecked();
+    careerGreyedTicked = !career->isEnabled() && career->isChecked();
     Click(shown, "rbSpecific");
     TypeAge(shown, QStringLiteral("40"));
     Click(shown, "btnOK");
@@ -246,7 +243,7 @@ void OptionsDialogTest::okStoresTheControlsAsShownDependentBoxesKeepTheirTicks()
   bool modsEnabledAgain = false;
   ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
     Click(shown, "cbxWeight");
-    modsEnabledAgain = Check(shown, "cbxWeightMods")->isEnabled();
+    modsEnabledAgain = Child<QCheckBox>(shown, "cbxWeightMods")->isEnabled();
     Click(shown, "btnCancel");
   });
   QVERIFY(modsEnabledAgain);
@@ -342,8 +339,8 @@ void OptionsDialogTest::statusPanelFollowsTheControlEntered() {
   QString shownStatus;
   ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
     QVERIFY(QTest::qWaitForWindowActive(&shown));
-    shown.findChild<QWidget*>(QStringLiteral("cbxName"))->setFocus();
-    shown.findChild<QWidget*>(control)->setFocus();
+    Child<QWidget>(shown, "cbxName")->setFocus();
+    Child<QWidget>(shown, control)->setFocus();
     shownStatus = shown.StatusText();
     shown.reject();
   }, 2);
@@ -355,7 +352,7 @@ void OptionsDialogTest::statusPanelFollowsTheControlEntered() {
 void OptionsDialogTest::tabOrderFollowsTheLayout() {
   TfrmCGenOpt dialog;
   QStringList order;
-  QWidget* widget = Button(dialog, "btnOK");
+  QWidget* widget = Child<QPushButton>(dialog, "btnOK");
   for (int step = 0; step < 12; ++step) {
     order << widget->objectName();
     do widget = widget->nextInFocusChain();

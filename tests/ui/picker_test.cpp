@@ -6,18 +6,17 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "child.h"
 #include "modal_script.h"
 #include "ui/picker.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
 
 using kilnmark::TfrmPicker;
+using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
 
 namespace {
-
-QListWidget* List(TfrmPicker& picker) { return picker.findChild<QListWidget*>(QStringLiteral("lbList")); }
-QPushButton* OkButton(TfrmPicker& picker) { return picker.findChild<QPushButton*>(QStringLiteral("btnOK")); }
 
 void FillSkills(TfrmPicker& picker) {
   picker.SetTitle(QStringLiteral("Select a skill from the list"));
@@ -28,18 +27,19 @@ void FillSkills(TfrmPicker& picker) {
   picker.AddEntry(QStringLiteral("Sing"), 155);
 }
 
-void Select(TfrmPicker& picker, int position) { List(picker)->setCurrentRow(position); }
+void Select(TfrmPicker& picker, int position) { Child<QListWidget>(picker, "lbList")->setCurrentRow(position); }
 
 void DoubleClick(TfrmPicker& picker, QPoint where) {
-  QTest::mouseDClick(List(picker)->viewport(), Qt::LeftButton, {}, where);
+  QTest::mouseDClick(Child<QListWidget>(picker, "lbList")->viewport(), Qt::LeftButton, {}, where);
 }
 
 QPoint EntryCentre(TfrmPicker& picker, int position) {
-  return List(picker)->visualItemRect(List(picker)->item(position)).center();
+  const QListWidget* list = Child<QListWidget>(picker, "lbList");
+  return list->visualItemRect(list->item(position)).center();
 }
 
 QPoint EmptyPartOfList(TfrmPicker& picker) {
-  const QRect viewport = List(picker)->viewport()->rect();
+  const QRect viewport = Child<QListWidget>(picker, "lbList")->viewport()->rect();
   return {viewport.center().x(), viewport.bottom() - 3};
 }
 
@@ -69,7 +69,7 @@ enum CloseWay { ByOk, ByCloseBox, ByDoubleClick };
 
 void Close(TfrmPicker& picker, CloseWay way, int position) {
   switch (way) {
-    case ByOk: QTest::mouseClick(OkButton(picker), Qt::LeftButton); break;
+    case ByOk: QTest::mouseClick(Child<QPushButton>(picker, "btnOK"), Qt::LeftButton); break;
     case ByCloseBox: picker.close(); break;
     case ByDoubleClick:
       DoubleClick(picker, position < 0 ? EmptyPartOfList(picker) : EntryCentre(picker, position));
@@ -93,9 +93,10 @@ void PickerTest::eachWayOfClosingWithoutSelectionIsRefused() {
   script.Then<TfrmPicker>([way](TfrmPicker& shown) { Close(shown, CloseWay(way), -1); })
       .AnswerMessageBox(QMessageBox::Ok)
       .Then<TfrmPicker>([&openAfterRefusal](TfrmPicker& shown) {
-        openAfterRefusal = shown.isVisible() && shown.Selection() == -1 && List(shown)->count() == 3;
+        openAfterRefusal = shown.isVisible() && shown.Selection() == -1 &&
+                           Child<QListWidget>(shown, "lbList")->count() == 3;
         Select(shown, 1);
-        QTest::mouseClick(OkButton(shown), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(shown, "btnOK"), Qt::LeftButton);
       });
   picker.ShowModal();
   VERIFY_SCRIPT_FINISHED(script);
@@ -155,7 +156,7 @@ void PickerTest::escapeDoesNothing() {
 void PickerTest::promptShowsCarriageReturnsAsLines() {
   TfrmPicker picker;
   picker.SetPrompt("Select the character's place\rof birth.\r\r(Note: '...' after a place name\rindicates further options)");
-  const QLabel* label = picker.findChild<QLabel*>(QStringLiteral("lblText"));
+  const QLabel* label = Child<QLabel>(picker, "lblText");
   QCOMPARE(label->text().split(QLatin1Char('\n')).size(), 5);
   QCOMPARE(label->text().split(QLatin1Char('\n'))[3], QStringLiteral("(Note: '...' after a place name"));
   // The label grows with its text: five lines are taller than one.
@@ -176,7 +177,7 @@ void PickerTest::deletingAnEntryKeepsTheOthersCodes() {
   ModalScript script;
   script.Then<TfrmPicker>([](TfrmPicker& shown) {
     Select(shown, 1);
-    QTest::mouseClick(OkButton(shown), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(shown, "btnOK"), Qt::LeftButton);
   });
   picker.ShowModal();
   VERIFY_SCRIPT_FINISHED(script);
@@ -226,7 +227,8 @@ void PickerTest::qtPromptsPickThroughThePicker() {
   script.Then<TfrmPicker>([&](TfrmPicker& shown) {
     shownTitle = shown.windowTitle();
     shownPrompt = shown.Prompt();
-    for (int row = 0; row < List(shown)->count(); ++row) shownEntries << List(shown)->item(row)->text();
+    const QListWidget* list = Child<QListWidget>(shown, "lbList");
+    for (int row = 0; row < list->count(); ++row) shownEntries << list->item(row)->text();
     DoubleClick(shown, EntryCentre(shown, 1));
   });
   const int position = prompts.Pick("Forename?", "Pick the character's\rforename.",

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "child.h"
 #include "modal_script.h"
 #include "output/display.h"
 #include "ui/about.h"
@@ -15,6 +16,7 @@
 
 using kilnmark::TfrmAbout;
 using kilnmark::TfrmSplash;
+using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
 
 namespace {
@@ -62,8 +64,8 @@ void StartupTest::splashShowsVersionAndBusyCursor() {
   QCOMPARE(splash->size(), QSize(394, 200));
   QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
   QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("imgSplash"))->pixmap().size(), QSize(394, 200));
-  QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), ExpectedVersion);
+  QCOMPARE(Child<QLabel>(*splash, "imgSplash")->pixmap().size(), QSize(394, 200));
+  QCOMPARE(Child<QLabel>(*splash, "lblVersion")->text(), ExpectedVersion);
   QCOMPARE(TitleLabelFacts(*splash), DarkRedBoldLabels);
   delete splash;
 }
@@ -71,8 +73,7 @@ void StartupTest::splashShowsVersionAndBusyCursor() {
 void StartupTest::splashClosesOnlyAfterItsTimerFromTheEndOfLoading() {
   QPointer<TfrmSplash> splash = new TfrmSplash;
   splash->show();
-  auto* timer = splash->findChild<QTimer*>(QStringLiteral("tmrSplash"));
-  QVERIFY(timer != nullptr);
+  auto* timer = Child<QTimer>(*splash, "tmrSplash");
   QCOMPARE(timer->interval(), 3000);
   QVERIFY(timer->isSingleShot());
   // The count starts when the main window has finished loading, not at creation.
@@ -97,14 +98,14 @@ void StartupTest::aboutShowsTheVersionCentredOverTheMainWindow() {
   QCOMPARE(QApplication::overrideCursor(), nullptr);
   QCOMPARE(about.windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
   QCOMPARE(about.size(), QSize(394, 234));
-  QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), ExpectedVersion);
+  QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), ExpectedVersion);
   QCOMPARE(TitleLabelFacts(about), DarkRedBoldLabels);
 
   QPoint shownAt;
   ModalScript script;
   script.Then<TfrmAbout>([&](TfrmAbout& shown) {
     shownAt = shown.frameGeometry().topLeft();
-    QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(shown, "btnOK"), Qt::LeftButton);
   });
   kilnmark::ShowAboutOver(mainWindow);
   VERIFY_SCRIPT_FINISHED(script);
@@ -112,7 +113,7 @@ void StartupTest::aboutShowsTheVersionCentredOverTheMainWindow() {
   const QSize size = about.frameGeometry().size();
   QCOMPARE(shownAt, QPoint(main.x() + main.width() / 2 - size.width() / 2, main.y() + main.height() / 2 - size.height() / 2));
   QVERIFY(!about.isVisible());
-  QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), ExpectedVersion);
+  QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), ExpectedVersion);
 }
 
 void StartupTest::settingsFileBesideAWritableProgramFolder() {
