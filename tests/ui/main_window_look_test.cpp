@@ -17,9 +17,9 @@
 #include "child.h"
 #include "model/dice.h"
 #include "ui/main_window.h"
+#include "test_window.h"
 #include "window_test_prompts.h"
 
-using kilnmark::MainWindowSetup;
 using kilnmark::ProfileNames;
 using kilnmark::ProfileSize;
 using kilnmark::TfrmMain;
@@ -82,15 +82,9 @@ class MainWindowLookTest : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(settingsFolder_.isValid());
     dice_ = std::make_unique<kilnmark::RandomDice>(20240611);
-    MainWindowSetup setup;
-    setup.dice = dice_.get();
-    setup.prompts = &prompts_;
-    setup.settingsPath = settingsFolder_.filePath(QStringLiteral("kilnmark.ini")).toStdString();
-    window_ = std::make_unique<TfrmMain>(setup);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_ = kilnmark::testing::OpenTestWindow(*dice_, prompts_, settingsFolder_);
+    QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {

@@ -24,6 +24,7 @@
 #include "generation/window_rules.h"
 #include "child.h"
 #include "modal_script.h"
+#include "test_window.h"
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/names.h"
@@ -39,6 +40,7 @@
 using namespace kilnmark;
 using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
+using kilnmark::testing::OpenTestWindow;
 using kilnmark::testing::WindowTestPrompts;
 
 // The questions asked so far, compared in full.
@@ -72,18 +74,13 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(folder_.isValid());
-    settingsPath_ = folder_.filePath(QStringLiteral("kilnmark.ini"));
-    QFile::remove(settingsPath_);
+    settingsPath_ = kilnmark::testing::TestSettingsPath(folder_);
     prompts_ = std::make_unique<WindowTestPrompts>();
     dice_ = std::make_unique<RandomDice>(7);
     chosenPath_.reset();
     requests_.clear();
     printer_.reset();
     MainWindowSetup setup;
-    setup.dice = dice_.get();
-    setup.prompts = prompts_.get();
-    setup.settingsPath = settingsPath_.toStdString();
     setup.chooseSavePath = [this](const SaveDialogRequest& request) {
       requests_.push_back(request);
       return chosenPath_;
@@ -92,9 +89,8 @@ class MainWindowTest : public QObject {
       if (!printer_) return nullptr;
       return std::move(printer_);
     };
-    window_ = std::make_unique<TfrmMain>(setup);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_ = OpenTestWindow(*dice_, *prompts_, folder_, std::move(setup));
+    QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {

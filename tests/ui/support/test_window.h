@@ -1,0 +1,22 @@
+#pragma once
+// The main window as the window tests open it: on the test's dice and scripted prompts, with a
+// settings file of its own in the test's folder, shown offscreen.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ui/main_window.h"
+
+namespace kilnmark::testing {
+
+// The window's settings file in the folder.
+QString TestSettingsPath(const QTemporaryDir& folder);
+
+// A shown main window on the dice and prompts, its settings file in the folder removed first so
+// that each test starts from the default options; the setup's save dialog and printer are passed
+// on. Null, with a warning, when the folder is unusable or the window never became exposed.
+std::unique_ptr<TfrmMain> OpenTestWindow(Dice& dice, Prompts& prompts, const QTemporaryDir& folder,
+                                         MainWindowSetup setup = {});
+
+}  // namespace kilnmark::testing
