@@ -75,6 +75,18 @@ QStringList ClippedTexts(QWidget& page) {
   return clipped;
 }
 
+// Shows each page in turn and gives what is clipped on any of them, each text under its page.
+QStringList ClippedOnEveryPage(QTabWidget& pages) {
+  QStringList clipped;
+  for (int page = 0; page < pages.count(); ++page) {
+    pages.setCurrentIndex(page);
+    QTest::qWait(1);
+    for (const QString& text : ClippedTexts(*pages.widget(page)))
+      clipped << pages.widget(page)->objectName() + QStringLiteral(": ") + text;
+  }
+  return clipped;
+}
+
 }  // namespace
 
 class MainWindowLookTest : public QObject {
@@ -93,13 +105,8 @@ class MainWindowLookTest : public QObject {
   }
 
   void emptyWindowShowsEveryCaptionWhole() {
-    auto* pages = Child<QTabWidget>(*window_, "pcMain");
-    for (int page = 0; page < pages->count(); ++page) {
-      pages->setCurrentIndex(page);
-      QTest::qWait(1);
-      const QStringList clipped = ClippedTexts(*pages->widget(page));
-      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
-    }
+    const QStringList clipped = ClippedOnEveryPage(*Child<QTabWidget>(*window_, "pcMain"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     Screenshot(QStringLiteral("empty-window.png"));
   }
 
@@ -107,12 +114,8 @@ class MainWindowLookTest : public QObject {
     window_->btnRandomNPCClick();
     QVERIFY(window_->CharacterShown());
     auto* pages = Child<QTabWidget>(*window_, "pcMain");
-    for (int page = 0; page < pages->count(); ++page) {
-      pages->setCurrentIndex(page);
-      QTest::qWait(1);
-      const QStringList clipped = ClippedTexts(*pages->widget(page));
-      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
-    }
+    const QStringList clipped = ClippedOnEveryPage(*pages);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     Screenshot(QStringLiteral("random-npc.png"));
 
     // The longest values a character can have, whatever the dice gave: every career's name.
@@ -121,8 +124,8 @@ class MainWindowLookTest : public QObject {
     for (int career = 1; career <= kilnmark::LastCareerCode; ++career) {
       character.Career = static_cast<kilnmark::Byte>(career);
       window_->DisplayCharacter();
-      const QStringList clipped = ClippedTexts(*pages->widget(0));
-      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+      const QStringList clippedCareer = ClippedTexts(*pages->widget(0));
+      QVERIFY2(clippedCareer.isEmpty(), qPrintable(clippedCareer.join(QLatin1Char('\n'))));
     }
   }
 
