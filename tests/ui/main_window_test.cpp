@@ -49,9 +49,6 @@ using kilnmark::testing::WindowTestPrompts;
 
 namespace {
 
-constexpr int SolkanCode = 21;
-constexpr int KhorneCode = 9;
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Describe(const std::vector<WindowTestPrompts::Asked>& asked) {
@@ -333,9 +330,9 @@ class MainWindowTest : public QObject {
     window_->DisplayCharacter();
     prompts_->Forget();
     prompts_->Answer({false});
-    religion->setCurrentIndex(SolkanCode);
-    emit religion->activated(SolkanCode);
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", ReligionQuestion(SolkanCode, Neutral)}}));
+    religion->setCurrentIndex(Solkan);
+    emit religion->activated(Solkan);
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", ReligionQuestion(Solkan, Neutral)}}));
     QCOMPARE(c.Religion, NoReligion);
     QCOMPARE(c.Alignment, Byte(Neutral));
     QCOMPARE(religion->currentIndex(), -1);
@@ -343,9 +340,9 @@ class MainWindowTest : public QObject {
 
     // Accepted: Solkan, and Law shown.
     prompts_->Answer({true});
-    religion->setCurrentIndex(SolkanCode);
-    emit religion->activated(SolkanCode);
-    QCOMPARE(c.Religion, Byte(SolkanCode));
+    religion->setCurrentIndex(Solkan);
+    emit religion->activated(Solkan);
+    QCOMPARE(c.Religion, Byte(Solkan));
     QCOMPARE(c.Alignment, Byte(Law));
     QCOMPARE(alignment->currentText(), QStringLiteral("Law"));
 
@@ -353,11 +350,11 @@ class MainWindowTest : public QObject {
     c.Alignment = Chaos;
     window_->DisplayCharacter();
     prompts_->Forget();
-    religion->setCurrentIndex(KhorneCode);
-    emit religion->activated(KhorneCode);
+    religion->setCurrentIndex(Khorne);
+    emit religion->activated(Khorne);
     QVERIFY2(prompts_->asked.empty(), Describe(prompts_->asked).c_str());
-    QCOMPARE(c.Religion, Byte(KhorneCode));
-    QCOMPARE(religion->currentIndex(), KhorneCode);
+    QCOMPARE(c.Religion, Byte(Khorne));
+    QCOMPARE(religion->currentIndex(), int(Khorne));
     QCOMPARE(alignment->currentText(), QStringLiteral("Chaos"));
   }
 
