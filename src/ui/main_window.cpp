@@ -699,7 +699,7 @@ void TfrmMain::DisplayCharacter() {
   moLanguages->setPlainText(languages.join(QLatin1Char('\n')));
 
   moPsychology->setPlainText(Text(c.Psychology));
-  SetEditText(edtSocialLevel, c.SocialClass + std::to_string(c.SocialLevel));
+  SetEditText(edtSocialLevel, SocialLevelText(c));
   SetReligionSelection(c.Religion);
   EnableCharacterControls(true);
 }
