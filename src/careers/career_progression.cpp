@@ -161,8 +161,7 @@ void ChooseInitiateReligion(AppState& app) {
     character.Religion = InitiateReligionOfRace(character.Race);
     return;
   }
-  std::vector<PickerEntry> gods;
-  for (int god = 0; god < GodCount; ++god) gods.push_back({GodText(static_cast<Byte>(god)), god});
+  const std::vector<PickerEntry> gods = ReligionEntries();
   while (character.Religion == NoReligion) {
     const int position = app.prompts.Pick(ReligionPickerTitle, ReligionPickerPrompt, gods);
     const Byte god = static_cast<Byte>(gods[static_cast<std::size_t>(position)].Code);

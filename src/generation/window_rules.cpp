@@ -15,12 +15,6 @@ int MulDivRounded(int a, int b, int c) {
 
 }  // namespace
 
-std::vector<PickerEntry> ReligionEntries() {
-  std::vector<PickerEntry> entries;
-  for (int god = 0; god < GodCount; ++god) entries.push_back({GodText(static_cast<Byte>(god)), god});
-  return entries;
-}
-
 std::string ReligionQuestion(Byte god, Byte alignment) {
   const Byte required = GodAlignment(god);
   if (required == NoAlignment || required == alignment) return "";

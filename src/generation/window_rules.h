@@ -14,10 +14,6 @@ namespace kilnmark {
 
 // ---- Religion ----
 
-// Every god, in code order, each entry carrying its god's code: the religion box's entries, and
-// the list an Initiate's god is picked from.
-std::vector<PickerEntry> ReligionEntries();
-
 // The question asked before a god changes the alignment; empty when the choice asks nothing
 // (a god without an alignment, or the character already has the god's alignment).
 std::string ReligionQuestion(Byte god, Byte alignment);

@@ -68,6 +68,12 @@ std::string LanguageText(Byte language) {
 
 std::string GodText(Byte god) { return god < Gods.size() ? Gods[god].text : ""; }
 
+std::vector<PickerEntry> ReligionEntries() {
+  std::vector<PickerEntry> entries;
+  for (int god = 0; god < GodCount; ++god) entries.push_back({GodText(static_cast<Byte>(god)), god});
+  return entries;
+}
+
 Byte GodAlignment(Byte god) { return god < Gods.size() ? Gods[god].alignment : NoAlignment; }
 
 }  // namespace kilnmark

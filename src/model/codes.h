@@ -2,8 +2,10 @@
 // Codes stored in the character record and their display texts (UTF-8).
 
 #include <string>
+#include <vector>
 
 #include "model/character.h"
+#include "model/prompts.h"
 
 namespace kilnmark {
 
@@ -50,6 +52,10 @@ std::string GenderText(Byte gender);
 std::string AlignmentText(Byte alignment);
 std::string LanguageText(Byte language);
 std::string GodText(Byte god);
+
+// Every god, in code order, each entry carrying its god's code: the religion box's entries, and
+// the list an Initiate's god is picked from.
+std::vector<PickerEntry> ReligionEntries();
 
 // The alignment a god's choice as religion brings, or NoAlignment for a god that leaves it alone.
 Byte GodAlignment(Byte god);
