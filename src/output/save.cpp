@@ -9,6 +9,7 @@
 #include "careers/skills.h"
 #include "model/code_list.h"
 #include "model/codes.h"
+#include "model/control_characters.h"
 #include "origins/homeland.h"
 #include "output/cp1252.h"
 #include "output/display.h"
@@ -58,9 +59,12 @@ std::string Joined(const std::vector<std::string>& items, std::string_view separ
   return text;
 }
 
+// The lines as the file holds them, each ended by CR LF. A record text may carry control
+// characters (a pasted name with a line break); the literals never do, so every one in a line came
+// from the record and becomes a space before the sheet's own line end is added.
 std::string WithLineEnds(const Lines& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
+  for (const std::string& line : lines) text += ReplaceControlCharacters(line, ' ') + "\r\n";
   return text;
 }
 

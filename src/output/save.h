@@ -1,5 +1,6 @@
 #pragma once
-// The character sheets: plain text and HTML, in Windows-1252 with CR LF after every line.
+// The character sheets: plain text and HTML, in Windows-1252 with CR LF after every line. A control
+// character in a record text is written as a space, so the line ends are the sheet's own.
 
 #include <string>
 #include <string_view>

@@ -188,6 +188,29 @@ TEST(CharacterSheets, HtmlDescriptionCellSeparatesOnlyFilledNeighbours) {
   }
 }
 
+// A pasted or loaded text may carry any control character; each one is written as a space, so
+// the sheets hold no line ends but their own and no byte a page reader refuses.
+TEST(CharacterSheets, ControlCharactersInRecordTextsBecomeSpaces) {
+  std::string controls;
+  for (char c = 0; c < 0x20; ++c) controls += c;
+  controls += '\x7F';
+  const std::string spaces(controls.size(), ' ');
+
+  TCharacter typed = Soldier();
+  typed.Name = "Otto" + controls + "Brändt";
+  typed.Father.Name = "Jan\r\nVádór";
+  typed.Description[1] = "Scar\ton\vcheek";
+  typed.Psychology = "Hates\nGoblinoids.\x7F";
+  TCharacter printable = Soldier();
+  printable.Name = "Otto" + spaces + "Brändt";
+  printable.Father.Name = "Jan  Vádór";
+  printable.Description[1] = "Scar on cheek";
+  printable.Psychology = "Hates Goblinoids. ";
+
+  EXPECT_TRUE(SameBytes(CharacterSheetText(typed, SheetVersion), CharacterSheetText(printable, SheetVersion)));
+  EXPECT_TRUE(SameBytes(CharacterSheetHtml(typed, SheetVersion), CharacterSheetHtml(printable, SheetVersion)));
+}
+
 using SheetFiles = testing::TempFolderTest;
 
 TEST_F(SheetFiles, SavingWritesTheSheetStampedWithThisVersionOverAnyOldFile) {
