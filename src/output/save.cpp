@@ -86,7 +86,8 @@ std::string StarterRow(const TCharacter& character) {
   std::string row = "Starter Profile: ";
   for (int i = 0; i < ProfileSize; ++i) {
     const int value = character.StarterProfile[i];
-    if (value > 0) row += PadLeft(std::to_string(value), ProfileWidths[i]);
+    // A value of 0 or less leaves its field blank at full width, so later columns stay in place.
+    row += PadLeft(value > 0 ? std::to_string(value) : "", ProfileWidths[i]);
     row += character.ProfileModified[i] ? "* " : "  ";
   }
   return row;

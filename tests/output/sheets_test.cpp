@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -185,6 +186,36 @@ TEST(CharacterSheets, HtmlDescriptionCellSeparatesOnlyFilledNeighbours) {
     character.Description = c.entries;
     const std::string line = std::string("    <TD COLSPAN=3>") + c.cell + "</TD>\r\n";
     EXPECT_NE(CharacterSheetHtml(character, SheetVersion).find(line), std::string::npos) << c.cell;
+  }
+}
+
+// Each starter value of 0 or less leaves its field blank at full width, marker included, so every
+// later column stays under its heading.
+TEST(CharacterSheets, StarterRowKeepsItsColumnsWhenAValueIsZeroOrLess) {
+  const std::string columnHeader = "                 M  WS  BS  S  T   W   I  A  Dex Ld  Int Cl  WP  Fel\r\n";
+  struct Case {
+    Profile starter;
+    int modified;  // -1: none
+    const char* row;
+  };
+  const Case cases[] = {
+      {{4, 31, 29, 3, 3, 7, 35, 1, -7, 29, 28, 33, 31, 30}, -1,
+       "Starter Profile: 4  31  29  3  3   7  35  1      29  28  33  31  30  "},
+      {{0, 31, 29, 3, 3, -1, 35, 1, 30, 29, 28, 33, 31, 30}, M,
+       "Starter Profile:  * 31  29  3  3      35  1  30  29  28  33  31  30  "},
+      {{4, 31, 29, 3, 3, 7, 35, 1, 30, 29, 28, 33, 31, std::numeric_limits<int>::min()}, Fel,
+       "Starter Profile: 4  31  29  3  3   7  35  1  30  29  28  33  31    * "},
+  };
+  for (const Case& c : cases) {
+    TCharacter character = Soldier();
+    character.StarterProfile = c.starter;
+    character.ProfileModified = {};
+    if (c.modified >= 0) character.ProfileModified[c.modified] = true;
+    const std::string sheet = CharacterSheetText(character, SheetVersion);
+    const std::size_t headerAt = sheet.find(columnHeader);
+    ASSERT_NE(headerAt, std::string::npos);
+    const std::size_t row = headerAt + columnHeader.size();
+    EXPECT_EQ(sheet.substr(row, sheet.find("\r\n", row) - row), c.row);
   }
 }
 
