@@ -1,8 +1,10 @@
 #include "generation/window_rules.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/codes.h"
+#include "model/control_characters.h"
 
 namespace kilnmark {
 namespace {
@@ -11,6 +13,19 @@ namespace {
 int MulDivRounded(int a, int b, int c) {
   const std::int64_t product = static_cast<std::int64_t>(a) * b;
   return static_cast<int>((product + c / 2) / c);
+}
+
+// The name as a file name the save dialog keeps whole: '/' would name a folder, the dialog reads
+// quoted parts as a list of files, the other characters are refused by other systems' disks, and
+// a leading dot would hide the file.
+std::string FileNameFor(const std::string& name) {
+  constexpr std::string_view Unsafe = "/\\\"*?<>|:";
+  std::string fileName = ReplaceControlCharacters(name, '_');
+  for (char& c : fileName) {
+    if (Unsafe.find(c) != std::string_view::npos) c = '_';
+  }
+  fileName.erase(0, fileName.find_first_not_of('.'));
+  return fileName.empty() ? "Unnamed" : fileName;
 }
 
 }  // namespace
@@ -45,7 +60,7 @@ SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, 
     request.Patterns = {"*.HTM", "*.HTML"};
     request.DefaultSuffix = "htm";
   }
-  request.ProposedName = name + "." + request.DefaultSuffix;
+  request.ProposedName = FileNameFor(name) + "." + request.DefaultSuffix;
   request.StartFolder = LoadSaveFolder(settings);
   return request;
 }
@@ -63,11 +78,14 @@ void SaveSheetCommand(AppState& app, SettingsFile& settings, bool characterShown
   }
   const std::optional<std::string> path = choosePath(SaveDialogRequestFor(kind, app.Character.Name, settings));
   if (!path || path->empty()) return;
-  // The folder stays in the settings object even if this flush fails; leaving the program
-  // writes the file again and reports a failure there.
-  StoreSaveFolder(settings, FolderOfPath(*path));
   const WriteResult written = writeSheet(kind, *path);
-  if (!written.Ok) app.prompts.Warning(written.Error);
+  if (!written.Ok) {
+    app.prompts.Warning(written.Error);
+    return;
+  }
+  // Only a folder that took a sheet is remembered. It stays in the settings object even if this
+  // flush fails; leaving the program writes the file again and reports a failure there.
+  StoreSaveFolder(settings, FolderOfPath(*path));
 }
 
 PixelSize ScaledPrintSize(PixelSize image, PixelSize page) {

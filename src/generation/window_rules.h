@@ -32,10 +32,13 @@ struct SaveDialogRequest {
   std::string FilterName;             // "Text files"
   std::vector<std::string> Patterns;  // "*.TXT"
   std::string DefaultSuffix;          // "txt", without the dot
-  std::string ProposedName;           // Name + ".txt"
+  std::string ProposedName;           // Name + ".txt", the name made a safe file name
   std::string StartFolder;            // the remembered folder; empty: the current directory
 };
 
+// The proposed file name is the character's name with every character a file name cannot hold,
+// or the dialog would read specially, replaced by '_' (/ \ " * ? < > | : and control
+// characters), leading dots dropped, and "Unnamed" for a name that leaves nothing.
 SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, const SettingsFile& settings);
 
 // The folder part of a path, up to and including its last '/'; empty for a bare file name.
@@ -47,7 +50,7 @@ using ChooseSavePath = std::function<std::optional<std::string>(const SaveDialog
 using SheetWriter = std::function<WriteResult(SheetKind kind, const std::string& path)>;
 
 // The Save As > Text and Save As > HTML commands. Refuses while no character is shown; remembers
-// the chosen folder; a failed write is shown as a warning.
+// the chosen folder once the sheet is written there; a failed write is shown as a warning.
 void SaveSheetCommand(AppState& app, SettingsFile& settings, bool characterShown, SheetKind kind,
                       const ChooseSavePath& choosePath, const SheetWriter& writeSheet);
 

@@ -88,11 +88,35 @@ TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
   EXPECT_EQ(html.FilterName, "HTML files");
   EXPECT_EQ(html.Patterns, (std::vector<std::string>{"*.HTM", "*.HTML"}));
   EXPECT_EQ(html.DefaultSuffix, "htm");
-  EXPECT_EQ(html.ProposedName, ".htm");
+  EXPECT_EQ(html.ProposedName, "Unnamed.htm");
 
   SettingsFile fresh;
   fresh.Open(temp.File("none.ini"));
   EXPECT_EQ(SaveDialogRequestFor(SheetKind::Text, "A", fresh).StartFolder, "");
+}
+
+// The dialog must keep the proposed name as one file in the start folder: a quote starts a list
+// of files there, '/' a folder, a leading dot hides the file.
+TEST(SaveDialogRequest, ProposesANameTheDialogKeepsWhole) {
+  TempFolder temp;
+  SettingsFile settings;
+  settings.Open(temp.File("kilnmark.ini"));
+  const std::pair<std::string, const char*> cases[] = {
+      {"Hans Weber", "Hans Weber.txt"},
+      {"Sæmund Vádór ½-Hand", "Sæmund Vádór ½-Hand.txt"},
+      {"The \"Red\" One", "The _Red_ One.txt"},
+      {"North/South", "North_South.txt"},
+      {"", "Unnamed.txt"},
+      {".Hidden", "Hidden.txt"},
+      {"...", "Unnamed.txt"},
+      {"Dot.In.Name.", "Dot.In.Name..txt"},
+      {"Otto\nBrandt\t\x7F", "Otto_Brandt__.txt"},
+      {std::string("Nul") + '\0' + "\x1F", "Nul__.txt"},
+      {"a:b*c?d<e>f|g\\h", "a_b_c_d_e_f_g_h.txt"},
+  };
+  for (const auto& [name, proposed] : cases) {
+    EXPECT_EQ(SaveDialogRequestFor(SheetKind::Text, name, settings).ProposedName, proposed) << name;
+  }
 }
 
 TEST(FolderOfPath, KeepsTheTrailingSeparator) {
@@ -156,11 +180,17 @@ TEST(SaveSheetCommand, WritesToTheChosenPathAndRemembersItsFolder) {
   EXPECT_EQ(f.writes.size(), 1u) << "a cancelled dialog writes nothing";
 }
 
-TEST(SaveSheetCommand, ShowsTheWritersError) {
+// The remembered folder is one that took a sheet; a failed write keeps the previous one.
+TEST(SaveSheetCommand, ShowsTheWritersErrorAndKeepsTheRememberedFolder) {
   SaveFixture f;
+  StoreSaveFolder(f.settings, f.temp.Folder());
   f.prompts.ExpectWarning("Unable to write to /nowhere/x.txt");
   f.Save(true, SheetKind::Text, "/nowhere/x.txt", {false, "Unable to write to /nowhere/x.txt"});
   EXPECT_EQ(f.writes.size(), 1u);
+  EXPECT_EQ(LoadSaveFolder(f.settings), f.temp.Folder());
+  SettingsFile reread;
+  reread.Open(f.temp.File("kilnmark.ini"));
+  EXPECT_EQ(LoadSaveFolder(reread), f.temp.Folder());
 }
 
 TEST(ScaledPrintSize, FitsThePageKeepingProportions) {

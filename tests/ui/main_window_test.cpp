@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -501,6 +502,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(requests_.size(), std::size_t{2});
     QCOMPARE(Q(requests_[1].StartFolder), folder);
     QCOMPARE(Q(requests_[1].ProposedName), Q(c.Name) + QStringLiteral(".htm"));
+  }
+
+  // The real dialog, accepted with the name it proposes: a name with quotes and a slash is
+  // written as one file in the chosen folder, not as the quoted part or in a sub-folder.
+  void saveAsDialogKeepsTheProposedNameAsOneFile() {
+    QTemporaryDir ownFolder;
+    const std::unique_ptr<TfrmMain> window = OpenTestWindow(*dice_, *prompts_, ownFolder);
+    QVERIFY(window != nullptr);
+    Child<QPushButton>(*window, "btnRandomNPC")->click();
+    QVERIFY(window->CharacterShown());
+    TCharacter& c = window->App().Character;
+    c.Name = "The \"Red\" One/Two";
+    window->DisplayCharacter();
+    const QString sheets = ownFolder.filePath(QStringLiteral("sheets"));
+    QVERIFY(QDir(ownFolder.path()).mkpath(QStringLiteral("sheets")));
+
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog& dialog) {
+      dialog.setDirectory(sheets);
+      QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    Child<QAction>(*window, "miSaveAsText")->trigger();
+    VERIFY_SCRIPT_FINISHED(script);
+
+    QCOMPARE(QDir(sheets).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("The _Red_ One_Two.txt")});
+    QFile sheet(sheets + QStringLiteral("/The _Red_ One_Two.txt"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QCOMPARE(sheet.readAll().toStdString(), CharacterSheetText(c));
   }
 
   void printToAPdfPrinterGivesOnePage() {
