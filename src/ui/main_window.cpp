@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "careers/career_progression.h"
 #include "careers/careers.h"
@@ -30,6 +31,7 @@
 #include "generation/driver.h"
 #include "model/code_list.h"
 #include "model/codes.h"
+#include "model/control_characters.h"
 #include "origins/homeland.h"
 #include "origins/names.h"
 #include "output/display.h"
@@ -176,6 +178,18 @@ void FillSkillList(QListWidget* list, std::span<const Byte> codes) {
   for (const Byte code : HeldCodes(codes)) list->addItem(SkillItem(code));
 }
 
+// Refuses an edit that would put a control character into the name (a pasted line break, say):
+// the name stands on one line of the sheets and in the file name Save As proposes.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*position*/) const override {
+    const bool clean =
+        std::none_of(input.cbegin(), input.cend(), [](QChar c) { return IsControlCharacter(c.unicode()); });
+    return clean ? Acceptable : Invalid;
+  }
+};
+
 std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
   QFileDialog dialog(parent, QStringLiteral("Save As"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -274,6 +288,7 @@ QWidget* TfrmMain::BuildNamePage() {
   // The fields of the person: left the name and the body, right race, gender, class, alignment
   // and the description.
   edtName = Edit("edtName", false);
+  edtName->setValidator(new NameValidator(edtName));
   cbRace = List("cbRace", CodeEntries(Halfling, RaceText));
   cbGender = List("cbGender", CodeEntries(Female, GenderText));
   cbClass = List("cbClass", CodeEntries(Academic, CareerClassName));

@@ -2,7 +2,9 @@
 // answered by scripted prompts; the options dialog is the real one, answered by a modal script.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -317,6 +319,28 @@ class MainWindowTest : public QObject {
     c.Name = "Someone Else";
     window_->DisplayCharacter();
     QCOMPARE(name->text(), QStringLiteral("Someone Else"));
+  }
+
+  // A pasted text with a control character is refused whole; the name stays one line.
+  void nameBoxRefusesControlCharacters() {
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    const TCharacter& c = window_->App().Character;
+    const std::string before = c.Name;
+    auto* name = Child<QLineEdit>(*window_, "edtName");
+    name->setFocus();
+    name->end(false);
+    QString controls;
+    for (char16_t control = 0; control < 0x20; ++control) controls += QChar(control);
+    controls += QChar(0x7F);
+    for (const QChar control : controls) {
+      QApplication::clipboard()->setText(QStringLiteral("Otto") + control + QStringLiteral("Brandt"));
+      name->paste();
+      QCOMPARE(name->text(), Q(before));
+    }
+    QCOMPARE(c.Name, before);
+    QApplication::clipboard()->setText(QStringLiteral(" Brandt"));
+    name->paste();
+    QCOMPARE(c.Name, before + " Brandt");
   }
 
   void religionRule() {
