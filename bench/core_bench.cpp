@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "character_json.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
@@ -15,7 +13,7 @@ namespace {
 
 struct NpcMaker {
   RandomDice dice{12345};
-  std::ostringstream messages;
+  MessageTally messages;
   DicePrompts prompts{dice, messages};
   AppState app{dice, prompts};
 
@@ -49,8 +47,7 @@ void ThousandNpcsAsJson(benchmark::State& state) {
     std::string lines;
     for (int npc = 0; npc < 1000; ++npc) {
       GenerateRandomNpc(maker.app);
-      lines += CharacterJson(maker.app.Character).dump();
-      lines += '\n';
+      lines += CharacterJsonLine(maker.app.Character);
     }
     benchmark::DoNotOptimize(lines);
   }

@@ -92,4 +92,8 @@ Json CharacterJson(const TCharacter& c) {
   return json;
 }
 
+std::string CharacterJsonLine(const TCharacter& character) {
+  return CharacterJson(character).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace kilnmark

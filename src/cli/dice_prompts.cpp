@@ -7,7 +7,7 @@ namespace kilnmark {
 void DicePrompts::Report(const char* kind, const std::string& text) {
   std::string line = text;
   std::replace(line.begin(), line.end(), '\r', ' ');
-  messages_ << kind << ": " << line << '\n';
+  messages_.Add(std::string(kind) + ": " + line);
 }
 
 void DicePrompts::Information(const std::string& text) { Report("note", text); }

@@ -1,9 +1,8 @@
 #pragma once
 // Prompts for unattended generation: a pick is a uniform roll of the same dice, messages go to
-// the error stream, and a Yes/No question is answered Yes.
+// a tally for the error stream, and a Yes/No question is answered Yes.
 
-#include <ostream>
-
+#include "message_tally.h"
 #include "model/dice.h"
 #include "model/prompts.h"
 
@@ -11,7 +10,7 @@ namespace kilnmark {
 
 class DicePrompts : public Prompts {
  public:
-  DicePrompts(Dice& dice, std::ostream& messages) : dice_(dice), messages_(messages) {}
+  DicePrompts(Dice& dice, MessageTally& messages) : dice_(dice), messages_(messages) {}
 
   void Information(const std::string& text) override;
   void Warning(const std::string& text) override;
@@ -23,7 +22,7 @@ class DicePrompts : public Prompts {
   void Report(const char* kind, const std::string& text);
 
   Dice& dice_;
-  std::ostream& messages_;
+  MessageTally& messages_;
 };
 
 }  // namespace kilnmark

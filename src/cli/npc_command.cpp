@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "character_json.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "model/codes.h"
+#include "output/atomic_file.h"
+#include "output/display.h"
 #include "output/save.h"
 
 namespace kilnmark {
@@ -80,7 +83,7 @@ std::string Render(const TCharacter& character, SheetFormat format) {
   switch (format) {
     case SheetFormat::Text: return CharacterSheetText(character);
     case SheetFormat::Html: return CharacterSheetHtml(character);
-    case SheetFormat::Json: return CharacterJson(character).dump() + "\n";
+    case SheetFormat::Json: return CharacterJsonLine(character);
   }
   return {};
 }
@@ -135,49 +138,111 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
   return std::nullopt;
 }
 
-int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& err) {
-  RandomDice dice(request.seed.value_or(TimeOfDaySeed()));
-  DicePrompts prompts(dice, err);
-  AppState app(dice, prompts);
+constexpr const char* StandardOutputFailure = "cannot write to standard output";
 
-  if (request.output) {
-    std::error_code error;
-    fs::create_directories(*request.output, error);
-    if (error || !fs::is_directory(*request.output)) {
-      err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
-      return CliWriteFailed;
-    }
+// "written 3000 of 20000" on the error stream, rewritten in place every thousand characters; it
+// is ended with a line feed before anything else is printed there.
+class ProgressLine {
+ public:
+  ProgressLine(std::ostream& err, long total, bool shown) : err_(err), total_(total), shown_(shown) {}
+  ~ProgressLine() { End(); }  // also when an exception leaves the batch
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  void Written(long number) {
+    if (!shown_ || (number % ProgressThreshold != 0 && number != total_)) return;
+    err_ << "\rwritten " << number << " of " << total_ << std::flush;
+    open_ = true;
   }
-  const bool showProgress = request.output && request.count > ProgressThreshold;
-  for (long number = 1; number <= request.count; ++number) {
-    GenerateRandomNpc(app, request.fixed);
-    const std::string bytes = Render(app.Character, request.format);
-    if (!request.output) {
-      out << bytes;
-      continue;
-    }
-    const fs::path file = *request.output / FileNameFor(number, request.count, app.Character.Name, request.format);
-    std::ofstream stream(file, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (!stream) {
-      if (showProgress) err << '\n';
-      err << "kilnmark-cli: cannot write to the folder " << request.output->string() << " (" << file.string()
-          << ")\n";
-      return CliWriteFailed;
-    }
-    if (showProgress && (number % ProgressThreshold == 0 || number == request.count))
-      err << "\rwritten " << number << " of " << request.count << (number == request.count ? "\n" : "") << std::flush;
+  void End() {
+    if (open_) err_ << '\n';
+    open_ = false;
   }
-  out.flush();
-  return CliOk;
+
+ private:
+  std::ostream& err_;
+  long total_;
+  bool shown_;
+  bool open_ = false;
+};
+
+bool MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return !error && fs::is_directory(folder, error);
 }
 
-}  // namespace
+// A message for the user when the character could not be written.
+std::optional<std::string> WriteToFolder(const fs::path& folder, const std::string& fileName,
+                                         const std::string& bytes) {
+  const fs::path file = folder / fileName;
+  if (WriteFileAtomically(file.string(), bytes).Ok) return std::nullopt;
+  return "cannot write to the folder " + folder.string() + " (" + file.string() + ")";
+}
 
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<std::string> WriteToStream(std::ostream& out, const std::string& bytes) {
+  if (out << bytes) return std::nullopt;
+  return StandardOutputFailure;
+}
+
+int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& err) {
+  if (request.output && !MakeFolder(*request.output)) {
+    err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
+    return CliFailed;
+  }
+  RandomDice dice(request.seed.value_or(TimeOfDaySeed()));
+  MessageTally messages;
+  DicePrompts prompts(dice, messages);
+  AppState app(dice, prompts);
+
+  ProgressLine progress(err, request.count, request.output && request.count > ProgressThreshold);
+  std::optional<std::string> failure;
+  for (long number = 1; number <= request.count && !failure; ++number) {
+    messages.NextCharacter();
+    GenerateRandomNpc(app, request.fixed);
+    const std::string bytes = Render(app.Character, request.format);
+    if (request.output) {
+      const std::string fileName = FileNameFor(number, request.count, app.Character.Name, request.format);
+      failure = WriteToFolder(*request.output, fileName, bytes);
+    } else {
+      failure = WriteToStream(out, bytes);
+    }
+    if (!failure) progress.Written(number);
+  }
+  // A full disk or a closed stream may only show when the last buffer goes out.
+  if (!failure && !request.output && !out.flush()) failure = StandardOutputFailure;
+
+  progress.End();
+  messages.Report(err, request.count > 1);
+  if (!failure) return CliOk;
+  err << "kilnmark-cli: " << *failure << '\n';
+  return CliFailed;
+}
+
+// Help and version texts go to standard output, which is checked as for characters.
+int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
+  if (out << text && out.flush()) return CliOk;
+  err << "kilnmark-cli: " << StandardOutputFailure << '\n';
+  return CliFailed;
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// The parser's complaint; an unknown word where the subcommand belongs is named.
+std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
+  const std::vector<std::string> unused = app.remaining();
+  if (app.get_subcommands().empty() && !unused.empty() && !unused.front().starts_with('-'))
+    return "unknown subcommand \"" + unused.front() + "\"; the subcommand is npc";
+  return OneLine(error.what());
+}
+
+int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "kilnmark-cli " + VersionText(), "Print the program name and version and exit");
   CLI::App* npc = app.add_subcommand("npc", "Generate random NPCs as the desktop program's Random NPC does.");
   NpcArguments arguments;
   npc->add_option("--count", arguments.count, "How many characters (1 to 1000000)")->capture_default_str();
@@ -190,15 +255,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return CliOk;
+    return WriteText(app.help(), out, err);
   } catch (const CLI::CallForAllHelp&) {
-    out << app.help("", CLI::AppFormatMode::All);
-    return CliOk;
+    return WriteText(app.help("", CLI::AppFormatMode::All), out, err);
+  } catch (const CLI::CallForVersion& version) {
+    return WriteText(std::string(version.what()) + "\n", out, err);
   } catch (const CLI::ParseError& error) {
-    std::string message = error.what();
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    err << "kilnmark-cli: " << message << " (see kilnmark-cli npc --help)\n";
+    err << "kilnmark-cli: " << ParseProblem(app, error) << " (see kilnmark-cli npc --help)\n";
     return CliBadInput;
   }
 
@@ -208,6 +271,21 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return CliBadInput;
   }
   return WriteCharacters(request, out, err);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  // Our code reports its errors as values; this catches what the libraries or the machine throw
+  // (memory, a stream set to throw), so that the user still gets one line and a failure status.
+  try {
+    return RunCommand(argc, argv, out, err);
+  } catch (const std::exception& error) {
+    err << "kilnmark-cli: unexpected error: " << OneLine(error.what()) << '\n';
+  } catch (...) {
+    err << "kilnmark-cli: unexpected error\n";
+  }
+  return CliFailed;
 }
 
 }  // namespace kilnmark

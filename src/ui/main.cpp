@@ -4,8 +4,13 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
 #include "generation/profile.h"
 #include "model/dice.h"
+#include "output/display.h"
 #include "ui/about.h"
 #include "ui/main_window.h"
 #include "ui/picker.h"
@@ -13,7 +18,23 @@
 #include "ui/splash.h"
 #include "ui/window_placement.h"
 
+namespace {
+
+// "kilnmark <version>" on standard output; it needs no display, so it comes before the application
+// object, which would fail without one.
+int PrintVersion() {
+  std::cout << "kilnmark " << kilnmark::VersionText() << '\n';
+  if (std::cout.flush()) return 0;
+  std::cerr << "kilnmark: cannot write to standard output\n";
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--version"; }))
+    return PrintVersion();
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kilnmark"));
 

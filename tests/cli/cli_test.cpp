@@ -2,14 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
+#include "character_json.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "invariants.h"
+#include "message_tally.h"
 #include "npc_command.h"
+#include "output/display.h"
 #include "output/save.h"
 #include "temp_folder.h"
 
@@ -24,20 +34,70 @@ struct CliRun {
   std::string err;
 };
 
-CliRun RunCliWith(std::vector<std::string> args) {
+// Runs the command with its standard output going to `out`.
+CliRun RunCliInto(std::ostream& out, std::vector<std::string> args) {
   args.insert(args.begin(), "kilnmark-cli");
   std::vector<const char*> argv;
   for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
+  std::ostringstream err;
   const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
+  return {status, "", err.str()};
 }
+
+CliRun RunCliWith(std::vector<std::string> args) {
+  std::ostringstream out;
+  CliRun run = RunCliInto(out, std::move(args));
+  run.out = out.str();
+  return run;
+}
+
+// The built program run by the shell with the redirections given; its error stream is captured.
+CliRun RunProgram(const std::string& argumentsAndRedirections) {
+  const std::string command = std::string("'") + KILNMARK_CLI_PROGRAM + "' " + argumentsAndRedirections;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "", "cannot start " + command};
+  std::string err;
+  char buffer[256];
+  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) err.append(buffer, read);
+  const int wait = ::pclose(pipe);
+  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, "", err};
+}
+
+std::vector<std::string> FileNamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// While it lives, no file of this process may grow beyond `bytes`, and a write past that fails
+// instead of ending the process: a full disk in miniature.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*savedHandler_)(int) = SIG_DFL;
+};
 
 // The command line's own setup: seeded dice, prompts answered by the same dice.
 struct SeededApp {
   explicit SeededApp(std::uint32_t seed) : dice(seed) {}
   RandomDice dice;
-  std::ostringstream messages;
+  MessageTally messages;
   DicePrompts prompts{dice, messages};
   AppState app{dice, prompts};
 };
@@ -88,6 +148,8 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
   const Case cases[] = {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
+      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommand is npc"},
+      {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\""},
       {{"npc", "--format", "pdf"}, "unknown format \"pdf\""},
       {{"npc", "--count", "0"}, "--count must be a whole number from 1 to 1000000"},
       {{"npc", "--count", "1000001"}, "--count must be a whole number"},
@@ -114,6 +176,82 @@ TEST(Cli, HelpNamesTheOptions) {
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--count", "--seed", "--race", "--gender", "--format", "--output"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(Cli, VersionIsTheProgramNameAndVersion) {
+  const CliRun run = RunCliWith({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "kilnmark-cli " + VersionText() + "\n");
+  EXPECT_TRUE(run.err.empty());
+}
+
+// A full device and a stream without a buffer (as a closed standard output) both refuse every
+// write; each kind of output must end with one line and status 1.
+TEST(Cli, AFailedStandardOutputGetsOneLineAndStatusOne) {
+  const std::vector<std::string> commands[] = {
+      {"npc", "--count", "50", "--seed", "3"},
+      {"npc", "--count", "50", "--seed", "3", "--format", "json"},
+      {"npc", "--help"},
+      {"--version"},
+  };
+  const std::string message = "kilnmark-cli: cannot write to standard output\n";
+  for (const auto& args : commands) {
+    std::ofstream full("/dev/full", std::ios::binary);
+    ASSERT_TRUE(full.is_open());
+    std::ostream closed(nullptr);
+    for (std::ostream* out : {static_cast<std::ostream*>(&full), &closed}) {
+      const CliRun run = RunCliInto(*out, args);
+      EXPECT_EQ(run.status, 1) << args[1];
+      EXPECT_TRUE(run.err.ends_with(message)) << run.err;
+      EXPECT_EQ(run.err.find(message), run.err.size() - message.size()) << run.err;
+    }
+  }
+}
+
+TEST(Cli, TheProgramChecksItsRealStandardOutput) {
+  for (const char* redirection : {">/dev/full", ">&-"}) {
+    const CliRun run = RunProgram(std::string("npc --count 50 --seed 3 2>&1 ") + redirection);
+    EXPECT_EQ(run.status, 1) << redirection;
+    EXPECT_EQ(run.err, "kilnmark-cli: cannot write to standard output\n") << redirection;
+  }
+}
+
+TEST(Cli, AnUnexpectedExceptionGetsOneLineAndStatusOne) {
+  std::ofstream full("/dev/full", std::ios::binary);
+  full.exceptions(std::ios::badbit);
+  const CliRun run = RunCliInto(full, {"npc", "--count", "50", "--seed", "3"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("kilnmark-cli: unexpected error: ")) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(CliJson, InvalidUtf8InATextBecomesTheReplacementCharacter) {
+  SeededApp seeded(77);
+  GenerateRandomNpc(seeded.app);
+  seeded.app.Character.Name = "Ann\xFF\xC3";
+  seeded.app.Character.Mother.Name = "\xE2\x82";
+  const std::string line = CharacterJsonLine(seeded.app.Character);
+  ASSERT_TRUE(line.ends_with("}\n"));
+  const auto json = nlohmann::json::parse(line);
+  EXPECT_EQ(json["Name"], "Ann\uFFFD\uFFFD");
+  EXPECT_EQ(json["Mother"]["Name"], "\uFFFD");
+  EXPECT_TRUE(json["Display"]["TitleLine"].get<std::string>().starts_with("Ann\uFFFD\uFFFD, "));
+}
+
+TEST(MessageTally, EachMessageOnceWithTheCharactersItCameUpFor) {
+  MessageTally tally;
+  const std::vector<std::vector<std::string>> characters = {{"warning: A", "warning: A", "note: B"}, {}, {"warning: A"},
+                                                            {"question (answered Yes): C"}};
+  for (const auto& messages : characters) {
+    tally.NextCharacter();
+    for (const std::string& message : messages) tally.Add(message);
+  }
+  std::ostringstream counted, plain;
+  tally.Report(counted, true);
+  tally.Report(plain, false);
+  EXPECT_EQ(counted.str(),
+            "2 characters: warning: A\n1 character: note: B\n1 character: question (answered Yes): C\n");
+  EXPECT_EQ(plain.str(), "warning: A\nnote: B\nquestion (answered Yes): C\n");
 }
 
 TEST_F(CliFolderTest, TextSheetIsTheSaveAsSheetOfTheSameCharacter) {
@@ -150,6 +288,85 @@ TEST_F(CliFolderTest, AFolderThatCannotBeMadeIsNamedWithStatusOne) {
   const CliRun run = RunCliWith({"npc", "--count", "2", "--format", "json", "--output", impossible.string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(impossible.string()), std::string::npos) << run.err;
+}
+
+TEST_F(CliFolderTest, ASymlinkAtATargetNameIsReplacedAndItsTargetUntouched) {
+  const std::vector<std::string> args = {"npc", "--count", "3", "--seed", "61", "--format", "json", "--output"};
+  auto argsWith = [&](const fs::path& output) {
+    std::vector<std::string> all = args;
+    all.push_back(output.string());
+    return all;
+  };
+  const fs::path plain = folder_ / "plain";
+  ASSERT_EQ(RunCliWith(argsWith(plain)).status, 0);
+  const std::vector<std::string> names = FileNamesIn(plain);
+  ASSERT_EQ(names.size(), 3u);
+
+  const fs::path outside = folder_ / "outside.txt";
+  std::ofstream(outside, std::ios::binary) << "not a character";
+  const fs::path linked = folder_ / "linked";
+  fs::create_directories(linked);
+  fs::create_symlink(outside, linked / names[1]);
+  const CliRun run = RunCliWith(argsWith(linked));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::ReadBytes(outside), "not a character");
+  EXPECT_FALSE(fs::is_symlink(linked / names[1]));
+  EXPECT_EQ(FileNamesIn(linked), names);
+  for (const std::string& name : names) EXPECT_EQ(testing::ReadBytes(linked / name), testing::ReadBytes(plain / name));
+}
+
+TEST_F(CliFolderTest, AFailedWriteLeavesNoFileBehind) {
+  const fs::path output = folder_ / "npcs";
+  CliRun run;
+  {
+    const FileSizeLimit limit(512);  // every sheet is longer
+    run = RunCliWith({"npc", "--count", "3", "--seed", "5", "--format", "text", "--output", output.string()});
+  }
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("kilnmark-cli: cannot write to the folder " + output.string())) << run.err;
+  EXPECT_TRUE(FileNamesIn(output).empty());
+}
+
+// A batch reports each message once at its end, after the progress line has ended; a batch that
+// fails on its last character ends the progress line before its summary and the failure.
+TEST_F(CliFolderTest, ABatchSummarisesItsMessagesAfterItsProgressLine) {
+  const std::vector<std::string> args = {"npc", "--count", "1001", "--seed", "404", "--format", "json", "--output"};
+  auto runInto = [&](const fs::path& output) {
+    std::vector<std::string> all = args;
+    all.push_back(output.string());
+    return RunCliWith(all);
+  };
+  const std::regex summaryLine(R"(\d+ characters?: (warning|note|warning \(answered Yes\)|question \(answered Yes\)): .+)");
+  auto summaryLines = [&](const std::string& err, const std::string& progress) {
+    const std::size_t end = err.find(progress);
+    EXPECT_NE(end, std::string::npos) << err;
+    std::istringstream rest(end == std::string::npos ? "" : err.substr(end + progress.size()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(rest, line);) lines.push_back(line);
+    return lines;
+  };
+
+  const fs::path whole = folder_ / "whole";
+  const CliRun run = runInto(whole);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = summaryLines(run.err, "\rwritten 1000 of 1001\rwritten 1001 of 1001\n");
+  EXPECT_FALSE(lines.empty()) << "a thousand NPCs without a single warning";
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+  for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, summaryLine)) << line;
+
+  const std::string last = FileNamesIn(whole).back();
+  const fs::path failing = folder_ / "failing";
+  fs::create_directories(failing / last);
+  const CliRun failed = runInto(failing);
+  EXPECT_EQ(failed.status, 1);
+  std::vector<std::string> failedLines = summaryLines(failed.err, "\rwritten 1000 of 1001\n");
+  ASSERT_FALSE(failedLines.empty());
+  EXPECT_EQ(failedLines.back(),
+            "kilnmark-cli: cannot write to the folder " + failing.string() + " (" + (failing / last).string() + ")");
+  failedLines.pop_back();
+  for (const std::string& line : failedLines) EXPECT_TRUE(std::regex_match(line, summaryLine)) << line;
+  EXPECT_TRUE(fs::is_empty(failing / last));
+  EXPECT_EQ(FileNamesIn(failing), FileNamesIn(whole)) << "a temporary file left behind";
 }
 
 TEST(NpcInvariants, EverySeededNpcKeepsTheRecordInvariants) {
