@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+
+#include "model/file_io.h"
 
 namespace kilnmark {
 namespace {
@@ -42,7 +45,9 @@ SettingsFile::~SettingsFile() = default;
 void SettingsFile::Open(const std::string& path) {
   impl_->ini.Reset();
   impl_->path = path;
-  impl_->ini.LoadFile(path.c_str());  // a missing or unreadable file reads as empty
+  // A missing or unreadable file, or anything but a regular file (a folder, a device), reads as empty.
+  const std::optional<std::string> bytes = ReadRegularFile(path);
+  if (bytes) impl_->ini.LoadData(*bytes);
 }
 
 int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
@@ -70,7 +75,8 @@ void SettingsFile::DeleteKey(const std::string& section, const std::string& key)
 
 WriteResult SettingsFile::Flush() {
   // Plain INI without a byte-order mark, so that other readers of the file see its first section.
-  if (impl_->ini.SaveFile(impl_->path.c_str(), /*addSignature=*/false) < 0)
+  std::string text;
+  if (impl_->ini.Save(text, /*addSignature=*/false) < 0 || !WriteFileAtomically(impl_->path, text))
     return {false, "Unable to write to " + impl_->path};
   return {};
 }

@@ -40,6 +40,7 @@ class SettingsFile {
   SettingsFile& operator=(const SettingsFile&) = delete;
 
   // Opens the file at the path; a file that does not exist yet is created on the first flush.
+  // Anything at the path but a regular file reads as an empty file.
   void Open(const std::string& path);
 
   int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
@@ -52,7 +53,8 @@ class SettingsFile {
   // Drops a key so that the next write puts it last in its section.
   void DeleteKey(const std::string& section, const std::string& key);
 
-  // Writes the whole file to disk; "Unable to write to <path>" when the system refuses.
+  // Writes the whole file to disk, all or nothing; "Unable to write to <path>" when the system
+  // refuses, and the file on disk is then as it was.
   WriteResult Flush();
 
  private:
