@@ -32,6 +32,16 @@ bool ParseInteger(const char* text, int& value) {
   return true;
 }
 
+// A line break in a value would end it early and let the rest read as keys and sections of
+// their own; no control character belongs in a value.
+bool HoldsControlCharacter(const std::string& value) {
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 struct SettingsFile::Impl {
@@ -65,8 +75,10 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
   return value != nullptr ? value : fallback;
 }
 
-void SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+bool SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  if (HoldsControlCharacter(value)) return false;
   impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+  return true;
 }
 
 void SettingsFile::DeleteKey(const std::string& section, const std::string& key) {
@@ -128,7 +140,8 @@ WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& o
 std::string LoadSaveFolder(const SettingsFile& file) { return file.ReadString(DirectoriesSection, SaveKey, ""); }
 
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
-  file.WriteString(DirectoriesSection, SaveKey, folder);
+  // A folder the file cannot hold is not remembered; the previous one stays, and nothing failed.
+  if (!file.WriteString(DirectoriesSection, SaveKey, folder)) return {};
   return file.Flush();
 }
 

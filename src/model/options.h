@@ -48,8 +48,9 @@ class SettingsFile {
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
 
-  // Writes in memory, appending a new key after the section's existing keys.
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Writes in memory, appending a new key after the section's existing keys. A value with a
+  // control character (a line break above all) is refused: false, and the old value stays.
+  bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   // Drops a key so that the next write puts it last in its section.
   void DeleteKey(const std::string& section, const std::string& key);
 
@@ -72,6 +73,7 @@ WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& o
 
 // The folder of the last saved sheet, with its trailing separator; empty when none.
 std::string LoadSaveFolder(const SettingsFile& file);
+// A folder with a control character in its name is not stored; the previous one stays.
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder);
 
 }  // namespace kilnmark

@@ -184,6 +184,33 @@ TEST_F(SettingsFileTest, ASaveThatFailsOnWriteKeepsTheOldFileByteForByte) {
   }
 }
 
+TEST_F(SettingsFileTest, AFolderWithAControlCharacterIsNotStoredAndThePreviousOneStays) {
+  const std::string previous = "/home/gm/sheets/";
+  const std::string folders[] = {
+      "/home/u/x\n[CharacterOptions]\nAge=99\n/",
+      "/home/u/carriage\rreturn/",
+      "/home/u/tab\there/",
+      "/home/u/delete\x7f/",
+  };
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    fs::remove(path_);
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    ASSERT_TRUE(StoreSaveFolder(file, previous).Ok);
+    const std::string before = testing::ReadBytes(path_);
+
+    EXPECT_TRUE(StoreSaveFolder(file, folder).Ok) << "nothing failed: the folder is only not remembered";
+    EXPECT_EQ(LoadSaveFolder(file), previous);
+    EXPECT_EQ(testing::ReadBytes(path_), before);
+    ASSERT_TRUE(SaveGenerationOptions(file, GenerationOptions{}).Ok);
+    SettingsFile reread;
+    OpenSettingsFile(reread, path_);
+    EXPECT_EQ(LoadSaveFolder(reread), previous);
+    EXPECT_EQ(Load().Age, 16);
+  }
+}
+
 TEST_F(SettingsFileTest, AnythingButARegularFileAtThePathGivesDefaultsAndIsLeftAlone) {
   struct Case {
     const char* name;
