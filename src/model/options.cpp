@@ -19,6 +19,10 @@ constexpr const char* OptionsSection = "CharacterOptions";
 constexpr const char* DirectoriesSection = "Directories";
 constexpr const char* SaveKey = "Save";
 
+// The family rules add and subtract year gaps to the age; an age of at most three digits keeps
+// every such sum far inside an int.
+constexpr int HighestStoredAge = 999;
+
 // A whole decimal integer, optionally signed and surrounded by blanks; nothing else.
 bool ParseInteger(const char* text, int& value) {
   if (text == nullptr) return false;
@@ -107,7 +111,8 @@ void LoadGenerationOptions(const SettingsFile& file, GenerationOptions& options)
   options.RandomBirth = flag("RandomBirth", defaults.RandomBirth);
   options.RandomName = flag("RandomName", defaults.RandomName);
   options.AgeChoice = integer("AgeChoice", defaults.AgeChoice);
-  options.Age = integer("Age", defaults.Age);
+  const int age = integer("Age", defaults.Age);
+  options.Age = age >= 0 && age <= HighestStoredAge ? age : defaults.Age;
   options.WeightGen = flag("WeightGen", defaults.WeightGen);
   options.WeightMods = flag("WeightMods", defaults.WeightMods);
   options.DistCharGen = flag("DistCharGen", defaults.DistCharGen);

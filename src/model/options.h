@@ -67,6 +67,7 @@ class SettingsFile {
 std::string SettingsPathIn(const std::string& folder);
 
 void OpenSettingsFile(SettingsFile& file, const std::string& path);
+// An Age outside 0 to 999 reads as the default.
 void LoadGenerationOptions(const SettingsFile& file, GenerationOptions& options);
 // Writes the eleven options in their fixed order and flushes the file.
 WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& options);
