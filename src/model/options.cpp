@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+
+#include "model/file_io.h"
 
 namespace kilnmark {
 namespace {
@@ -15,6 +18,10 @@ namespace {
 constexpr const char* OptionsSection = "CharacterOptions";
 constexpr const char* DirectoriesSection = "Directories";
 constexpr const char* SaveKey = "Save";
+
+// The family rules add and subtract year gaps to the age; an age of at most three digits keeps
+// every such sum far inside an int.
+constexpr int HighestStoredAge = 999;
 
 // A whole decimal integer, optionally signed and surrounded by blanks; nothing else.
 bool ParseInteger(const char* text, int& value) {
@@ -27,6 +34,16 @@ bool ParseInteger(const char* text, int& value) {
   if (*end != '\0') return false;
   value = static_cast<int>(parsed);
   return true;
+}
+
+// A line break in a value would end it early and let the rest read as keys and sections of
+// their own; no control character belongs in a value.
+bool HoldsControlCharacter(const std::string& value) {
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -42,7 +59,9 @@ SettingsFile::~SettingsFile() = default;
 void SettingsFile::Open(const std::string& path) {
   impl_->ini.Reset();
   impl_->path = path;
-  impl_->ini.LoadFile(path.c_str());  // a missing or unreadable file reads as empty
+  // A missing or unreadable file, or anything but a regular file (a folder, a device), reads as empty.
+  const std::optional<std::string> bytes = ReadRegularFile(path);
+  if (bytes) impl_->ini.LoadData(*bytes);
 }
 
 int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
@@ -60,8 +79,10 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
   return value != nullptr ? value : fallback;
 }
 
-void SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+bool SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  if (HoldsControlCharacter(value)) return false;
   impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+  return true;
 }
 
 void SettingsFile::DeleteKey(const std::string& section, const std::string& key) {
@@ -70,7 +91,8 @@ void SettingsFile::DeleteKey(const std::string& section, const std::string& key)
 
 WriteResult SettingsFile::Flush() {
   // Plain INI without a byte-order mark, so that other readers of the file see its first section.
-  if (impl_->ini.SaveFile(impl_->path.c_str(), /*addSignature=*/false) < 0)
+  std::string text;
+  if (impl_->ini.Save(text, /*addSignature=*/false) < 0 || !WriteFileAtomically(impl_->path, text))
     return {false, "Unable to write to " + impl_->path};
   return {};
 }
@@ -89,7 +111,8 @@ void LoadGenerationOptions(const SettingsFile& file, GenerationOptions& options)
   options.RandomBirth = flag("RandomBirth", defaults.RandomBirth);
   options.RandomName = flag("RandomName", defaults.RandomName);
   options.AgeChoice = integer("AgeChoice", defaults.AgeChoice);
-  options.Age = integer("Age", defaults.Age);
+  const int age = integer("Age", defaults.Age);
+  options.Age = age >= 0 && age <= HighestStoredAge ? age : defaults.Age;
   options.WeightGen = flag("WeightGen", defaults.WeightGen);
   options.WeightMods = flag("WeightMods", defaults.WeightMods);
   options.DistCharGen = flag("DistCharGen", defaults.DistCharGen);
@@ -122,7 +145,8 @@ WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& o
 std::string LoadSaveFolder(const SettingsFile& file) { return file.ReadString(DirectoriesSection, SaveKey, ""); }
 
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
-  file.WriteString(DirectoriesSection, SaveKey, folder);
+  // A folder the file cannot hold is not remembered; the previous one stays, and nothing failed.
+  if (!file.WriteString(DirectoriesSection, SaveKey, folder)) return {};
   return file.Flush();
 }
 

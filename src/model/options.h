@@ -40,6 +40,7 @@ class SettingsFile {
   SettingsFile& operator=(const SettingsFile&) = delete;
 
   // Opens the file at the path; a file that does not exist yet is created on the first flush.
+  // Anything at the path but a regular file reads as an empty file.
   void Open(const std::string& path);
 
   int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
@@ -47,12 +48,14 @@ class SettingsFile {
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
 
-  // Writes in memory, appending a new key after the section's existing keys.
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Writes in memory, appending a new key after the section's existing keys. A value with a
+  // control character (a line break above all) is refused: false, and the old value stays.
+  bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   // Drops a key so that the next write puts it last in its section.
   void DeleteKey(const std::string& section, const std::string& key);
 
-  // Writes the whole file to disk; "Unable to write to <path>" when the system refuses.
+  // Writes the whole file to disk, all or nothing; "Unable to write to <path>" when the system
+  // refuses, and the file on disk is then as it was.
   WriteResult Flush();
 
  private:
@@ -64,12 +67,14 @@ class SettingsFile {
 std::string SettingsPathIn(const std::string& folder);
 
 void OpenSettingsFile(SettingsFile& file, const std::string& path);
+// An Age outside 0 to 999 reads as the default.
 void LoadGenerationOptions(const SettingsFile& file, GenerationOptions& options);
 // Writes the eleven options in their fixed order and flushes the file.
 WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& options);
 
 // The folder of the last saved sheet, with its trailing separator; empty when none.
 std::string LoadSaveFolder(const SettingsFile& file);
+// A folder with a control character in its name is not stored; the previous one stays.
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder);
 
 }  // namespace kilnmark

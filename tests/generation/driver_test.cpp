@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "generation/driver.h"
 #include "invariants.h"
 #include "model/codes.h"
+#include "model/options.h"
+#include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
@@ -55,6 +59,33 @@ TEST(GenerationDriver, OptionsDecideWhatAnOrdinaryCharacterGets) {
     EXPECT_EQ(c.CurrentProfile, c.StarterProfile);
     const auto broken = testing::BrokenInvariants(c);
     EXPECT_TRUE(broken.empty()) << broken.front();
+  }
+}
+
+// The family rules add and subtract year gaps to the specific age: whatever the settings file
+// holds, no sum may overflow (the sanitizer build stops the test if one does).
+TEST(GenerationDriver, AnyAgeTheSettingsFileHoldsGeneratesWithoutOverflow) {
+  const std::pair<const char*, int> cases[] = {
+      {"2147483647", 16}, {"-2147483648", 16}, {"1000", 16}, {"-1", 16}, {"999", 999}, {"0", 0},
+  };
+  testing::TempFolder temp;
+  const std::string path = temp.File("kilnmark.ini");
+  for (const auto& [text, age] : cases) {
+    SCOPED_TRACE(text);
+    std::ofstream(path, std::ios::binary) << "[CharacterOptions]\nAgeChoice=3\nAge=" << text << "\n";
+    SettingsFile settings;
+    OpenSettingsFile(settings, path);
+    for (Byte race = 0; race < RaceCount; ++race) {
+      for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        RandomDice dice(seed);
+        testing::AcceptingPrompts prompts;
+        AppState app(dice, prompts);
+        LoadGenerationOptions(settings, app.Options);
+        ResetCharacter(app.Character);
+        GenerateCharacter(app, race, seed % 2 == 0 ? Male : Female);
+        ASSERT_EQ(app.Character.Age, age) << RaceText(race);
+      }
+    }
   }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
+#include "file_size_limit.h"
 #include "model/options.h"
 #include "temp_folder.h"
 
@@ -24,6 +28,13 @@ class SettingsFileTest : public testing::TempFolderTest {
     options.OptionsX = -1;
     LoadGenerationOptions(file, options);
     return options;
+  }
+
+  // Everything in the test's folder, by name: a temporary file left behind shows here.
+  std::vector<std::string> FolderNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    return names;
   }
 
   std::string path_;
@@ -137,6 +148,92 @@ TEST_F(SettingsFileTest, AnUnwritableFileIsReportedWithItsFullPath) {
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Error, "Unable to write to " + missingFolder);
   EXPECT_FALSE(fs::exists(missingFolder));
+}
+
+TEST_F(SettingsFileTest, ASaveThatFailsOnWriteKeepsTheOldFileByteForByte) {
+  const std::string oldText = "[CharacterOptions]\r\nAge=30\r\n[Directories]\r\nSave=/home/gm/sheets/\r\n";
+  struct Case {
+    const char* name;
+    bool oldFile;
+    rlim_t room;  // bytes the disk takes before it is full
+  };
+  const Case cases[] = {
+      {"full before the first byte", true, 0},
+      {"full in the middle of the file", true, 40},
+      {"full with no file yet", false, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path_);
+    if (c.oldFile) WriteFile(oldText);
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    WriteResult result;
+    {
+      testing::FileSizeLimit full(c.room);
+      result = SaveGenerationOptions(file, GenerationOptions{});
+    }
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Unable to write to " + path_);
+    if (c.oldFile) {
+      EXPECT_EQ(testing::ReadBytes(path_), oldText);
+      EXPECT_EQ(FolderNames(), std::vector<std::string>{"kilnmark.ini"});
+    } else {
+      EXPECT_TRUE(FolderNames().empty());
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, AFolderWithAControlCharacterIsNotStoredAndThePreviousOneStays) {
+  const std::string previous = "/home/gm/sheets/";
+  const std::string folders[] = {
+      "/home/u/x\n[CharacterOptions]\nAge=99\n/",
+      "/home/u/carriage\rreturn/",
+      "/home/u/tab\there/",
+      "/home/u/delete\x7f/",
+  };
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    fs::remove(path_);
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    ASSERT_TRUE(StoreSaveFolder(file, previous).Ok);
+    const std::string before = testing::ReadBytes(path_);
+
+    EXPECT_TRUE(StoreSaveFolder(file, folder).Ok) << "nothing failed: the folder is only not remembered";
+    EXPECT_EQ(LoadSaveFolder(file), previous);
+    EXPECT_EQ(testing::ReadBytes(path_), before);
+    ASSERT_TRUE(SaveGenerationOptions(file, GenerationOptions{}).Ok);
+    SettingsFile reread;
+    OpenSettingsFile(reread, path_);
+    EXPECT_EQ(LoadSaveFolder(reread), previous);
+    EXPECT_EQ(Load().Age, 16);
+  }
+}
+
+TEST_F(SettingsFileTest, AnythingButARegularFileAtThePathGivesDefaultsAndIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& path) { fs::create_directory(path); }, fs::file_type::directory},
+      {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(path_);
+    c.make(path_);
+    ExpectDefaults(Load());
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    const WriteResult result = SaveGenerationOptions(file, GenerationOptions{});
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Unable to write to " + path_);
+    EXPECT_EQ(fs::symlink_status(path_).type(), c.type);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"kilnmark.ini"});
+  }
 }
 
 }  // namespace
