@@ -15,7 +15,7 @@
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "model/codes.h"
-#include "output/atomic_file.h"
+#include "model/file_io.h"
 #include "output/display.h"
 #include "output/save.h"
 
@@ -176,7 +176,7 @@ bool MakeFolder(const fs::path& folder) {
 std::optional<std::string> WriteToFolder(const fs::path& folder, const std::string& fileName,
                                          const std::string& bytes) {
   const fs::path file = folder / fileName;
-  if (WriteFileAtomically(file.string(), bytes).Ok) return std::nullopt;
+  if (WriteFileAtomically(file.string(), bytes, FlushToDisk::No)) return std::nullopt;
   return "cannot write to the folder " + folder.string() + " (" + file.string() + ")";
 }
 

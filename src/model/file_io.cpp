@@ -63,7 +63,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
   return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, FlushToDisk flush) {
   struct stat existing {};
   const bool exists = ::lstat(path.c_str(), &existing) == 0;
   // Renaming over a device or a pipe would remove it, and over a folder cannot work.
@@ -74,7 +74,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const int descriptor = CreateTemporaryBeside(path, temporaryPath);
   if (descriptor < 0) return false;
   bool ok = !replacesFile || ::fchmod(descriptor, existing.st_mode & 07777) == 0;
-  ok = ok && WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+  ok = ok && WriteAll(descriptor, bytes) && (flush == FlushToDisk::No || ::fsync(descriptor) == 0);
   ok = ::close(descriptor) == 0 && ok;
   ok = ok && ::rename(temporaryPath.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temporaryPath.c_str());

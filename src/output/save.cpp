@@ -1,7 +1,6 @@
 #include "output/save.h"
 
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "careers/career_progression.h"
@@ -10,6 +9,7 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "model/control_characters.h"
+#include "model/file_io.h"
 #include "origins/homeland.h"
 #include "output/cp1252.h"
 #include "output/display.h"
@@ -390,12 +390,7 @@ Lines HtmlSheetLines(const TCharacter& character, std::string_view version) {
 }
 
 WriteResult WriteFile(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return {false, "Unable to create " + path};
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  // Closing flushes the last buffer, so a full disk may only show here.
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) return {false, "Unable to write to " + path};
+  if (!WriteFileAtomically(path, bytes)) return {false, "Unable to write to " + path};
   return {};
 }
 

@@ -18,8 +18,8 @@ std::string CharacterSheetHtml(const TCharacter& character, std::string_view ver
 std::string CharacterSheetText(const TCharacter& character);
 std::string CharacterSheetHtml(const TCharacter& character);
 
-// Creates or truncates the file and writes the sheet. A file that cannot be created or written
-// gives a failure with the message to show; what was written before a failed write stays.
+// Writes the sheet through a temporary file renamed over the path, so a failed write leaves
+// whatever stood there untouched and gives a failure with the message to show.
 WriteResult SaveCharacterAsText(const TCharacter& character, const std::string& path);
 WriteResult SaveCharacterAsHtml(const TCharacter& character, const std::string& path);
 

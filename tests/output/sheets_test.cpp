@@ -13,6 +13,7 @@
 #include "careers/skills.h"
 #include "model/codes.h"
 #include "output/display.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
@@ -275,14 +276,21 @@ TEST_F(SheetFiles, AFolderThatDoesNotExistFailsAndCreatesNothing) {
   EXPECT_TRUE(fs::is_empty(folder_));
 }
 
-// The device accepts the open and refuses the bytes, so only the write itself can fail.
-TEST(CharacterSheets, AWriteTheDiskRefusesIsReported) {
-  const fs::path full = "/dev/full";
-  if (!fs::exists(full)) GTEST_SKIP() << "no " << full << " on this system";
+// A disk that fills up part way through the sheet: the old sheet stays whole and nothing else is left.
+TEST_F(SheetFiles, AWriteTheDiskRefusesKeepsTheOldSheet) {
+  const fs::path path = folder_ / "sheet.txt";
+  const std::string oldSheet = CharacterSheetText(Soldier());
   for (auto save : {SaveCharacterAsText, SaveCharacterAsHtml}) {
-    const WriteResult result = save(Soldier(), full.string());
+    std::ofstream(path, std::ios::binary) << oldSheet;
+    WriteResult result;
+    {
+      testing::FileSizeLimit full(100);
+      result = save(Slayer(), path.string());
+    }
     EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Unable to write to /dev/full");
+    EXPECT_EQ(result.Error, "Unable to write to " + path.string());
+    EXPECT_EQ(testing::ReadBytes(path), oldSheet);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
   }
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// A low folder reaching up: the layering check must refuse this.
+#include "app/command.h"
