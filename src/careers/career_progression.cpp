@@ -47,9 +47,26 @@ void TakeAdvance(TCharacter& character, int characteristic) {
       character.StarterProfile[characteristic] + character.AdvanceScheme[characteristic];
 }
 
-void OfferToCompleteCareer(AppState& app) {
-  if (!IsCareerComplete(app.Character) && app.prompts.ConfirmYesNo(CompleteCareerQuestion))
-    CompleteCareer(app.Character);
+// Completes the career being left when the user wants to. Returns the career skills that a full
+// Skills list could not take (the user is told); the change of career keeps them.
+CodeList<CareerSkillSlots> OfferToCompleteCareer(AppState& app) {
+  if (IsCareerComplete(app.Character) || !app.prompts.ConfirmYesNo(CompleteCareerQuestion)) return {};
+  if (!CompleteCareer(app.Character)) TellSkillsFull(app);
+  return app.Character.CareerSkills;
+}
+
+// Puts back the career skills a completion could not fit, which entering a later career empties
+// away with the skills of the career left.
+void KeepCareerSkills(TCharacter& character, std::span<const Byte> kept) {
+  for (Byte skill : HeldCodes(kept))
+    if (!HasCode(skill, character.Skills)) AddCode(skill, character.CareerSkills, CareerSkillListCapacity);
+}
+
+// A skill never stands in both lists: one already held is no career skill.
+void LeaveOutHeldSkills(TCharacter& character) {
+  const CodeList<CareerSkillSlots> careerSkills = character.CareerSkills;
+  for (Byte skill : HeldCodes(careerSkills))
+    if (HasCode(skill, character.Skills)) RemoveCode(skill, character.CareerSkills);
 }
 
 // The religion an NPC Initiate follows, by race.
@@ -63,27 +80,33 @@ Byte InitiateReligionOfRace(Byte race) {
 }
 
 // The first career's skills are gained at once; a later career's become career skills to acquire.
-void GrantSkillsOfNewCareer(AppState& app) {
+// False when a full Skills list could not take a skill, which is then kept as a career skill.
+bool GrantSkillsOfNewCareer(AppState& app) {
   TCharacter& character = app.Character;
   const Byte career = character.Career;
+  bool allGained = true;
   if (IsFirstCareer(character)) {
-    GrantCareerSkills(app, career, character.IsNPC, character.Skills, SkillListCapacity);
-    if (IsPriestCareer(career))
-      GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills);
+    // Rolled into a list of their own first, so that a skill a full list refuses is not lost.
+    CodeList<SkillSlots> granted{};
+    GrantCareerSkills(app, career, character.IsNPC, granted, SkillListCapacity);
+    for (Byte skill : HeldCodes(granted))
+      if (!GainSkill(skill, character.Skills, character.CareerSkills)) allGained = false;
+    if (IsPriestCareer(career) &&
+        !GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills))
+      allGained = false;
     // The god's chosen skill is gained at once too.
-    if (const Byte chosen = character.CareerSkills[0]; chosen != 0) {
-      AddCode(chosen, character.Skills, SkillListCapacity);
-      RemoveCode(chosen, character.CareerSkills);
-    }
-    return;
+    if (const Byte chosen = character.CareerSkills[0];
+        chosen != 0 && !GainSkill(chosen, character.Skills, character.CareerSkills))
+      allGained = false;
+  } else {
+    character.CareerSkills.fill(0);
+    GrantCareerSkills(app, career, character.IsNPC, character.CareerSkills, CareerSkillListCapacity);
+    if (IsPriestCareer(career) &&
+        !GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills))
+      allGained = false;
   }
-  character.CareerSkills.fill(0);
-  GrantCareerSkills(app, career, character.IsNPC, character.CareerSkills, CareerSkillListCapacity);
-  if (IsPriestCareer(career))
-    GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills);
-  const CodeList<CareerSkillSlots> granted = character.CareerSkills;
-  for (Byte skill : granted)
-    if (HasCode(skill, character.Skills)) RemoveCode(skill, character.CareerSkills);
+  LeaveOutHeldSkills(character);
+  return allGained;
 }
 
 }  // namespace
@@ -103,14 +126,14 @@ bool IsCareerComplete(const TCharacter& character) {
   return character.CareerSkills[0] == 0;
 }
 
-void CompleteCareer(TCharacter& character) {
+bool CompleteCareer(TCharacter& character) {
   for (int i = 0; i < ProfileSize; ++i)
     if (HasAdvanceLeft(character, i)) TakeAdvance(character, i);
-  for (Byte skill : character.CareerSkills) {
-    if (skill == 0) break;
-    AddCode(skill, character.Skills, SkillListCapacity);
-  }
-  character.CareerSkills.fill(0);
+  const CodeList<CareerSkillSlots> careerSkills = character.CareerSkills;
+  bool allGained = true;
+  for (Byte skill : HeldCodes(careerSkills))
+    if (!GainSkill(skill, character.Skills, character.CareerSkills)) allGained = false;
+  return allGained;
 }
 
 void GrantCareerSkills(AppState& app, Byte career, bool byDice, std::span<Byte> list, std::size_t capacity) {
@@ -182,10 +205,11 @@ std::string ChangeCareerQuestion(Byte from, Byte to) {
 
 void ChangeCareer(AppState& app, Byte career, bool confirm) {
   TCharacter& character = app.Character;
+  CodeList<CareerSkillSlots> unfitted{};
   if (confirm) {
     if (!app.prompts.ConfirmYesNo(ChangeCareerQuestion(character.Career, career))) return;
     if (MayBePoacher(career, character.Alignment)) career = ChooseGamekeeperOrPoacher(app, false);
-    OfferToCompleteCareer(app);
+    unfitted = OfferToCompleteCareer(app);
   }
   AddCode(character.Career, character.CareerPath, CareerPathCapacity);
   character.Career = career;
@@ -194,7 +218,8 @@ void ChangeCareer(AppState& app, Byte career, bool confirm) {
   // Advances already taken count against the new scheme: advances do not add up across careers.
   character.AdvanceScheme = CareerAdvanceScheme(career);
   ChooseInitiateReligion(app);
-  GrantSkillsOfNewCareer(app);
+  if (!GrantSkillsOfNewCareer(app)) TellSkillsFull(app);
+  KeepCareerSkills(character, unfitted);
   SetSocialLevel(app);
 }
 
@@ -240,9 +265,10 @@ void ChangeCareerClass(AppState& app, Byte careerClass) {
   const Byte realm = RealmOf(character.Birthplace);
   if (careerClass == character.CareerClass) {
     if (!app.prompts.ConfirmYesNo(NewBasicCareerQuestion(careerClass))) return;
-    OfferToCompleteCareer(app);
+    const CodeList<CareerSkillSlots> unfitted = OfferToCompleteCareer(app);
     PickBasicCareer(app, careerClass, character.Career, character.Race, realm);
     ChangeCareer(app, character.Career, false);
+    KeepCareerSkills(character, unfitted);
     return;
   }
   const bool hadClass = character.CareerClass < NoCareerClass;
@@ -250,17 +276,18 @@ void ChangeCareerClass(AppState& app, Byte careerClass) {
   character.CareerClass = careerClass;
   // A character without a class never had the random starting skills of one.
   if (!hadClass) StartingSkillsStep(app);
-  OfferToCompleteCareer(app);
+  const CodeList<CareerSkillSlots> unfitted = OfferToCompleteCareer(app);
   if (app.prompts.ConfirmYesNo(RandomBasicCareerQuestion)) {
     PickBasicCareer(app, careerClass, character.Career, character.Race, realm);
     ChangeCareer(app, character.Career, false);
-    return;
+  } else {
+    // The rules' way: a career rolled on the tables, as for a random NPC.
+    const bool wasNpc = character.IsNPC;
+    character.IsNPC = true;
+    ChooseBasicCareer(app);
+    character.IsNPC = wasNpc;
   }
-  // The rules' way: a career rolled on the tables, as for a random NPC.
-  const bool wasNpc = character.IsNPC;
-  character.IsNPC = true;
-  ChooseBasicCareer(app);
-  character.IsNPC = wasNpc;
+  KeepCareerSkills(character, unfitted);
 }
 
 void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {

@@ -24,8 +24,9 @@ bool IsFirstCareer(const TCharacter& character);
 // True for no career, or when every advance is taken and no career skill is left to acquire.
 bool IsCareerComplete(const TCharacter& character);
 
-// Takes every remaining advance and acquires every remaining career skill.
-void CompleteCareer(TCharacter& character);
+// Takes every remaining advance and acquires every remaining career skill. False when a full
+// Skills list could not take one: the skills it refused stay career skills.
+bool CompleteCareer(TCharacter& character);
 
 // Rolls each skill of the career's list (1D100 against its chance) into the list, then replaces
 // the choice placeholder.

@@ -201,16 +201,33 @@ void StartingSkillsStep(AppState& app) {
   GrantStartingSkills(app, character.Race, character.CareerClass, character.Age, character.IsNPC, character.Skills);
 }
 
-void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
+bool GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
                          std::span<Byte> careerSkills) {
   ReligiousSkills granted = ReligiousSkillsOf(app, race, career, god, skills, careerSkills);
-  if (granted.AtOnce != 0) AddCode(granted.AtOnce, skills, SkillListCapacity);
+  const bool gainedAtOnce = granted.AtOnce == 0 || GainSkill(granted.AtOnce, skills, careerSkills);
   std::erase_if(granted.Candidates, [&](Byte skill) { return HasCode(skill, skills); });
-  if (granted.Candidates.empty()) return;
+  if (granted.Candidates.empty()) return gainedAtOnce;
   Byte chosen = granted.Candidates.front();
   // Asked in random-NPC mode too: the god's gift is the player's choice.
   if (granted.Candidates.size() > 1) chosen = PickSkill(app, ReligiousSkillPrompt, granted.Candidates);
   AddCode(chosen, careerSkills, CareerSkillListCapacity);
+  return gainedAtOnce;
+}
+
+bool GainSkill(Byte skill, std::span<Byte> skills, std::span<Byte> careerSkills) {
+  if (!HasCode(skill, skills) && !AddCode(skill, skills, SkillListCapacity)) {
+    AddCode(skill, careerSkills, CareerSkillListCapacity);
+    return false;
+  }
+  RemoveCode(skill, careerSkills);
+  return true;
+}
+
+void TellSkillsFull(AppState& app) {
+  if (app.Character.IsNPC)
+    app.prompts.Warning(SkillsFullMessage);
+  else
+    app.prompts.Information(SkillsFullMessage);
 }
 
 AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
@@ -218,16 +235,12 @@ AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
   if (selectedSkill <= 0 || selectedSkill > 255) return AcquireOutcome::NotACareerSkill;
   const Byte skill = static_cast<Byte>(selectedSkill);
   if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
-  AcquireOutcome outcome = AcquireOutcome::AlreadyHeld;
-  if (!HasCode(skill, character.Skills)) {
-    if (!AddCode(skill, character.Skills, SkillListCapacity)) {
-      app.prompts.Information(SkillsFullMessage);
-      return AcquireOutcome::SkillsFull;
-    }
-    outcome = AcquireOutcome::Acquired;
+  const bool held = HasCode(skill, character.Skills);
+  if (!GainSkill(skill, character.Skills, character.CareerSkills)) {
+    app.prompts.Information(SkillsFullMessage);
+    return AcquireOutcome::SkillsFull;
   }
-  RemoveCode(skill, character.CareerSkills);
-  return outcome;
+  return held ? AcquireOutcome::AlreadyHeld : AcquireOutcome::Acquired;
 }
 
 std::optional<std::string> SelectedSkillDescription(int selectedSkill) {

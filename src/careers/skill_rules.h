@@ -52,9 +52,15 @@ void StartingSkillsStep(AppState& app);
 
 // The skills a priest's god brings on entering the career (Initiate 65 or a Cleric level): one may
 // go straight into `skills`, the candidates not yet held go into `careerSkills` (a picker when
-// there are two or more).
-void GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
+// there are two or more). False when a full `skills` could not take the skill it brings at once,
+// which is then kept in `careerSkills`.
+bool GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::span<Byte> skills,
                          std::span<Byte> careerSkills);
+
+// Gains the skill: it goes into `skills` and out of `careerSkills`. A skill that a full `skills`
+// cannot take goes into `careerSkills` (or stays there), to be acquired later, so it is never
+// lost; then the result is false.
+bool GainSkill(Byte skill, std::span<Byte> skills, std::span<Byte> careerSkills);
 
 enum class AcquireOutcome {
   NotACareerSkill,  // no selection, or a code not in CareerSkills: nothing changes
@@ -65,6 +71,11 @@ enum class AcquireOutcome {
 
 inline constexpr const char* SkillsFullMessage =
     "This character already has as many skills as the sheet can hold.\rNo further skill can be acquired.";
+
+// Tells that a skill was kept back because Skills is full, with the message Acquire Skill shows:
+// as information for a player's character, as a warning for an NPC (which the command line
+// reports).
+void TellSkillsFull(AppState& app);
 
 // Acquire Skill with the skill code of the selected career-skills entry (-1: no selection).
 AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill);

@@ -13,7 +13,12 @@ int Dice::RollDice(int count, int sides) {
 RandomDice::RandomDice(std::uint32_t seed) : generator_(seed) {}
 
 int RandomDice::RollDie(int sides) {
-  if (sides <= 1) return 1;
+  // Every die takes one draw, a one-sided die too: a distribution over a single value may return
+  // without drawing, and the dice that follow would then see another stream.
+  if (sides <= 1) {
+    generator_.discard(1);
+    return 1;
+  }
   std::uniform_int_distribution<int> face(0, sides - 1);
   return face(generator_) + 1;
 }

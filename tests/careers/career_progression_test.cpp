@@ -139,6 +139,79 @@ TEST(ChooseCareerExit, LeavingWithACareerSkillLeftLosesItOrCompletesTheCareer) {
   }
 }
 
+std::vector<Byte> Joined(std::vector<Byte> first, const std::vector<Byte>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// With 74 skills no career skill may vanish: what Skills cannot take stays a career skill, and the
+// user is told (an NPC by a warning). Answering No forfeits the career skills of a later career
+// left, as the rules say, but a return to the first career keeps them.
+TEST(ChangeCareer, AFullSkillListKeepsEveryCareerSkill) {
+  struct Case {
+    const char* name;
+    Byte first, from, to;
+    bool complete, npc;
+    std::vector<Byte> left;          // career skills of the career left
+    std::vector<Byte> careerSkills;  // after the change
+    int tells;
+  };
+  const std::vector<Byte> bountyHunter = CareerSkillsOf(CareerBountyHunter);
+  const std::vector<Byte> trader = CareerSkillsOf(CareerTrader);
+  const std::vector<Byte> fenceLeft = {SkillBribery, SkillGemCutting};
+  const Case cases[] = {
+      {"later career, completed", CareerWatchman, CareerWatchman, CareerBountyHunter, true, false, {SkillSwim},
+       Joined(bountyHunter, {SkillSwim}), 1},
+      {"later career of an NPC, completed", CareerWatchman, CareerWatchman, CareerBountyHunter, true, true,
+       {SkillSwim}, Joined(bountyHunter, {SkillSwim}), 1},
+      // Told twice: once for completing the Fence, once for entering the Trader again.
+      {"first career again, completed", CareerTrader, CareerFence, CareerTrader, true, false, fenceLeft,
+       Joined(fenceLeft, trader), 2},
+      {"first career again, not completed", CareerTrader, CareerFence, CareerTrader, false, false, fenceLeft,
+       Joined(fenceLeft, trader), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    TCharacter& character = rig.app.Character;
+    rig.InCareer(Academic, c.first, c.from, false);
+    character.IsNPC = c.npc;
+    character.Skills = testing::FullSkillsWithout(Joined(CareerSkillsOf(c.to), c.left));
+    const auto fullSkills = character.Skills;
+    for (Byte skill : c.left) AddCode(skill, character.CareerSkills, CareerSkillListCapacity);
+    rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(c.from, c.to), true)
+        .ExpectConfirmYesNo(CompleteCareerQuestion, c.complete);
+    for (int told = 0; told < c.tells; ++told) {
+      if (c.npc)
+        rig.prompts.ExpectWarning(SkillsFullMessage);
+      else
+        rig.prompts.ExpectInformation(SkillsFullMessage);
+    }
+    PushCareerEntry(rig.dice, c.to);
+    ChangeCareer(rig.app, c.to, true);
+    rig.dice.Discard();
+    EXPECT_EQ(character.Skills, fullSkills);
+    EXPECT_EQ(UsedCodes(character.CareerSkills), c.careerSkills);
+  }
+}
+
+// Trader -> Fence -> Trader: the Fence's Numismatics and Super Numerate, not acquired, are the
+// Trader's skills too, and returning to the first career gains them at once.
+TEST(ChangeCareer, ReturningToTheFirstCareerLeavesNoSkillInBothLists) {
+  Rig rig;
+  TCharacter& character = rig.app.Character;
+  rig.InCareer(Academic, CareerTrader, CareerFence, false);
+  character.Skills = {SkillHaggle, SkillEvaluate, SkillReadWrite};
+  character.CareerSkills = {SkillNumismatics, SkillSuperNumerate};
+  rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerFence, CareerTrader), true)
+      .ExpectConfirmYesNo(CompleteCareerQuestion, false);
+  PushCareerEntry(rig.dice, CareerTrader);
+  ChangeCareer(rig.app, CareerTrader, true);
+  rig.dice.Discard();
+  EXPECT_EQ(UsedCodes(character.Skills), CareerSkillsOf(CareerTrader));
+  EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
+}
+
 TEST(ChooseCareerExit, NeutralCharacterChoosingGamekeeperMayBecomePoacher) {
   Rig rig;
   rig.InCareer(Warrior, CareerOutlaw, CareerOutlaw, true);
@@ -321,6 +394,35 @@ TEST(ChangeCareer, FirstCareerPriestGainsTheGodsSkillsAtOnce) {
   EXPECT_EQ(CodeCount(morrWithout.app.Character.CareerSkills), 0u);
 }
 
+TEST(ChangeCareer, FirstCareerIntoAFullSkillListKeepsItsSkillsAndTheGodsAsCareerSkills) {
+  struct Case {
+    Byte god;
+    Byte gift;  // Mórr's one candidate is chosen; Manann gives Swim at once
+    bool npc;
+  } cases[] = {{Morr, SkillDivining, false}, {Manann, SkillSwim, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(GodText(c.god));
+    Rig rig;
+    TCharacter& character = rig.app.Character;
+    character.IsNPC = c.npc;
+    character.CareerClass = Academic;
+    character.Career = CareerInitiate;  // as the basic-career step writes it
+    character.Religion = c.god;
+    const std::vector<Byte> initiate = CareerSkillsOf(CareerInitiate);
+    character.Skills = testing::FullSkillsWithout(Joined(initiate, {c.gift}));
+    const auto fullSkills = character.Skills;
+    if (c.npc)
+      rig.prompts.ExpectWarning(SkillsFullMessage);
+    else
+      rig.prompts.ExpectInformation(SkillsFullMessage);
+    PushCareerEntry(rig.dice, CareerInitiate);
+    ChangeCareer(rig.app, CareerInitiate, false);
+    rig.dice.Discard();
+    EXPECT_EQ(character.Skills, fullSkills);
+    EXPECT_EQ(UsedCodes(character.CareerSkills), Joined(initiate, {c.gift}));
+  }
+}
+
 TEST(ChangeCareer, WitchhunterBecomingInitiateGetsTheSkillsNotHeldAsCareerSkills) {
   Rig rig;
   TCharacter& character = rig.app.Character;
@@ -456,6 +558,22 @@ TEST(ChangeCareerClass, SameClassOffersEveryOtherBasicCareer) {
   EXPECT_EQ(character.Career, CareerWatchman);
   EXPECT_EQ(character.CareerPathText, "Soldier -> Watchman");
   EXPECT_EQ(UsedCodes(character.CareerSkills), Without(CareerSkillsOf(CareerWatchman), character.Skills));
+}
+
+TEST(ChangeCareerClass, ANewBasicCareerKeepsTheCareerSkillsAFullListCouldNotTake) {
+  Rig rig;
+  TCharacter& character = rig.app.Character;
+  rig.InCareer(Warrior, CareerSoldier, CareerSoldier, false);
+  character.Skills = testing::FullSkillsWithout(Joined(CareerSkillsOf(CareerWatchman), {SkillSwim}));
+  character.CareerSkills = {SkillSwim};
+  rig.prompts.ExpectConfirmYesNo(NewBasicCareerQuestion(Warrior), true)
+      .ExpectConfirmYesNo(CompleteCareerQuestion, true)
+      .ExpectInformation(SkillsFullMessage)
+      .ExpectPickCode(BasicCareerPickerTitle(Warrior), BasicCareerPickerPrompt(Warrior), CareerWatchman);
+  PushCareerEntry(rig.dice, CareerWatchman);
+  ChangeCareerClass(rig.app, Warrior);
+  rig.dice.Discard();
+  EXPECT_EQ(UsedCodes(character.CareerSkills), Joined(CareerSkillsOf(CareerWatchman), {SkillSwim}));
 }
 
 TEST(ChangeCareerClass, CharacterWithoutClassGetsStartingSkillsThenPicksAFirstCareer) {

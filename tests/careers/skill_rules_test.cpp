@@ -262,6 +262,22 @@ TEST(GrantReligiousSkill, TaalClericWithEveryRangerSkillHeldGetsNothing) {
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
 }
 
+TEST(GrantReligiousSkill, AFullSkillListKeepsTheSkillGivenAtOnceAsACareerSkill) {
+  Rig rig;
+  TCharacter& character = rig.app.Character;
+  const std::vector<Byte> candidates = {SkillDisarm, SkillDodgeBlow, SkillFrenziedAttack, SkillStrikeMightyBlow,
+                                        SkillWrestling};
+  std::vector<Byte> leftOut = candidates;
+  leftOut.push_back(SkillCharmAnimalWolf);
+  character.Skills = testing::FullSkillsWithout(leftOut);
+  const auto fullSkills = character.Skills;
+  rig.prompts.ExpectPickCode(SkillPickerTitle, ReligiousSkillPrompt, SkillWrestling, SkillEntries(candidates));
+  EXPECT_FALSE(
+      GrantReligiousSkill(rig.app, Human, CareerClericLevel1, Ulric, character.Skills, character.CareerSkills));
+  EXPECT_EQ(character.Skills, fullSkills);
+  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillCharmAnimalWolf, SkillWrestling}));
+}
+
 TEST(AcquireCareerSkill, MovesTheSelectedSkillToTheEndOfSkills) {
   Rig rig;
   TCharacter& character = rig.app.Character;
@@ -287,9 +303,7 @@ TEST(AcquireCareerSkill, NeitherRepeatsAHeldSkillNorLosesOneToAFullList) {
   EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillMining}));
   EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
 
-  character.Skills = {};
-  for (int code = 2; CodeCount(character.Skills) < SkillListCapacity; ++code)
-    if (code != SkillDisarm) AddCode(static_cast<Byte>(code), character.Skills, SkillListCapacity);
+  character.Skills = testing::FullSkillsWithout({SkillDisarm});
   const auto fullSkills = character.Skills;
   rig.prompts.ExpectInformation(SkillsFullMessage);
   EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::SkillsFull);

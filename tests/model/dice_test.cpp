@@ -49,6 +49,15 @@ TEST(RollDice, SameSeedSameRolls) {
   for (int roll = 0; roll < 100; ++roll) EXPECT_EQ(first.RollDice(1, 1000), second.RollDice(1, 1000));
 }
 
+// Every die takes one draw, a one-sided die too: after three one-sided dice the rolls go on as
+// after three two-sided dice (a two-sided face needs exactly one draw).
+TEST(RollDice, AOneSidedDieTakesItsDrawLikeAnyOther) {
+  RandomDice oneSided(2024), twoSided(2024);
+  EXPECT_EQ(oneSided.RollDice(3, 1), 3);
+  twoSided.RollDice(3, 2);
+  for (int roll = 0; roll < 20; ++roll) EXPECT_EQ(oneSided.RollDice(1, 1000), twoSided.RollDice(1, 1000)) << roll;
+}
+
 TEST(Seed, TimeOfDayFormula) {
   EXPECT_EQ(SeedFromTimeOfDay(0, 0, 0, 0), 0u);
   EXPECT_EQ(SeedFromTimeOfDay(0, 0, 1, 5), 1005u);

@@ -1,6 +1,7 @@
 #pragma once
-// Code lists as vectors, so tests can compare them whole.
+// Code lists as vectors, so tests can compare them whole, and a skill list with no room left.
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,16 @@ namespace kilnmark::testing {
 inline std::vector<Byte> UsedCodes(std::span<const Byte> list) {
   const auto held = HeldCodes(list);
   return {held.begin(), held.end()};
+}
+
+// A Skills list holding all the 74 codes it can, from the first code after the choice
+// placeholder, none of them one of `leftOut`.
+inline CodeList<SkillSlots> FullSkillsWithout(const std::vector<Byte>& leftOut) {
+  CodeList<SkillSlots> skills{};
+  for (int code = 2; CodeCount(skills) < SkillSlots - 1; ++code)
+    if (std::find(leftOut.begin(), leftOut.end(), code) == leftOut.end())
+      AddCode(static_cast<Byte>(code), skills, SkillSlots - 1);
+  return skills;
 }
 
 }  // namespace kilnmark::testing

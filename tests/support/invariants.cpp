@@ -40,7 +40,7 @@ void CheckRelations(const char* name, const std::array<TRelation, N>& slots, std
 
 }  // namespace
 
-std::vector<std::string> BrokenInvariants(const TCharacter& c) {
+std::vector<std::string> BrokenRecordInvariants(const TCharacter& c) {
   std::vector<std::string> broken;
   const auto expect = [&](bool holds, const std::string& rule) {
     if (!holds) broken.push_back(rule);
@@ -59,6 +59,8 @@ std::vector<std::string> BrokenInvariants(const TCharacter& c) {
   CheckCodeList("Languages", c.Languages, broken);
   CheckCodeList("Skills", c.Skills, broken);
   CheckCodeList("CareerSkills", c.CareerSkills, broken);
+  for (Byte skill : HeldCodes(c.CareerSkills))
+    expect(!HasCode(skill, c.Skills), "skill " + std::to_string(skill) + " stands in Skills and CareerSkills");
   CheckRelations("Siblings", c.Siblings, broken);
   CheckRelations("Children", c.Children, broken);
 
@@ -73,13 +75,20 @@ std::vector<std::string> BrokenInvariants(const TCharacter& c) {
     expect(CodeCount(c.CareerPath) == 0 && c.CareerPathText.empty(), "no career but a career path");
     expect(CodeCount(c.CareerSkills) == 0, "no career but career skills");
   } else {
-    expect(HasCode(c.Career, c.CareerPath), "current career missing from the career path");
+    expect(c.CareerPath[0] != 0, "a career but no first career in the career path");
     expect(c.CareerPathText.size() >= CareerName(c.Career).size() &&
                c.CareerPathText.compare(c.CareerPathText.size() - CareerName(c.Career).size(), std::string::npos,
                                         CareerName(c.Career)) == 0,
            "career path text does not end with the current career");
   }
   if (c.CareerClass == NoCareerClass) expect(c.Career == 0, "a career without a career class");
+  return broken;
+}
+
+std::vector<std::string> BrokenInvariants(const TCharacter& c) {
+  std::vector<std::string> broken = BrokenRecordInvariants(c);
+  if (c.Career != 0 && !HasCode(c.Career, c.CareerPath))
+    broken.push_back("current career missing from the career path");
   return broken;
 }
 

@@ -8,6 +8,11 @@
 
 namespace kilnmark::testing {
 
+// Rules every record keeps, after generation and after any later command (career changes,
+// advances, acquired skills).
+std::vector<std::string> BrokenRecordInvariants(const TCharacter& character);
+
+// Those, and the rules of a character just generated, whose career is its first.
 std::vector<std::string> BrokenInvariants(const TCharacter& character);
 
 }  // namespace kilnmark::testing
