@@ -35,18 +35,6 @@ const SkillChoiceRule* SkillChoiceRuleOf(Byte career) {
   return nullptr;
 }
 
-// True while the advances taken of the characteristic fall short of the current scheme.
-bool HasAdvanceLeft(const TCharacter& character, int characteristic) {
-  return character.AdvancesTaken[characteristic] < character.AdvanceScheme[characteristic];
-}
-
-// An advance is always taken whole: the characteristic goes to its starting value plus the scheme.
-void TakeAdvance(TCharacter& character, int characteristic) {
-  character.AdvancesTaken[characteristic] = character.AdvanceScheme[characteristic];
-  character.CurrentProfile[characteristic] =
-      character.StarterProfile[characteristic] + character.AdvanceScheme[characteristic];
-}
-
 // Completes the career being left when the user wants to. Returns the career skills that a full
 // Skills list could not take (the user is told); the change of career keeps them.
 CodeList<CareerSkillSlots> OfferToCompleteCareer(AppState& app) {
@@ -81,14 +69,14 @@ Byte InitiateReligionOfRace(Byte race) {
 
 // The first career's skills are gained at once; a later career's become career skills to acquire.
 // False when a full Skills list could not take a skill, which is then kept as a career skill.
-bool GrantSkillsOfNewCareer(AppState& app) {
+bool GrantSkillsOfNewCareer(AppState& app, bool byDice) {
   TCharacter& character = app.Character;
   const Byte career = character.Career;
   bool allGained = true;
   if (IsFirstCareer(character)) {
     // Rolled into a list of their own first, so that a skill a full list refuses is not lost.
     CodeList<SkillSlots> granted{};
-    GrantCareerSkills(app, career, character.IsNPC, granted, SkillListCapacity);
+    GrantCareerSkills(app, career, byDice, granted, SkillListCapacity);
     for (Byte skill : HeldCodes(granted))
       if (!GainSkill(skill, character.Skills, character.CareerSkills)) allGained = false;
     if (IsPriestCareer(career) &&
@@ -100,7 +88,7 @@ bool GrantSkillsOfNewCareer(AppState& app) {
       allGained = false;
   } else {
     character.CareerSkills.fill(0);
-    GrantCareerSkills(app, career, character.IsNPC, character.CareerSkills, CareerSkillListCapacity);
+    GrantCareerSkills(app, career, byDice, character.CareerSkills, CareerSkillListCapacity);
     if (IsPriestCareer(career) &&
         !GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills))
       allGained = false;
@@ -110,6 +98,16 @@ bool GrantSkillsOfNewCareer(AppState& app) {
 }
 
 }  // namespace
+
+bool HasAdvanceLeft(const TCharacter& character, int characteristic) {
+  return character.AdvancesTaken[characteristic] < character.AdvanceScheme[characteristic];
+}
+
+void TakeAdvance(TCharacter& character, int characteristic) {
+  character.AdvancesTaken[characteristic] = character.AdvanceScheme[characteristic];
+  character.CurrentProfile[characteristic] =
+      character.StarterProfile[characteristic] + character.AdvanceScheme[characteristic];
+}
 
 bool IsPriestCareer(Byte career) {
   return career == CareerInitiate || (career >= FirstClericLevel && career <= LastClericLevel);
@@ -177,10 +175,10 @@ std::string DeityAlignmentQuestion(Byte god, Byte alignment) {
          "Do you want to continue?";
 }
 
-void ChooseInitiateReligion(AppState& app) {
+void ChooseInitiateReligion(AppState& app, bool byDice) {
   TCharacter& character = app.Character;
   if (character.Career != CareerInitiate || character.Religion != NoReligion) return;
-  if (character.IsNPC) {
+  if (byDice) {
     character.Religion = InitiateReligionOfRace(character.Race);
     return;
   }
@@ -204,6 +202,10 @@ std::string ChangeCareerQuestion(Byte from, Byte to) {
 }
 
 void ChangeCareer(AppState& app, Byte career, bool confirm) {
+  ChangeCareer(app, career, confirm, app.Character.IsNPC);
+}
+
+void ChangeCareer(AppState& app, Byte career, bool confirm, bool byDice) {
   TCharacter& character = app.Character;
   CodeList<CareerSkillSlots> unfitted{};
   if (confirm) {
@@ -217,23 +219,10 @@ void ChangeCareer(AppState& app, Byte career, bool confirm) {
   character.CareerPathText += CareerName(career);
   // Advances already taken count against the new scheme: advances do not add up across careers.
   character.AdvanceScheme = CareerAdvanceScheme(career);
-  ChooseInitiateReligion(app);
-  if (!GrantSkillsOfNewCareer(app)) TellSkillsFull(app);
+  ChooseInitiateReligion(app, byDice);
+  if (!GrantSkillsOfNewCareer(app, byDice)) TellSkillsFull(app);
   KeepCareerSkills(character, unfitted);
   SetSocialLevel(app);
-}
-
-AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
-  AdvanceOutcome outcome;
-  if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return outcome;
-  outcome.Confirmed = true;
-  TCharacter& character = app.Character;
-  for (int i = 0; i < ProfileSize; ++i) {
-    if (!ticked[i] || !HasAdvanceLeft(character, i)) continue;
-    TakeAdvance(character, i);
-    outcome.Raised[i] = true;
-  }
-  return outcome;
 }
 
 std::vector<PickerEntry> CareerExitEntries(const TCharacter& character) {
@@ -241,13 +230,6 @@ std::vector<PickerEntry> CareerExitEntries(const TCharacter& character) {
   for (Byte exit : CareerExitsFor(character.Career, character.Race, character.CareerPath))
     if (exit != 0) entries.push_back({CareerName(exit), exit});
   return entries;
-}
-
-bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
-  if (selectedCareer <= NoCareer || selectedCareer > LastCareerCode) return false;
-  ChangeCareer(app, static_cast<Byte>(selectedCareer), true);
-  view.DisplayCharacter();
-  return true;
 }
 
 std::string ChangeCareerClassQuestion(Byte from, Byte to) {
@@ -282,19 +264,9 @@ void ChangeCareerClass(AppState& app, Byte careerClass) {
     ChangeCareer(app, character.Career, false);
   } else {
     // The rules' way: a career rolled on the tables, as for a random NPC.
-    const bool wasNpc = character.IsNPC;
-    character.IsNPC = true;
-    ChooseBasicCareer(app);
-    character.IsNPC = wasNpc;
+    EnterRolledBasicCareer(app, /*byDice=*/true);
   }
   KeepCareerSkills(character, unfitted);
-}
-
-void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {
-  if (selectedClass < 0 || selectedClass >= NoCareerClass) return;
-  ChangeCareerClass(app, static_cast<Byte>(selectedClass));
-  view.ClearCharacterDisplay();
-  view.DisplayCharacter();
 }
 
 }  // namespace kilnmark

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/app_state.h"
-#include "generation/character_view.h"
+#include "model/app_state.h"
 #include "model/character.h"
 
 namespace kilnmark {
@@ -17,12 +16,21 @@ namespace kilnmark {
 // Makes the career the current one; with confirm (a change through the exits) asks first, may
 // turn a Gamekeeper into a Poacher, and offers to complete the career being left.
 void ChangeCareer(AppState& app, Byte career, bool confirm);
+// The same with the entry's choices (skills, an Initiate's god) rolled when byDice, else asked;
+// the form above rolls them for an NPC.
+void ChangeCareer(AppState& app, Byte career, bool confirm, bool byDice);
 
 // True when the current career equals the first code of the career path.
 bool IsFirstCareer(const TCharacter& character);
 
 // True for no career, or when every advance is taken and no career skill is left to acquire.
 bool IsCareerComplete(const TCharacter& character);
+
+// True while the advances taken of the characteristic fall short of the current scheme.
+bool HasAdvanceLeft(const TCharacter& character, int characteristic);
+
+// An advance is always taken whole: the characteristic goes to its starting value plus the scheme.
+void TakeAdvance(TCharacter& character, int characteristic);
 
 // Takes every remaining advance and acquires every remaining career skill. False when a full
 // Skills list could not take one: the skills it refused stay career skills.
@@ -38,33 +46,15 @@ void ResolveCareerSkillChoice(AppState& app, Byte career, bool byDice, std::size
 // Initiate and the four Cleric levels.
 bool IsPriestCareer(Byte career);
 
-// An Initiate without a religion gets one: by race for a random NPC, else from the religion
+// An Initiate without a religion gets one: by race when byDice, else from the religion
 // picker, asked again until a god is accepted with the alignment it brings.
-void ChooseInitiateReligion(AppState& app);
-
-// The Advance command over the characteristics the window has ticked.
-struct AdvanceOutcome {
-  bool Confirmed = false;                   // false: nothing changed and the ticks stay
-  std::array<bool, ProfileSize> Raised{};   // characteristics whose current and taken cells changed
-};
-// On Yes every ticked characteristic with advance left goes to its starting value plus the whole
-// scheme; the window then unticks every ticked box, redraws the raised cells and, when M was
-// raised, the movement rates.
-AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked);
+void ChooseInitiateReligion(AppState& app, bool byDice);
 
 // Entries for the career exits box: the name and code of every exit offered, in slot order.
 std::vector<PickerEntry> CareerExitEntries(const TCharacter& character);
 
-// An entry chosen in the exits box (its career code; -1: none): changes career with confirmation
-// and shows the record again. True when an entry was chosen, so the window lists the new exits.
-bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer);
-
 // The change of career class (0 to 3), or a new basic career of the same class.
 void ChangeCareerClass(AppState& app, Byte careerClass);
-
-// A class chosen in the class box (-1: none): the class change, then the window shows the
-// record afresh.
-void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass);
 
 // Texts.
 std::string ChangeCareerQuestion(Byte from, Byte to);
@@ -75,7 +65,6 @@ inline constexpr const char* CompleteCareerQuestion =
     "This character has not completed their\rcurrent career.  Complete it now?";
 inline constexpr const char* RandomBasicCareerQuestion =
     "According to the rules a random basic career from the\rnew class should be taken.  Would you rather pick one?";
-inline constexpr const char* TakeAdvancesQuestion = "Are you sure that you want\rto take the marked advances?";
 inline constexpr const char* ReligionPickerTitle = "Select a religion from the list";
 inline constexpr const char* ReligionPickerPrompt =
     "As an Initiate, the character\rneeds a religion to follow.\rPlease pick one.";

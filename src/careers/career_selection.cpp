@@ -77,17 +77,22 @@ void ChooseBasicCareer(AppState& app) {
     character.Career = NoCareer;
     return;
   }
-  const Byte realm = RealmOf(character.Birthplace);
-  if (!character.IsNPC && !app.Options.RandomCareer) {
-    PickBasicCareer(app, character.CareerClass, character.Career, character.Race, realm);
-  } else {
-    const Byte rolled = BasicCareerForRoll(character.CareerClass, character.Race, realm, app.Roll(1, 100));
-    // Only a character being generated as an NPC refines by dice; a character who already had a
-    // career (a class change rolling its new career) still chooses.
-    const bool byDice = character.IsNPC && character.CareerPathText.empty();
-    character.Career = RefineBasicCareer(app, rolled, byDice);
+  if (character.IsNPC || app.Options.RandomCareer) {
+    EnterRolledBasicCareer(app, character.IsNPC);
+    return;
   }
+  PickBasicCareer(app, character.CareerClass, character.Career, character.Race, RealmOf(character.Birthplace));
   ChangeCareer(app, character.Career, false);
+}
+
+void EnterRolledBasicCareer(AppState& app, bool byDice) {
+  TCharacter& character = app.Character;
+  const Byte rolled =
+      BasicCareerForRoll(character.CareerClass, character.Race, RealmOf(character.Birthplace), app.Roll(1, 100));
+  // Only a character without a career before refines by dice; a character who already had one
+  // (a class change rolling its new career) still chooses.
+  character.Career = RefineBasicCareer(app, rolled, byDice && character.CareerPathText.empty());
+  ChangeCareer(app, character.Career, false, byDice);
 }
 
 std::vector<PickerEntry> BasicCareerEntries(Byte careerClass, Byte career, Byte race, Byte realm) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/character.h"
 
 namespace kilnmark {
@@ -35,6 +35,10 @@ Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll);
 // Generation step (and the random branch of a class change): the basic career of the class,
 // rolled or picked, refined and entered with ChangeCareer; no career for no class.
 void ChooseBasicCareer(AppState& app);
+
+// A basic career of the record's class rolled on the tables (1D100) and entered; with byDice
+// every further choice of the entry (refinement, skills, an Initiate's god) is rolled too.
+void EnterRolledBasicCareer(AppState& app, bool byDice);
 
 // The picker's entries for the class: its basic careers open to the race, without `career`,
 // with the list rules of a first career and of the Wasteland.

@@ -230,19 +230,6 @@ void TellSkillsFull(AppState& app) {
     app.prompts.Information(SkillsFullMessage);
 }
 
-AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
-  TCharacter& character = app.Character;
-  if (selectedSkill <= 0 || selectedSkill > 255) return AcquireOutcome::NotACareerSkill;
-  const Byte skill = static_cast<Byte>(selectedSkill);
-  if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
-  const bool held = HasCode(skill, character.Skills);
-  if (!GainSkill(skill, character.Skills, character.CareerSkills)) {
-    app.prompts.Information(SkillsFullMessage);
-    return AcquireOutcome::SkillsFull;
-  }
-  return held ? AcquireOutcome::AlreadyHeld : AcquireOutcome::Acquired;
-}
-
 std::optional<std::string> SelectedSkillDescription(int selectedSkill) {
   if (selectedSkill < 0 || selectedSkill >= SkillCount) return std::nullopt;
   return std::string(SkillDescription(static_cast<Byte>(selectedSkill)));

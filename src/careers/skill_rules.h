@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/character.h"
 
 namespace kilnmark {
@@ -62,13 +62,6 @@ bool GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::s
 // lost; then the result is false.
 bool GainSkill(Byte skill, std::span<Byte> skills, std::span<Byte> careerSkills);
 
-enum class AcquireOutcome {
-  NotACareerSkill,  // no selection, or a code not in CareerSkills: nothing changes
-  Acquired,         // moved from CareerSkills to the end of Skills
-  AlreadyHeld,      // already in Skills: only taken out of CareerSkills
-  SkillsFull,       // Skills holds all it can: the user is told, nothing changes, no skill is lost
-};
-
 inline constexpr const char* SkillsFullMessage =
     "This character already has as many skills as the sheet can hold.\rNo further skill can be acquired.";
 
@@ -76,9 +69,6 @@ inline constexpr const char* SkillsFullMessage =
 // as information for a player's character, as a warning for an NPC (which the command line
 // reports).
 void TellSkillsFull(AppState& app);
-
-// Acquire Skill with the skill code of the selected career-skills entry (-1: no selection).
-AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill);
 
 // The description to show for the clicked entry of either skill list (its skill code; -1: no
 // selection); nothing when no entry is selected, so the memo keeps its text.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "careers/careers.h"
-#include "generation/app_state.h"
+#include "model/app_state.h"
 
 namespace kilnmark {
 namespace {

@@ -17,6 +17,8 @@ class DicePrompts : public Prompts {
   bool WarningYesNo(const std::string& text) override;
   bool ConfirmYesNo(const std::string& text) override;
   int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
+  // A batch saves no sheet through a dialog: the command writes its files itself.
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest&) override { return std::nullopt; }
 
  private:
   void Report(const char* kind, const std::string& text);

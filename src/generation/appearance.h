@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "generation/physical.h"
 #include "model/character.h"
 

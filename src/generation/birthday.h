@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 
 namespace kilnmark {
 

@@ -100,37 +100,4 @@ void GenerateRandomNpc(AppState& app, const NpcChoice& fixed) {
   RunGeneration(app, 0, 0, fixed, {});
 }
 
-void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int selectedGender) {
-  if (selectedRace < 0) {
-    app.prompts.Information(selectedGender < 0 ? ChooseRaceAndGenderMessage : ChooseRaceMessage);
-    return;
-  }
-  if (selectedGender < 0) {
-    app.prompts.Information(ChooseGenderMessage);
-    return;
-  }
-  if (view.CharacterShown() && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
-  view.ClearCharacterDisplay();
-  view.SelectRaceAndGender(selectedRace, selectedGender);
-  if (view.ShowOptionsDialog(static_cast<Byte>(selectedRace))) {
-    ResetCharacter(app.Character);
-    app.Character.IsNPC = false;
-    GenerateCharacter(app, static_cast<Byte>(selectedRace), static_cast<Byte>(selectedGender));
-  }
-  if (app.Character.Generated) view.DisplayCharacter();
-}
-
-void RandomNpcCommand(AppState& app, CharacterView& view) {
-  if (view.CharacterShown() && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
-  view.ClearCharacterDisplay();
-  GenerateRandomNpc(app);
-  view.DisplayCharacter();
-}
-
-void ClearCommand(AppState& app, CharacterView& view) {
-  if (!app.prompts.WarningYesNo(ClearQuestion)) return;
-  view.ClearCharacterDisplay();
-  ResetCharacter(app.Character);
-}
-
 }  // namespace kilnmark

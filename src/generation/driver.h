@@ -1,12 +1,11 @@
 #pragma once
-// The generation driver and the three commands that start or undo a generation.
+// The generation driver: the fixed order of the steps that fill a freshly reset record.
 
 #include <functional>
 #include <optional>
 #include <string_view>
 
-#include "generation/app_state.h"
-#include "generation/character_view.h"
+#include "model/app_state.h"
 
 namespace kilnmark {
 
@@ -28,21 +27,5 @@ void RollRaceAndGender(AppState& app, const NpcChoice& fixed = {});
 
 // Resets the record and generates a random NPC, as the Random NPC command does.
 void GenerateRandomNpc(AppState& app, const NpcChoice& fixed = {});
-
-// The Generate command, with the race and gender positions selected in the window (-1: none).
-void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int selectedGender);
-
-// The Random NPC command.
-void RandomNpcCommand(AppState& app, CharacterView& view);
-
-// The Clear command.
-void ClearCommand(AppState& app, CharacterView& view);
-
-// Messages of the commands.
-inline constexpr const char* ChooseRaceAndGenderMessage = "You must first choose your character's race and gender.";
-inline constexpr const char* ChooseRaceMessage = "You must first choose your character's race.";
-inline constexpr const char* ChooseGenderMessage = "You must first choose your character's gender.";
-inline constexpr const char* OverwriteQuestion = "Generation will overwrite current character.\rContinue?";
-inline constexpr const char* ClearQuestion = "This will clear all details. Continue?";
 
 }  // namespace kilnmark

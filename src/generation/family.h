@@ -2,7 +2,7 @@
 // The character's family: brothers and sisters, parents, spouse and children. The steps run in
 // that order, because the parents' ages count from the oldest of the character and the siblings.
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 
 namespace kilnmark {
 

@@ -2,7 +2,7 @@
 // The steps that depend on the race alone: starting profile, psychology note, starting
 // alignment, fate points, and the current profile started from the final starting profile.
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/character.h"
 
 namespace kilnmark {

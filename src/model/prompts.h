@@ -2,10 +2,20 @@
 // Every question the rules ask the user goes through Prompts, so tests can script the answers.
 // Texts use "\r" for a line break inside a message.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kilnmark {
+
+// What the save dialog is prepared with.
+struct SaveDialogRequest {
+  std::string FilterName;             // "Text files"
+  std::vector<std::string> Patterns;  // "*.TXT"
+  std::string DefaultSuffix;          // "txt", without the dot
+  std::string ProposedName;           // Name + ".txt", the name made a safe file name
+  std::string StartFolder;            // the remembered folder; empty: the current directory
+};
 
 struct PickerEntry {
   std::string Text;
@@ -27,6 +37,8 @@ class Prompts {
   // The picker: returns the position of the chosen entry; always a valid position for a non-empty list.
   virtual int Pick(const std::string& title, const std::string& prompt,
                    const std::vector<PickerEntry>& entries) = 0;
+  // The save dialog: the chosen full path, or nothing when the user cancelled.
+  virtual std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) = 0;
 };
 
 // Position of the first entry carrying the code, or -1.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/codes.h"
 
 namespace kilnmark {

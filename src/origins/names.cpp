@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "origins/names_data.h"
@@ -224,18 +224,6 @@ std::string PickHumanName(Prompts& prompts, Byte race, Byte sex, Byte realm) {
   const std::string surname =
       PickText(prompts, forename + SurnamePickerTitleSuffix, SurnamePickerPrompt, SurnameList(realm));
   return forename + " " + surname;
-}
-
-bool RenameCharacterCommand(AppState& app) {
-  if (!app.prompts.ConfirmYesNo(RenameQuestion)) return false;
-  TCharacter& character = app.Character;
-  if (character.Race == Human) {
-    // After generation a Human's name never comes from dice again, a random NPC's included.
-    character.Name = PickHumanName(app.prompts, Human, character.Gender, RealmOf(character.Birthplace));
-  } else {
-    NameCharacter(app);
-  }
-  return true;
 }
 
 }  // namespace kilnmark

@@ -106,15 +106,9 @@ void NameCharacter(AppState& app);
 // Forename, then surname, chosen in the picker; empty (and no picker) for any race but Human.
 std::string PickHumanName(Prompts& prompts, Byte race, Byte sex, Byte realm);
 
-// The rename behind a double-click on the name box: after a Yes, a Human picks a new name from
-// the lists and any other race gets a freshly generated one. False when the user said No.
-bool RenameCharacterCommand(AppState& app);
-
 inline constexpr const char* ForenamePickerTitle = "Forename?";
 inline constexpr const char* ForenamePickerPrompt = "Pick the character's forename.";
 inline constexpr const char* SurnamePickerTitleSuffix = " who?";
 inline constexpr const char* SurnamePickerPrompt = "Now pick the character's surname.";
-inline constexpr const char* RenameQuestion =
-    "Do you want to generate a new\rname for the character?\r\r(Old name will be overwritten.)";
 
 }  // namespace kilnmark

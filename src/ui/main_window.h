@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "generation/app_state.h"
-#include "generation/character_view.h"
+#include "model/app_state.h"
+#include "app/character_view.h"
 #include "generation/window_rules.h"
 #include "model/options.h"
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "generation/options_rules.h"
+#include "app/options_rules.h"
 #include "model/codes.h"
 #include "model/options.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/career_commands.h"
 #include "careers/career_selection.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"

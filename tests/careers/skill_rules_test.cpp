@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "app/career_commands.h"
+
 #include "careers/careers.h"
 #include "careers/skills.h"
 #include "model/code_list.h"

@@ -5,7 +5,7 @@
 
 #include "careers/careers.h"
 #include "careers/social.h"
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 

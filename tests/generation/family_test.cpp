@@ -7,7 +7,6 @@
 #include "generation/driver.h"
 #include "generation/family.h"
 #include "model/codes.h"
-#include "recording_view.h"
 #include "scripted_app.h"
 #include "scripted_dice.h"
 
@@ -285,11 +284,10 @@ TEST_F(FamilyTest, TooYoungForSpouseOrChildrenStillRollsBoth) {
 TEST(FamilyInGeneration, EveryRandomNpcHasANamedFamily) {
   RandomDice dice(5150);
   AcceptingPrompts prompts;
-  testing::RecordingView view;
   AppState app(dice, prompts);
   int withSiblings = 0, withSpouse = 0, withChildren = 0, withDeadParent = 0;
   for (int npc = 0; npc < 500; ++npc) {
-    RandomNpcCommand(app, view);
+    GenerateRandomNpc(app);
     const TCharacter& c = app.Character;
     SCOPED_TRACE(::testing::Message() << "NPC " << npc << " " << c.Name);
     EXPECT_FALSE(c.Name.empty());

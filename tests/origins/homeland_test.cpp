@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/codes.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "origins/names.h"
@@ -295,40 +295,6 @@ TEST(PickHumanName, PicksTheForenameAndThenTheSurname) {
 TEST(PickHumanName, IsEmptyWithoutAPickerForOtherRaces) {
   ScriptedPrompts prompts;
   for (Byte race : {WoodElf, Dwarf, Halfling}) EXPECT_EQ(PickHumanName(prompts, race, Male, RealmEmpire), "");
-}
-
-class RenameTest : public NameCharacterTest {};
-
-constexpr const char* Question =
-    "Do you want to generate a new\rname for the character?\r\r(Old name will be overwritten.)";
-
-TEST_F(RenameTest, NoKeepsTheName) {
-  app.Character.Race = Halfling;
-  prompts.ExpectConfirmYesNo(Question, false);
-  EXPECT_FALSE(RenameCharacterCommand(app));
-  EXPECT_EQ(app.Character.Name, "Old Name");
-}
-
-TEST_F(RenameTest, ANonHumanGetsAFreshName) {
-  app.Character.Race = Halfling;
-  app.Character.Gender = Female;
-  app.Options.RandomName = false;
-  prompts.ExpectConfirmYesNo(Question, true);
-  dice.Push({3, 3});
-  EXPECT_TRUE(RenameCharacterCommand(app));
-  EXPECT_EQ(app.Character.Name, "Velma Briartree");
-}
-
-TEST_F(RenameTest, AHumanPicksEvenAsARandomNpc) {
-  app.Character.Race = Human;
-  app.Character.Gender = Male;
-  app.Character.IsNPC = true;
-  app.Character.Birthplace = 119;  // L'Anguille, Bretonnia
-  prompts.ExpectConfirmYesNo(Question, true)
-      .ExpectPickPosition("Forename?", "Pick the character's forename.", 62)
-      .ExpectPickPosition("Yves who?", "Now pick the character's surname.", 85);
-  EXPECT_TRUE(RenameCharacterCommand(app));
-  EXPECT_EQ(app.Character.Name, "Yves Varennes");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class AcceptingPrompts : public Prompts {
   bool WarningYesNo(const std::string&) override { return true; }
   bool ConfirmYesNo(const std::string&) override { return true; }
   int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest&) override { return std::nullopt; }
 };
 
 }  // namespace kilnmark::testing

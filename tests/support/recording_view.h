@@ -4,24 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "generation/character_view.h"
+#include "app/character_view.h"
 
 namespace kilnmark::testing {
 
 class RecordingView : public CharacterView {
  public:
-  bool shown = false;
   bool acceptOptions = true;   // the answer of the next options dialog
   std::vector<std::string> calls;  // e.g. "Clear", "Select 2 1", "Options 2", "Display"
 
-  bool CharacterShown() const override { return shown; }
   void ClearCharacterDisplay() override {
     calls.push_back("Clear");
-    shown = false;
   }
   void DisplayCharacter() override {
     calls.push_back("Display");
-    shown = true;
   }
   void SelectRaceAndGender(int race, int gender) override {
     calls.push_back("Select " + std::to_string(race) + " " + std::to_string(gender));

@@ -1,7 +1,7 @@
 #pragma once
 // An AppState over scripted dice and scripted prompts, for rule tests.
 
-#include "generation/app_state.h"
+#include "model/app_state.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 

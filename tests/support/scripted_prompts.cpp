@@ -14,6 +14,7 @@ const char* PromptKindName(PromptKind kind) {
     case PromptKind::WarningYesNo: return "warning Yes/No";
     case PromptKind::ConfirmYesNo: return "confirmation Yes/No";
     case PromptKind::Pick: return "picker";
+    case PromptKind::SavePath: return "save dialog";
   }
   return "?";
 }
@@ -59,6 +60,13 @@ ScriptedPrompts& ScriptedPrompts::ExpectPickPosition(std::string title, std::str
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::ExpectSavePath(std::string proposedName, std::optional<std::string> path) {
+  Expectation expectation{PromptKind::SavePath, std::move(proposedName)};
+  expectation.path = std::move(path);
+  expected_.push_back(std::move(expectation));
+  return *this;
+}
+
 ScriptedPrompts::Expectation ScriptedPrompts::Next(PromptKind kind, const std::string& text) {
   if (expected_.empty()) {
     ADD_FAILURE() << "ScriptedPrompts: unexpected " << PromptKindName(kind) << " \"" << text << "\"";
@@ -98,6 +106,11 @@ int ScriptedPrompts::Pick(const std::string& title, const std::string& prompt,
     throw std::runtime_error("scripted pick not in list");
   }
   return position;
+}
+
+std::optional<std::string> ScriptedPrompts::ChooseSavePath(const SaveDialogRequest& request) {
+  saveRequests_.push_back(request);
+  return Next(PromptKind::SavePath, request.ProposedName).path;
 }
 
 }  // namespace kilnmark::testing

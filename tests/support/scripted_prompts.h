@@ -13,7 +13,7 @@
 
 namespace kilnmark::testing {
 
-enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick };
+enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick, SavePath };
 
 class ScriptedPrompts : public Prompts {
  public:
@@ -30,6 +30,9 @@ class ScriptedPrompts : public Prompts {
   ScriptedPrompts& ExpectPickPosition(std::string title, std::string prompt, int position,
                                       std::optional<std::vector<PickerEntry>> entries = std::nullopt);
 
+  // Answers the save dialog proposing the file name with the path (nothing: cancelled).
+  ScriptedPrompts& ExpectSavePath(std::string proposedName, std::optional<std::string> path);
+
   std::size_t Remaining() const { return expected_.size(); }
   // Every picker shown so far, in order, with its entries.
   struct ShownPicker {
@@ -38,12 +41,15 @@ class ScriptedPrompts : public Prompts {
     std::vector<PickerEntry> Entries;
   };
   const std::vector<ShownPicker>& ShownPickers() const { return shown_; }
+  // Every save dialog request so far, in order.
+  const std::vector<SaveDialogRequest>& SaveRequests() const { return saveRequests_; }
 
   void Information(const std::string& text) override;
   void Warning(const std::string& text) override;
   bool WarningYesNo(const std::string& text) override;
   bool ConfirmYesNo(const std::string& text) override;
   int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) override;
 
  private:
   struct Expectation {
@@ -54,11 +60,13 @@ class ScriptedPrompts : public Prompts {
     int code = -1;
     int position = -1;
     std::optional<std::vector<PickerEntry>> entries;
+    std::optional<std::string> path;
   };
   Expectation Next(PromptKind kind, const std::string& text);
 
   std::deque<Expectation> expected_;
   std::vector<ShownPicker> shown_;
+  std::vector<SaveDialogRequest> saveRequests_;
 };
 
 }  // namespace kilnmark::testing

@@ -1,7 +1,8 @@
 #pragma once
-// What a command needs from the window that shows the character.
+// What a command needs from the window that shows the character. Whether a character is shown
+// is the AppState's; ShowCharacter and HideCharacter keep it and the window in step.
 
-#include "model/character.h"
+#include "model/app_state.h"
 
 namespace kilnmark {
 
@@ -9,8 +10,6 @@ class CharacterView {
  public:
   virtual ~CharacterView() = default;
 
-  // True while the window shows a character.
-  virtual bool CharacterShown() const = 0;
   // Empties every character control (race and gender boxes included).
   virtual void ClearCharacterDisplay() = 0;
   // Copies the whole record into the window.
@@ -20,5 +19,10 @@ class CharacterView {
   // Shows the options dialog for the race's age limits; true when the user pressed OK.
   virtual bool ShowOptionsDialog(Byte ageLimitRace) = 0;
 };
+
+// Marks the character shown and has the view draw the whole record.
+void ShowCharacter(AppState& app, CharacterView& view);
+// Marks no character shown and has the view empty its character controls.
+void HideCharacter(AppState& app, CharacterView& view);
 
 }  // namespace kilnmark

@@ -1,6 +1,7 @@
 #pragma once
-// Everything a generation and the later commands work on: the one character, the options,
-// the working values shared by the physical steps, and the injected dice and prompts.
+// Everything a generation and the later commands work on: the one character and whether the
+// window shows it, the options, the working values shared by the physical steps, and the
+// injected dice and prompts.
 
 #include "model/character.h"
 #include "model/dice.h"
@@ -23,6 +24,8 @@ struct AppState {
   AppState(Dice& dice, Prompts& prompts) : dice(dice), prompts(prompts) {}
 
   TCharacter Character;
+  // True while the window shows the character; the commands keep it.
+  bool CharacterShown = false;
   GenerationOptions Options;
   GenerationWorkingValues Working;
   Dice& dice;

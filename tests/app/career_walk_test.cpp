@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career_commands.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
@@ -26,6 +27,7 @@ class RandomAnswers : public Prompts {
   int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>& entries) override {
     return dice_.RollDice(1, static_cast<int>(entries.size())) - 1;
   }
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest&) override { return std::nullopt; }
 
  private:
   bool Yes() { return dice_.RollDice(1, 2) == 1; }

@@ -1,4 +1,4 @@
-#include "generation/options_rules.h"
+#include "app/options_rules.h"
 
 #include <charconv>
 

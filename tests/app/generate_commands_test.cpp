@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "app/generate_commands.h"
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "recording_view.h"
@@ -25,6 +26,7 @@ class CommandPrompts : public Prompts {
   bool WarningYesNo(const std::string& text) override { return Answer("WarningYesNo: " + text); }
   bool ConfirmYesNo(const std::string& text) override { return Answer("ConfirmYesNo: " + text); }
   int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override { return 0; }
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest&) override { return std::nullopt; }
 
  private:
   bool Answer(const std::string& question) {

@@ -1,0 +1,51 @@
+#include "app/career_commands.h"
+
+#include "careers/career_progression.h"
+#include "careers/careers.h"
+#include "careers/skill_rules.h"
+#include "model/code_list.h"
+#include "model/codes.h"
+
+namespace kilnmark {
+
+AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
+  AdvanceOutcome outcome;
+  if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return outcome;
+  outcome.Confirmed = true;
+  TCharacter& character = app.Character;
+  for (int i = 0; i < ProfileSize; ++i) {
+    if (!ticked[i] || !HasAdvanceLeft(character, i)) continue;
+    TakeAdvance(character, i);
+    outcome.Raised[i] = true;
+  }
+  return outcome;
+}
+
+bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
+  if (selectedCareer <= NoCareer || selectedCareer > LastCareerCode) return false;
+  ChangeCareer(app, static_cast<Byte>(selectedCareer), true);
+  ShowCharacter(app, view);
+  return true;
+}
+
+void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {
+  if (selectedClass < 0 || selectedClass >= NoCareerClass) return;
+  ChangeCareerClass(app, static_cast<Byte>(selectedClass));
+  HideCharacter(app, view);
+  ShowCharacter(app, view);
+}
+
+AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
+  TCharacter& character = app.Character;
+  if (selectedSkill <= 0 || selectedSkill > 255) return AcquireOutcome::NotACareerSkill;
+  const Byte skill = static_cast<Byte>(selectedSkill);
+  if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
+  const bool held = HasCode(skill, character.Skills);
+  if (!GainSkill(skill, character.Skills, character.CareerSkills)) {
+    app.prompts.Information(SkillsFullMessage);
+    return AcquireOutcome::SkillsFull;
+  }
+  return held ? AcquireOutcome::AlreadyHeld : AcquireOutcome::Acquired;
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,40 @@
+#include "app/character_commands.h"
+
+#include "model/codes.h"
+#include "origins/homeland.h"
+#include "origins/names.h"
+
+namespace kilnmark {
+
+std::string ReligionQuestion(Byte god, Byte alignment) {
+  const Byte required = GodAlignment(god);
+  if (required == NoAlignment || required == alignment) return "";
+  return "Changing your religion to\r" + GodText(god) + "\r" + "will also change the character's\r" +
+         "alignment to " + AlignmentText(required) + ".\r" + "Do you want to continue?";
+}
+
+bool ChooseReligion(AppState& app, int selectedGod) {
+  if (selectedGod < 0 || selectedGod >= GodCount) return false;
+  const Byte god = static_cast<Byte>(selectedGod);
+  const std::string question = ReligionQuestion(god, app.Character.Alignment);
+  if (!question.empty()) {
+    if (!app.prompts.ConfirmYesNo(question)) return false;
+    app.Character.Alignment = GodAlignment(god);
+  }
+  app.Character.Religion = god;
+  return true;
+}
+
+bool RenameCharacterCommand(AppState& app) {
+  if (!app.prompts.ConfirmYesNo(RenameQuestion)) return false;
+  TCharacter& character = app.Character;
+  if (character.Race == Human) {
+    // After generation a Human's name never comes from dice again, a random NPC's included.
+    character.Name = PickHumanName(app.prompts, Human, character.Gender, RealmOf(character.Birthplace));
+  } else {
+    NameCharacter(app);
+  }
+  return true;
+}
+
+}  // namespace kilnmark

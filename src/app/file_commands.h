@@ -1,0 +1,37 @@
+#pragma once
+// The commands that write files: Save As > Text and Save As > HTML, and leaving the program,
+// which writes the generation options.
+
+#include <string>
+
+#include "model/app_state.h"
+#include "model/options.h"
+#include "model/prompts.h"
+
+namespace kilnmark {
+
+enum class SheetKind { Text, Html };
+
+// The proposed file name is the character's name with every character a file name cannot hold,
+// or the dialog would read specially, replaced by '_' (/ \ " * ? < > | : and control
+// characters), leading dots dropped, and "Unnamed" for a name that leaves nothing.
+SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, const SettingsFile& settings);
+
+// The folder part of a path, up to and including its last '/'; empty for a bare file name.
+std::string FolderOfPath(const std::string& path);
+
+// The Save As > Text and Save As > HTML commands. Refuses while no character is shown; asks for the
+// path; remembers the chosen folder once the sheet is written there; a failed write is shown as a
+// warning.
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind);
+
+// The close confirmation. On Yes the options are written; when that fails the user is told and
+// asked whether to leave without them. True when the program may end.
+bool ConfirmCloseCommand(AppState& app, SettingsFile& settings);
+
+inline constexpr const char* NoCharacterToSaveMessage = "But there is no character to save?!";
+inline constexpr const char* CloseQuestion = "Are you sure you want to\r\nleave the Kilnmark?";
+inline constexpr const char* LeaveWithoutOptionsQuestion =
+    "The generation options could not be saved.\rLeave the Kilnmark without saving them?";
+
+}  // namespace kilnmark
