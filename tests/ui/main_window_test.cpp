@@ -51,6 +51,8 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->data(Qt::UserRole).toInt()); }
+
 std::string Describe(const std::vector<WindowTestPrompts::Asked>& asked) {
   std::string text;
   for (const auto& question : asked) text += question.Kind + ": " + question.Text + "\n";
@@ -444,6 +446,48 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+  }
+
+  // After an acquisition no career skill is selected, so a second click takes nothing the user
+  // did not choose; the description shows the selected skill, or asks for one.
+  void acquireSkillLeavesNothingSelected() {
+    TCharacter& c = window_->App().Character;
+    ResetCharacter(c);
+    c.Generated = true;
+    for (const Byte skill : {SkillMining, SkillSwim, SkillRiverLore})
+      AddCode(skill, c.CareerSkills, CareerSkillSlots - 1);
+    window_->DisplayCharacter();
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentWidget(Child<QWidget>(*window_, "tsSkills"));
+    auto* skills = Child<QListWidget>(*window_, "lbSkills");
+    auto* careerSkills = Child<QListWidget>(*window_, "lbCareerSkills");
+    auto* acquire = Child<QPushButton>(*window_, "btnCareerSkills");
+    auto* description = Child<QPlainTextEdit>(*window_, "moSkillDesc");
+    const auto click = [](QListWidget* list, int row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+
+    click(careerSkills, 0);
+    QCOMPARE(description->toPlainText(), Q(SkillDescription(SkillMining)));
+    acquire->click();
+    QVERIFY(careerSkills->selectedItems().isEmpty());
+    QCOMPARE(careerSkills->currentRow(), -1);
+    QCOMPARE(description->toPlainText(), QString::fromUtf8(NoSkillSelectedText));
+    acquire->click();
+    QCOMPARE(careerSkills->count(), 2);
+    QCOMPARE(CodeCount(c.Skills), std::size_t{1});
+
+    // The keys move the selection, and the description with it.
+    careerSkills->setFocus();
+    QTest::keyClick(careerSkills, Qt::Key_Down);
+    QCOMPARE(careerSkills->selectedItems().size(), 1);
+    QCOMPARE(description->toPlainText(), Q(SkillDescription(ItemSkill(careerSkills->selectedItems().first()))));
+
+    // One skill is selected across both lists: the one whose description is shown.
+    click(skills, 0);
+    QVERIFY(careerSkills->selectedItems().isEmpty());
+    QCOMPARE(description->toPlainText(), Q(SkillDescription(SkillMining)));
+    acquire->click();
+    QCOMPARE(careerSkills->count(), 2);
   }
 
   void doubleClickOnTheNameRenames() {
