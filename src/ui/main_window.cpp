@@ -178,6 +178,7 @@ void FillSkillList(QListWidget* list, std::span<const Byte> codes) {
 
 std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
   QFileDialog dialog(parent, QStringLiteral("Save As"));
+  RaiseWhenShown(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList patterns;
@@ -197,7 +198,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
       ownDice_(setup_.dice == nullptr ? std::make_unique<RandomDice>(TimeOfDaySeed()) : nullptr),
-      ownPicker_(setup_.prompts == nullptr ? std::make_unique<TfrmPicker>() : nullptr),
+      ownPicker_(setup_.prompts == nullptr ? std::make_unique<TfrmPicker>(this) : nullptr),
       ownPrompts_(setup_.prompts == nullptr ? std::make_unique<QtPrompts>(*ownPicker_, this) : nullptr),
       app_(setup_.dice != nullptr ? *setup_.dice : *ownDice_,
            setup_.prompts != nullptr ? *setup_.prompts : *ownPrompts_) {

@@ -53,6 +53,7 @@ TfrmPicker::TfrmPicker(QWidget* parent)
   connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
   // Centred on the screen by the size it has before any prompt or entry.
   CentreOnScreen(*this);
+  RaiseWhenShown(*this);
 }
 
 void TfrmPicker::SetTitle(const QString& title) { setWindowTitle(title); }

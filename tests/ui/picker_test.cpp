@@ -4,10 +4,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "child.h"
 #include "modal_script.h"
+#include "model/dice.h"
+#include "test_window.h"
+#include "ui/main_window.h"
 #include "ui/picker.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
@@ -38,6 +43,22 @@ QPoint EntryCentre(TfrmPicker& picker, int position) {
   return list->visualItemRect(list->item(position)).center();
 }
 
+// Every widget raised while it lives.
+class RaisedWidgets : public QObject {
+ public:
+  RaisedWidgets() { QApplication::instance()->installEventFilter(this); }
+  bool Contains(const QObject* widget) const { return raised_.contains(widget); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) raised_.insert(watched);
+    return false;
+  }
+
+ private:
+  QSet<const QObject*> raised_;
+};
+
 QPoint EmptyPartOfList(TfrmPicker& picker) {
   const QRect viewport = Child<QListWidget>(picker, "lbList")->viewport()->rect();
   return {viewport.center().x(), viewport.bottom() - 3};
@@ -60,6 +81,7 @@ class PickerTest : public QObject {
   void anEmptyListIsNeverShown();
   void qtPromptsPickThroughThePicker();
   void qtPromptsAskWithTheirBoxKinds();
+  void theMainWindowsPickerAndBoxesComeUpOverIt();
   void centredOnTheScreenByItsOwnSize();
   void centredOriginHalvesWithTruncation();
 };
@@ -277,6 +299,52 @@ void PickerTest::qtPromptsAskWithTheirBoxKinds() {
   QCOMPARE(boxes[3].Text, QStringLiteral("Changing your religion to\nSolkan\nDo you want to continue?"));
   // A carriage return with its line feed is one break, not two.
   QCOMPARE(boxes[4].Text, QStringLiteral("Are you sure you want to\nleave the Kilnmark?"));
+}
+
+// Without a window manager nothing raises a dialog that is shown again, nor one made before the
+// main window: each must come up over the main window by itself.
+void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
+  QTemporaryDir folder;
+  kilnmark::RandomDice dice(7);
+  kilnmark::MainWindowSetup setup;
+  setup.dice = &dice;
+  setup.settingsPath = kilnmark::testing::TestSettingsPath(folder).toStdString();
+  kilnmark::TfrmMain window(std::move(setup));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  struct Seen {
+    const QWidget* parent = nullptr;
+    bool raised = false;
+    bool active = false;
+  };
+  const RaisedWidgets raised;
+  std::vector<Seen> seen;
+  const auto see = [&](QWidget& shown) {
+    seen.push_back({shown.parentWidget(), raised.Contains(&shown), QApplication::activeWindow() == &shown});
+  };
+  ModalScript script;
+  for (int show = 0; show < 2; ++show)
+    script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+      see(shown);
+      Select(shown, 0);
+      shown.close();
+    });
+  script.Then<QMessageBox>([&](QMessageBox& box) {
+    see(box);
+    box.button(QMessageBox::Ok)->click();
+  });
+  kilnmark::Prompts& prompts = window.App().prompts;
+  prompts.Pick("Forename?", "Pick one.", {{"Aldo", -1}});
+  prompts.Pick("Forename?", "Pick one.", {{"Brun", -1}});
+  prompts.Information("Told.");
+  VERIFY_SCRIPT_FINISHED(script);
+  QCOMPARE(seen.size(), std::size_t{3});
+  for (const Seen& dialog : seen) {
+    QCOMPARE(dialog.parent, &window);
+    QVERIFY(dialog.raised);
+    QVERIFY(dialog.active);
+  }
 }
 
 void PickerTest::centredOnTheScreenByItsOwnSize() {
