@@ -4,12 +4,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "child.h"
 #include "modal_script.h"
+#include "model/codes.h"
 #include "model/dice.h"
 #include "test_window.h"
 #include "ui/main_window.h"
@@ -83,6 +85,8 @@ class PickerTest : public QObject {
   void qtPromptsAskWithTheirBoxKinds();
   void theMainWindowsPickerAndBoxesComeUpOverIt();
   void centredOnTheScreenByItsOwnSize();
+  void listFitsItsLongestEntryWithinTheScreen_data();
+  void listFitsItsLongestEntryWithinTheScreen();
   void centredOriginHalvesWithTruncation();
 };
 
@@ -363,6 +367,40 @@ void PickerTest::centredOnTheScreenByItsOwnSize() {
   picker.ShowModal();
   VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(shownAt, centred);
+}
+
+void PickerTest::listFitsItsLongestEntryWithinTheScreen_data() {
+  QTest::addColumn<QStringList>("entries");
+  QTest::addColumn<bool>("scrolls");
+  QStringList gods;
+  for (int god = 0; god < kilnmark::GodCount; ++god)
+    gods << QString::fromStdString(kilnmark::GodText(static_cast<kilnmark::Byte>(god)));
+  QTest::newRow("short entries") << QStringList{QStringLiteral("Sing"), QStringLiteral("Swim")} << false;
+  QTest::newRow("every god") << gods << false;
+  QTest::newRow("wider than the screen") << QStringList{QStringLiteral("Sing"), QString(400, QLatin1Char('W'))} << true;
+}
+
+void PickerTest::listFitsItsLongestEntryWithinTheScreen() {
+  QFETCH(QStringList, entries);
+  QFETCH(bool, scrolls);
+  TfrmPicker picker;
+  for (const QString& entry : entries) picker.AddEntry(entry);
+  QStringList faults;
+  ModalScript script;
+  script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+    const QListWidget* list = Child<QListWidget>(shown, "lbList");
+    const QRect screen = shown.screen()->availableGeometry();
+    if (!screen.contains(shown.frameGeometry())) faults << QStringLiteral("beyond the screen");
+    if (list->width() < 201) faults << QStringLiteral("list narrower than 201");
+    if ((list->horizontalScrollBar()->maximum() > 0) != scrolls) faults << QStringLiteral("scrolling wrong");
+    // An entry that does not fit gets all the width the screen has before it scrolls.
+    if (scrolls && shown.frameGeometry().width() != screen.width()) faults << QStringLiteral("not screen wide");
+    Select(shown, 0);
+    shown.close();
+  });
+  picker.ShowModal();
+  VERIFY_SCRIPT_FINISHED(script);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 void PickerTest::centredOriginHalvesWithTruncation() {
