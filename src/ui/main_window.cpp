@@ -36,6 +36,7 @@
 #include "output/movement.h"
 #include "output/save.h"
 #include "ui/about.h"
+#include "ui/drop_down_hints.h"
 #include "ui/options_dialog.h"
 #include "ui/picker.h"
 #include "ui/printing.h"
@@ -259,6 +260,7 @@ void TfrmMain::BuildWindow() {
   connect(lbCareerSkills, &QListWidget::itemSelectionChanged, this, [this] { lbSkillsClick(lbCareerSkills); });
   edtName->installEventFilter(this);
   cbExits->installEventFilter(this);
+  RefreshHintWhenDropDownsClose(*this);
 
   // A fixed window: its size follows from the layouts at the user's font.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,7 @@
 // The main window driven through its controls, found by object name, offscreen. Questions are
 // answered by scripted prompts; the options dialog is the real one, answered by a modal script.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -488,6 +489,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(description->toPlainText(), Q(SkillDescription(SkillMining)));
     acquire->click();
     QCOMPARE(careerSkills->count(), 2);
+  }
+
+  // A drop-down list that closes over another control leaves in the status bar what hovering
+  // there shows. The fixture is a desktop that told the combo box nothing when its list opened, so
+  // that the combo box's own hint is still up when the list closes.
+  void dropDownClosingShowsTheHintUnderThePointer_data() {
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a label") << QStringLiteral("lblPath") << QString();
+    QTest::newRow("the name") << QStringLiteral("edtName")
+                              << QStringLiteral("Enter name or double click for name generator");
+  }
+
+  void dropDownClosingShowsTheHintUnderThePointer() {
+    QFETCH(QString, under);
+    QFETCH(QString, hint);
+    auto* race = Child<QComboBox>(*window_, "cbRace");
+    auto* status = Child<QStatusBar>(*window_, "sbMain");
+    QTest::mouseMove(Child<QWidget>(*window_, under));
+    QStatusTipEvent raceHint(race->statusTip());
+    QCoreApplication::sendEvent(race, &raceHint);
+    QCOMPARE(status->currentMessage(), race->statusTip());
+    race->showPopup();
+    QTRY_VERIFY(race->view()->isVisible());
+    race->hidePopup();
+    QCOMPARE(status->currentMessage(), hint);
   }
 
   void doubleClickOnTheNameRenames() {
