@@ -12,6 +12,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromLatin1(ProgramTitle));
   setModal(true);
+  RaiseWhenShown(*this);
   setFixedSize(TitlePictureWidth, 234);
   // Black all over, so that the banner and the button sit on the picture's own ground.
   QPalette palette = this->palette();

@@ -13,8 +13,6 @@
 #include "output/display.h"
 #include "ui/about.h"
 #include "ui/main_window.h"
-#include "ui/picker.h"
-#include "ui/qt_prompts.h"
 #include "ui/splash.h"
 #include "ui/window_placement.h"
 
@@ -48,13 +46,10 @@ int main(int argc, char* argv[]) {
   splash->repaint();
   QApplication::processEvents();
 
-  // The picker answers every choice the rules hand over; the window needs it from its creation on.
-  kilnmark::TfrmPicker picker;
-  kilnmark::QtPrompts prompts(picker);
-
+  // The window makes its own picker and message boxes, as its children, so that each comes up over
+  // it.
   kilnmark::MainWindowSetup setup;
   setup.dice = &dice;
-  setup.prompts = &prompts;
   setup.loaded = [splash] {
     if (splash) splash->StartTimer();
   };
@@ -65,6 +60,8 @@ int main(int argc, char* argv[]) {
   kilnmark::AboutWindowOf(frmMain);
 
   frmMain.show();
+  // The splash was made first, so it lies beneath the main window until it is raised.
+  if (splash) splash->raise();
   const int exitCode = QApplication::exec();
   delete splash;  // when the program ends before the splash has closed itself
   return exitCode;

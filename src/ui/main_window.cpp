@@ -38,6 +38,7 @@
 #include "output/movement.h"
 #include "output/save.h"
 #include "ui/about.h"
+#include "ui/drop_down_hints.h"
 #include "ui/options_dialog.h"
 #include "ui/picker.h"
 #include "ui/printing.h"
@@ -192,6 +193,7 @@ class NameValidator : public QValidator {
 
 std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
   QFileDialog dialog(parent, QStringLiteral("Save As"));
+  RaiseWhenShown(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList patterns;
@@ -211,7 +213,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
       ownDice_(setup_.dice == nullptr ? std::make_unique<RandomDice>(TimeOfDaySeed()) : nullptr),
-      ownPicker_(setup_.prompts == nullptr ? std::make_unique<TfrmPicker>() : nullptr),
+      ownPicker_(setup_.prompts == nullptr ? std::make_unique<TfrmPicker>(this) : nullptr),
       ownPrompts_(setup_.prompts == nullptr ? std::make_unique<QtPrompts>(*ownPicker_, this) : nullptr),
       app_(setup_.dice != nullptr ? *setup_.dice : *ownDice_,
            setup_.prompts != nullptr ? *setup_.prompts : *ownPrompts_) {
@@ -267,10 +269,12 @@ void TfrmMain::BuildWindow() {
   connect(cbExits, &QComboBox::activated, this, &TfrmMain::cbExitsClick);
   connect(cbReligion, &QComboBox::activated, this, &TfrmMain::cbReligionClick);
   connect(edtName, &QLineEdit::textChanged, this, &TfrmMain::edtNameChange);
-  connect(lbSkills, &QListWidget::itemClicked, this, &TfrmMain::lbSkillsClick);
-  connect(lbCareerSkills, &QListWidget::itemClicked, this, &TfrmMain::lbSkillsClick);
+  // The description follows the selection, made by the mouse or the keys.
+  connect(lbSkills, &QListWidget::itemSelectionChanged, this, [this] { lbSkillsClick(lbSkills); });
+  connect(lbCareerSkills, &QListWidget::itemSelectionChanged, this, [this] { lbSkillsClick(lbCareerSkills); });
   edtName->installEventFilter(this);
   cbExits->installEventFilter(this);
+  RefreshHintWhenDropDownsClose(*this);
 
   // A fixed window: its size follows from the layouts at the user's font.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -871,18 +875,34 @@ void TfrmMain::btnCareerSkillsClick() {
       return;
     case AcquireOutcome::AlreadyHeld:
       delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
-      return;
+      break;
     case AcquireOutcome::Acquired:
       delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
       lbSkills->addItem(SkillItem(static_cast<Byte>(code)));
-      return;
+      break;
   }
+  // The list makes the entry after the deleted one current and selected; the user chose none, and
+  // a second click must not take it.
+  lbCareerSkills->setCurrentRow(-1);
+  ShowSelectedSkillDescription();
 }
 
-void TfrmMain::lbSkillsClick(QListWidgetItem* item) {
-  if (item == nullptr || !item->isSelected()) return;
-  if (const std::optional<std::string> description = SelectedSkillDescription(ItemCode(item)))
-    moSkillDesc->setPlainText(Text(*description));
+void TfrmMain::lbSkillsClick(QListWidget* list) {
+  // One skill is selected across both lists, and the description is that skill's.
+  QListWidget* other = list == lbSkills ? lbCareerSkills : lbSkills;
+  if (!list->selectedItems().isEmpty()) other->setCurrentRow(-1);
+  ShowSelectedSkillDescription();
+}
+
+void TfrmMain::ShowSelectedSkillDescription() {
+  for (const QListWidget* list : {lbSkills, lbCareerSkills}) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) continue;
+    if (const std::optional<std::string> description = SelectedSkillDescription(ItemCode(selected.first())))
+      moSkillDesc->setPlainText(Text(*description));
+    return;
+  }
+  moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
 }
 
 void TfrmMain::SaveSheet(SheetKind kind) {

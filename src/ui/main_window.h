@@ -88,7 +88,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void edtNameChange(const QString& text);
   void edtNameExit();
   void edtNameDblClick();
-  void lbSkillsClick(QListWidgetItem* item);
+  // The selection of the list changed.
+  void lbSkillsClick(QListWidget* list);
   void miSaveAsTextClick();
   void miSaveAsHtmlClick();
   void miCharGenClick();
@@ -107,6 +108,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void FormCreate();
   void SaveSheet(SheetKind kind);
   void SetReligionSelection(Byte religion);
+  void ShowSelectedSkillDescription();
 
   MainWindowSetup setup_;
   std::unique_ptr<Dice> ownDice_;

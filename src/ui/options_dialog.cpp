@@ -49,6 +49,7 @@ TfrmCGenOpt::TfrmCGenOpt(QWidget* parent)
   setObjectName(QStringLiteral("frmCGenOpt"));
   setWindowTitle(QStringLiteral("Character Generation Options"));
   setModal(true);
+  RaiseWhenShown(*this);
   BuildControls();
 
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,11 +1,16 @@
 #include "ui/picker.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -13,6 +18,12 @@
 #include "ui/window_placement.h"
 
 namespace kilnmark {
+namespace {
+
+// The list is never narrower than this, so that short entries leave the dialog as it was centred.
+constexpr int NarrowestList = 201;
+
+}  // namespace
 
 TfrmPicker::TfrmPicker(QWidget* parent)
     : QDialog(parent, FixedDialogFlags),
@@ -31,7 +42,8 @@ TfrmPicker::TfrmPicker(QWidget* parent)
   btnOK_->setMinimumSize(76, 25);
   lbList_->setObjectName(QStringLiteral("lbList"));
   lbList_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lbList_->setMinimumSize(201, 151);
+  lbList_->setMinimumHeight(151);
+  lbList_->setFixedWidth(NarrowestList);
   // The list's double-click closes the dialog whether or not it lands on an entry.
   lbList_->viewport()->installEventFilter(this);
 
@@ -53,6 +65,7 @@ TfrmPicker::TfrmPicker(QWidget* parent)
   connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
   // Centred on the screen by the size it has before any prompt or entry.
   CentreOnScreen(*this);
+  RaiseWhenShown(*this);
 }
 
 void TfrmPicker::SetTitle(const QString& title) { setWindowTitle(title); }
@@ -82,8 +95,29 @@ int TfrmPicker::EntryCount() const { return lbList_->count(); }
 
 int TfrmPicker::ShowModal() {
   if (lbList_->count() == 0) return QDialog::Rejected;
+  FitListToEntries();
   btnOK_->setFocus();
   return exec();
+}
+
+void TfrmPicker::FitListToEntries() {
+  // Room for the vertical scroll bar too, which a long list shows.
+  const int entriesWidth = lbList_->sizeHintForColumn(0) + 2 * lbList_->frameWidth() +
+                           lbList_->verticalScrollBar()->sizeHint().width();
+  lbList_->setFixedWidth(std::max(NarrowestList, entriesWidth));
+  layout()->activate();
+  const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (shownOn == nullptr) return;
+  const QRect area = shownOn->availableGeometry();
+  const int excess = frameGeometry().width() - area.width();
+  if (excess > 0) {
+    lbList_->setFixedWidth(std::max(NarrowestList, lbList_->width() - excess));
+    layout()->activate();
+  }
+  // A dialog grown past the screen's right edge moves left, as far as it must.
+  const QRect frame = frameGeometry();
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
+  if (left != frame.left()) move(pos() + QPoint(left - frame.left(), 0));
 }
 
 int TfrmPicker::Selection() const {

@@ -33,8 +33,9 @@ class TfrmPicker : public QDialog {
   void DeleteEntry(int position);
   int EntryCount() const;
 
-  // Shows the dialog modally; returns once it has closed with an entry selected. Returns at once
-  // without showing when the list is empty, since nothing could then be selected.
+  // Shows the dialog modally, its list as wide as the longest entry within the screen's width;
+  // returns once it has closed with an entry selected. Returns at once without showing when the
+  // list is empty, since nothing could then be selected.
   int ShowModal();
 
   // The selected position, or -1.
@@ -50,6 +51,9 @@ class TfrmPicker : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Widens the list to its longest entry, as far as the screen allows; a longer entry scrolls.
+  void FitListToEntries();
+
   QLabel* lblText_;
   QPushButton* btnOK_;
   QListWidget* lbList_;

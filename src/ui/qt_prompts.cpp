@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/picker.h"
+#include "ui/window_placement.h"
 
 namespace kilnmark {
 namespace {
@@ -14,6 +15,7 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
   QMessageBox box(icon, QString::fromUtf8(caption), MessageText(text), buttons,
                   parent != nullptr ? parent : QApplication::activeWindow());
   box.setDefaultButton(defaultButton);
+  RaiseWhenShown(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -16,6 +17,20 @@ QSize FrameSize(QWidget& window) {
   return window.frameGeometry().size();
 }
 
+class RaiseOnShow : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      window->raise();
+      window->activateWindow();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 QPoint CentredOrigin(const QRect& area, const QSize& window) {
@@ -31,5 +46,7 @@ void CentreOnScreen(QWidget& window) {
 void CentreOver(QWidget& window, const QWidget& over) {
   window.move(CentredOrigin(over.frameGeometry(), FrameSize(window)));
 }
+
+void RaiseWhenShown(QWidget& window) { window.installEventFilter(new RaiseOnShow(&window)); }
 
 }  // namespace kilnmark

@@ -1,5 +1,6 @@
 #pragma once
-// Where a window goes when it is centred over the screen or over another window.
+// Where a window goes when it is centred over the screen or over another window, and that it comes
+// up on top.
 
 #include <QPoint>
 #include <QRect>
@@ -25,5 +26,10 @@ void CentreOnScreen(QWidget& window);
 
 // Moves the window to the centre of the other window's frame.
 void CentreOver(QWidget& window, const QWidget& over);
+
+// From now on the window is raised above the others and activated each time it is shown. A
+// desktop without a window manager does neither, and leaves a reused dialog where it was first
+// made: beneath the main window, with the program seemingly hung behind it.
+void RaiseWhenShown(QWidget& window);
 
 }  // namespace kilnmark

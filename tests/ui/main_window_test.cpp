@@ -1,6 +1,7 @@
 // The main window driven through its controls, found by object name, offscreen. Questions are
 // answered by scripted prompts; the options dialog is the real one, answered by a modal script.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +54,8 @@ using kilnmark::testing::WindowTestPrompts;
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->data(Qt::UserRole).toInt()); }
 
 std::string Describe(const std::vector<WindowTestPrompts::Asked>& asked) {
   std::string text;
@@ -469,6 +472,74 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+  }
+
+  // After an acquisition no career skill is selected, so a second click takes nothing the user
+  // did not choose; the description shows the selected skill, or asks for one.
+  void acquireSkillLeavesNothingSelected() {
+    TCharacter& c = window_->App().Character;
+    ResetCharacter(c);
+    c.Generated = true;
+    for (const Byte skill : {SkillMining, SkillSwim, SkillRiverLore})
+      AddCode(skill, c.CareerSkills, CareerSkillSlots - 1);
+    window_->DisplayCharacter();
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentWidget(Child<QWidget>(*window_, "tsSkills"));
+    auto* skills = Child<QListWidget>(*window_, "lbSkills");
+    auto* careerSkills = Child<QListWidget>(*window_, "lbCareerSkills");
+    auto* acquire = Child<QPushButton>(*window_, "btnCareerSkills");
+    auto* description = Child<QPlainTextEdit>(*window_, "moSkillDesc");
+    const auto click = [](QListWidget* list, int row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+
+    click(careerSkills, 0);
+    QCOMPARE(description->toPlainText(), Q(SkillDescription(SkillMining)));
+    acquire->click();
+    QVERIFY(careerSkills->selectedItems().isEmpty());
+    QCOMPARE(careerSkills->currentRow(), -1);
+    QCOMPARE(description->toPlainText(), QString::fromUtf8(NoSkillSelectedText));
+    acquire->click();
+    QCOMPARE(careerSkills->count(), 2);
+    QCOMPARE(CodeCount(c.Skills), std::size_t{1});
+
+    // The keys move the selection, and the description with it.
+    careerSkills->setFocus();
+    QTest::keyClick(careerSkills, Qt::Key_Down);
+    QCOMPARE(careerSkills->selectedItems().size(), 1);
+    QCOMPARE(description->toPlainText(), Q(SkillDescription(ItemSkill(careerSkills->selectedItems().first()))));
+
+    // One skill is selected across both lists: the one whose description is shown.
+    click(skills, 0);
+    QVERIFY(careerSkills->selectedItems().isEmpty());
+    QCOMPARE(description->toPlainText(), Q(SkillDescription(SkillMining)));
+    acquire->click();
+    QCOMPARE(careerSkills->count(), 2);
+  }
+
+  // A drop-down list that closes over another control leaves in the status bar what hovering
+  // there shows. The fixture is a desktop that told the combo box nothing when its list opened, so
+  // that the combo box's own hint is still up when the list closes.
+  void dropDownClosingShowsTheHintUnderThePointer_data() {
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a label") << QStringLiteral("lblPath") << QString();
+    QTest::newRow("the name") << QStringLiteral("edtName")
+                              << QStringLiteral("Enter name or double click for name generator");
+  }
+
+  void dropDownClosingShowsTheHintUnderThePointer() {
+    QFETCH(QString, under);
+    QFETCH(QString, hint);
+    auto* race = Child<QComboBox>(*window_, "cbRace");
+    auto* status = Child<QStatusBar>(*window_, "sbMain");
+    QTest::mouseMove(Child<QWidget>(*window_, under));
+    QStatusTipEvent raceHint(race->statusTip());
+    QCoreApplication::sendEvent(race, &raceHint);
+    QCOMPARE(status->currentMessage(), race->statusTip());
+    race->showPopup();
+    QTRY_VERIFY(race->view()->isVisible());
+    race->hidePopup();
+    QCOMPARE(status->currentMessage(), hint);
   }
 
   void doubleClickOnTheNameRenames() {

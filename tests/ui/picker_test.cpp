@@ -4,10 +4,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "child.h"
 #include "modal_script.h"
+#include "model/codes.h"
+#include "model/dice.h"
+#include "test_window.h"
+#include "ui/main_window.h"
 #include "ui/picker.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
@@ -38,6 +45,22 @@ QPoint EntryCentre(TfrmPicker& picker, int position) {
   return list->visualItemRect(list->item(position)).center();
 }
 
+// Every widget raised while it lives.
+class RaisedWidgets : public QObject {
+ public:
+  RaisedWidgets() { QApplication::instance()->installEventFilter(this); }
+  bool Contains(const QObject* widget) const { return raised_.contains(widget); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) raised_.insert(watched);
+    return false;
+  }
+
+ private:
+  QSet<const QObject*> raised_;
+};
+
 QPoint EmptyPartOfList(TfrmPicker& picker) {
   const QRect viewport = Child<QListWidget>(picker, "lbList")->viewport()->rect();
   return {viewport.center().x(), viewport.bottom() - 3};
@@ -60,7 +83,10 @@ class PickerTest : public QObject {
   void anEmptyListIsNeverShown();
   void qtPromptsPickThroughThePicker();
   void qtPromptsAskWithTheirBoxKinds();
+  void theMainWindowsPickerAndBoxesComeUpOverIt();
   void centredOnTheScreenByItsOwnSize();
+  void listFitsItsLongestEntryWithinTheScreen_data();
+  void listFitsItsLongestEntryWithinTheScreen();
   void centredOriginHalvesWithTruncation();
 };
 
@@ -279,6 +305,52 @@ void PickerTest::qtPromptsAskWithTheirBoxKinds() {
   QCOMPARE(boxes[4].Text, QStringLiteral("Are you sure you want to\nleave the Kilnmark?"));
 }
 
+// Without a window manager nothing raises a dialog that is shown again, nor one made before the
+// main window: each must come up over the main window by itself.
+void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
+  QTemporaryDir folder;
+  kilnmark::RandomDice dice(7);
+  kilnmark::MainWindowSetup setup;
+  setup.dice = &dice;
+  setup.settingsPath = kilnmark::testing::TestSettingsPath(folder).toStdString();
+  kilnmark::TfrmMain window(std::move(setup));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  struct Seen {
+    const QWidget* parent = nullptr;
+    bool raised = false;
+    bool active = false;
+  };
+  const RaisedWidgets raised;
+  std::vector<Seen> seen;
+  const auto see = [&](QWidget& shown) {
+    seen.push_back({shown.parentWidget(), raised.Contains(&shown), QApplication::activeWindow() == &shown});
+  };
+  ModalScript script;
+  for (int show = 0; show < 2; ++show)
+    script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+      see(shown);
+      Select(shown, 0);
+      shown.close();
+    });
+  script.Then<QMessageBox>([&](QMessageBox& box) {
+    see(box);
+    box.button(QMessageBox::Ok)->click();
+  });
+  kilnmark::Prompts& prompts = window.App().prompts;
+  prompts.Pick("Forename?", "Pick one.", {{"Aldo", -1}});
+  prompts.Pick("Forename?", "Pick one.", {{"Brun", -1}});
+  prompts.Information("Told.");
+  VERIFY_SCRIPT_FINISHED(script);
+  QCOMPARE(seen.size(), std::size_t{3});
+  for (const Seen& dialog : seen) {
+    QCOMPARE(dialog.parent, &window);
+    QVERIFY(dialog.raised);
+    QVERIFY(dialog.active);
+  }
+}
+
 void PickerTest::centredOnTheScreenByItsOwnSize() {
   // Centred when it is made, before it has ever been shown or filled.
   TfrmPicker picker;
@@ -295,6 +367,40 @@ void PickerTest::centredOnTheScreenByItsOwnSize() {
   picker.ShowModal();
   VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(shownAt, centred);
+}
+
+void PickerTest::listFitsItsLongestEntryWithinTheScreen_data() {
+  QTest::addColumn<QStringList>("entries");
+  QTest::addColumn<bool>("scrolls");
+  QStringList gods;
+  for (int god = 0; god < kilnmark::GodCount; ++god)
+    gods << QString::fromStdString(kilnmark::GodText(static_cast<kilnmark::Byte>(god)));
+  QTest::newRow("short entries") << QStringList{QStringLiteral("Sing"), QStringLiteral("Swim")} << false;
+  QTest::newRow("every god") << gods << false;
+  QTest::newRow("wider than the screen") << QStringList{QStringLiteral("Sing"), QString(400, QLatin1Char('W'))} << true;
+}
+
+void PickerTest::listFitsItsLongestEntryWithinTheScreen() {
+  QFETCH(QStringList, entries);
+  QFETCH(bool, scrolls);
+  TfrmPicker picker;
+  for (const QString& entry : entries) picker.AddEntry(entry);
+  QStringList faults;
+  ModalScript script;
+  script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+    const QListWidget* list = Child<QListWidget>(shown, "lbList");
+    const QRect screen = shown.screen()->availableGeometry();
+    if (!screen.contains(shown.frameGeometry())) faults << QStringLiteral("beyond the screen");
+    if (list->width() < 201) faults << QStringLiteral("list narrower than 201");
+    if ((list->horizontalScrollBar()->maximum() > 0) != scrolls) faults << QStringLiteral("scrolling wrong");
+    // An entry that does not fit gets all the width the screen has before it scrolls.
+    if (scrolls && shown.frameGeometry().width() != screen.width()) faults << QStringLiteral("not screen wide");
+    Select(shown, 0);
+    shown.close();
+  });
+  picker.ShowModal();
+  VERIFY_SCRIPT_FINISHED(script);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 void PickerTest::centredOriginHalvesWithTruncation() {
