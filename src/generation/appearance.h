@@ -23,6 +23,11 @@ void RollDistinguishingCharacteristics(AppState& app);
 std::string HairColour(Byte race, int roll);
 std::string EyeColour(Byte race, int roll);
 
+// The colours the window's hair and eye boxes suggest, in their order; every colour the tables
+// roll is among them.
+std::span<const char* const> HairSuggestions();
+std::span<const char* const> EyeSuggestions();
+
 // The distinguishing characteristics, in table order; the table is indexed by this code.
 enum class Feature : int {
   LargeNose, FlatNose, HookNose, ScarOnFace, OneEye, OneArm, CharismaticEyes, AttractiveFace,

@@ -11,6 +11,14 @@ namespace {
 constexpr int ColourBands = 20;  // bands of 5 on 1D100
 using ColourColumn = std::array<const char*, ColourBands>;
 
+// The colours the window's boxes suggest, lightest first; every colour of the tables is one.
+constexpr std::array<const char*, 14> HairSuggestionList = {
+    "White", "Silver", "Ash-blond", "Corn",      "Yellow", "Copper", "Red",
+    "Light Brown", "Mid Brown", "Dark Brown", "Sienna", "Blue-black", "Black", "Jet Black"};
+constexpr std::array<const char*, 15> EyeSuggestionList = {
+    "Pale Grey", "Grey",   "Grey-blue",   "Blue",   "Green",  "Hazel",        "Light Brown", "Mid Brown",
+    "Dark Brown", "Copper", "Blue-purple", "Purple", "Silver", "Silver-green", "Black"};
+
 constexpr std::array<ColourColumn, RaceCount> HairColours = {{
     // Human
     {"White", "White", "Silver", "Silver", "Ash-blond", "Corn", "Corn", "Corn", "Yellow", "Copper", "Copper", "Red",
@@ -138,6 +146,10 @@ FeetAndInches HeightFor(const std::array<HeightPair, RaceCount>& table, Byte rac
 std::string HairColour(Byte race, int roll) { return ColourFor(HairColours, race, roll); }
 
 std::string EyeColour(Byte race, int roll) { return ColourFor(EyeColours, race, roll); }
+
+std::span<const char* const> HairSuggestions() { return HairSuggestionList; }
+
+std::span<const char* const> EyeSuggestions() { return EyeSuggestionList; }
 
 std::span<const DistinguishingRow, FeatureCount> DistinguishingTable() { return Rows; }
 

@@ -7,8 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +22,10 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "app/career_commands.h"
+#include "app/character_commands.h"
+#include "app/file_commands.h"
+#include "app/generate_commands.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
@@ -190,22 +192,6 @@ class NameValidator : public QValidator {
     return clean ? Acceptable : Invalid;
   }
 };
-
-std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
-  QFileDialog dialog(parent, QStringLiteral("Save As"));
-  RaiseWhenShown(dialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList patterns;
-  for (const std::string& pattern : request.Patterns) patterns << Text(pattern);
-  dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(Text(request.FilterName), patterns.join(QLatin1Char(' '))));
-  dialog.setDefaultSuffix(Text(request.DefaultSuffix));
-  // Without a remembered folder the dialog opens in the process's current directory.
-  dialog.setDirectory(request.StartFolder.empty() ? QDir::currentPath() : Text(request.StartFolder));
-  dialog.selectFile(Text(request.ProposedName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return Std(dialog.selectedFiles().first());
-}
 
 }  // namespace
 
@@ -774,7 +760,6 @@ void TfrmMain::ClearCharacterDisplay() {
 }
 
 void TfrmMain::EnableCharacterControls(bool enable) {
-  characterShown_ = enable;
   miPrint->setEnabled(enable);
   for (QWidget* control : characterControls_) control->setEnabled(enable);
   if (!enable) pcMain->setCurrentWidget(tsName);
@@ -905,20 +890,9 @@ void TfrmMain::ShowSelectedSkillDescription() {
   moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
 }
 
-void TfrmMain::SaveSheet(SheetKind kind) {
-  const ChooseSavePath choose = setup_.chooseSavePath
-                                    ? setup_.chooseSavePath
-                                    : ChooseSavePath([this](const SaveDialogRequest& request) {
-                                        return AskSavePath(this, request);
-                                      });
-  SaveSheetCommand(app_, settings_, characterShown_, kind, choose, [this](SheetKind k, const std::string& path) {
-    return k == SheetKind::Text ? SaveCharacterAsText(app_.Character, path) : SaveCharacterAsHtml(app_.Character, path);
-  });
-}
+void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, SheetKind::Text); }
 
-void TfrmMain::miSaveAsTextClick() { SaveSheet(SheetKind::Text); }
-
-void TfrmMain::miSaveAsHtmlClick() { SaveSheet(SheetKind::Html); }
+void TfrmMain::miSaveAsHtmlClick() { SaveSheetCommand(app_, settings_, SheetKind::Html); }
 
 void TfrmMain::btnPrintClick() {
   const std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/app_state.h"
 #include "app/character_view.h"
-#include "generation/window_rules.h"
+#include "model/app_state.h"
 #include "model/options.h"
 
 class QAction;
@@ -30,18 +29,19 @@ class QTabWidget;
 
 namespace kilnmark {
 
+inline constexpr const char* EmptyWindowCaption = "Valdrun Character Kilnmark";
+inline constexpr const char* NoSkillSelectedText = "Select a skill to view its description.";
+
 class TfrmCGenOpt;
 class TfrmPicker;
 
 // What the window takes from outside. Every member may stay empty: the window then uses its own
-// dice, message boxes and picker, the save dialog, the default printer and the settings file.
+// dice, message boxes and picker, the default printer and the settings file.
 struct MainWindowSetup {
   Dice* dice = nullptr;
   Prompts* prompts = nullptr;
   // The settings file; empty: the program's settings location.
   std::string settingsPath;
-  // The save dialog.
-  ChooseSavePath chooseSavePath;
   // The printer a print job goes to; nullptr when there is no usable printer.
   std::function<std::unique_ptr<QPrinter>()> makePrinter;
   // Called once the window has finished loading (the splash timer starts here).
@@ -59,7 +59,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   SettingsFile& Settings() { return settings_; }
 
   // CharacterView
-  bool CharacterShown() const override { return characterShown_; }
   void ClearCharacterDisplay() override;
   void DisplayCharacter() override;
   void SelectRaceAndGender(int race, int gender) override;
@@ -106,7 +105,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   QWidget* BuildMiscPage();
   void BuildMenus();
   void FormCreate();
-  void SaveSheet(SheetKind kind);
   void SetReligionSelection(Byte religion);
   void ShowSelectedSkillDescription();
 
@@ -117,7 +115,6 @@ class TfrmMain : public QMainWindow, public CharacterView {
   AppState app_;
   TfrmCGenOpt* frmCGenOpt = nullptr;
   SettingsFile settings_;
-  bool characterShown_ = false;
 
   // Controls named as the character sheet names them.
   QTabWidget* pcMain = nullptr;

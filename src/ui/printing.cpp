@@ -4,7 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "generation/window_rules.h"
+#include "app/print_scaling.h"
 
 namespace kilnmark {
 

@@ -1,6 +1,8 @@
 #include "ui/qt_prompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "ui/picker.h"
@@ -57,6 +59,26 @@ int QtPrompts::Pick(const std::string& title, const std::string& prompt, const s
   for (const PickerEntry& entry : entries) picker_.AddEntry(QString::fromStdString(entry.Text), entry.Code);
   picker_.ShowModal();
   return picker_.Selection();
+}
+
+std::optional<std::string> QtPrompts::ChooseSavePath(const SaveDialogRequest& request) {
+  return AskSavePath(parent_, request);
+}
+
+std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
+  QFileDialog dialog(parent, QStringLiteral("Save As"));
+  RaiseWhenShown(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList patterns;
+  for (const std::string& pattern : request.Patterns) patterns << QString::fromStdString(pattern);
+  dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(QString::fromStdString(request.FilterName), patterns.join(QLatin1Char(' '))));
+  dialog.setDefaultSuffix(QString::fromStdString(request.DefaultSuffix));
+  // Without a remembered folder the dialog opens in the process's current directory.
+  dialog.setDirectory(request.StartFolder.empty() ? QDir::currentPath() : QString::fromStdString(request.StartFolder));
+  dialog.selectFile(QString::fromStdString(request.ProposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 }  // namespace kilnmark

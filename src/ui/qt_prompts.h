@@ -3,6 +3,7 @@
 // picker dialog for every choice.
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ QString MessageText(const std::string& text);
 // The information box with OK over the parent (none: the active window).
 void ShowInformation(QWidget* parent, const std::string& text);
 
+// The save dialog over the parent, prepared with the request: the one chosen file, or nothing
+// when the user cancelled.
+std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request);
+
 class QtPrompts : public Prompts {
  public:
   // The four kinds of message box, each with its fixed buttons, open over the parent (none: the
@@ -31,6 +36,7 @@ class QtPrompts : public Prompts {
   bool WarningYesNo(const std::string& text) override;
   bool ConfirmYesNo(const std::string& text) override;
   int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) override;
 
  private:
   TfrmPicker& picker_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,15 @@ TEST(HairAndEyesTest, HumansAndDwarvesOfSomeRealmsRollAReplacement) {
   }
 }
 
-TEST(HairAndEyesTest, EveryRollOfEveryRaceHasAColour) {
+// Every roll gives a colour, and the window's boxes suggest every colour the tables can give.
+TEST(HairAndEyesTest, EveryRollOfEveryRaceHasASuggestedColour) {
+  const auto suggested = [](std::span<const char* const> suggestions, const std::string& colour) {
+    return std::find(suggestions.begin(), suggestions.end(), colour) != suggestions.end();
+  };
   for (Byte race = 0; race < RaceCount; ++race) {
     for (int roll = 1; roll <= 100; ++roll) {
-      EXPECT_FALSE(HairColour(race, roll).empty()) << int(race) << " " << roll;
-      EXPECT_FALSE(EyeColour(race, roll).empty()) << int(race) << " " << roll;
+      EXPECT_TRUE(suggested(HairSuggestions(), HairColour(race, roll))) << int(race) << " " << roll;
+      EXPECT_TRUE(suggested(EyeSuggestions(), EyeColour(race, roll))) << int(race) << " " << roll;
     }
   }
   EXPECT_EQ(HairColour(Human, 5), "White");

@@ -112,7 +112,7 @@ class MainWindowLookTest : public QObject {
 
   void characterShowsEveryValueWhole() {
     window_->btnRandomNPCClick();
-    QVERIFY(window_->CharacterShown());
+    QVERIFY(window_->App().CharacterShown);
     auto* pages = Child<QTabWidget>(*window_, "pcMain");
     const QStringList clipped = ClippedOnEveryPage(*pages);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));

@@ -25,7 +25,10 @@
 #include "careers/careers.h"
 #include "careers/skills.h"
 #include "generation/driver.h"
-#include "generation/window_rules.h"
+#include "app/file_commands.h"
+#include "app/character_commands.h"
+#include "app/generate_commands.h"
+#include "ui/qt_prompts.h"
 #include "child.h"
 #include "modal_script.h"
 #include "test_window.h"
@@ -79,15 +82,15 @@ class MainWindowTest : public QObject {
   void init() {
     settingsPath_ = kilnmark::testing::TestSettingsPath(folder_);
     prompts_ = std::make_unique<WindowTestPrompts>();
+    prompts_->savePath = [this](const SaveDialogRequest& request) {
+      requests_.push_back(request);
+      return chosenPath_;
+    };
     dice_ = std::make_unique<RandomDice>(7);
     chosenPath_.reset();
     requests_.clear();
     printer_.reset();
     MainWindowSetup setup;
-    setup.chooseSavePath = [this](const SaveDialogRequest& request) {
-      requests_.push_back(request);
-      return chosenPath_;
-    };
     setup.makePrinter = [this]() -> std::unique_ptr<QPrinter> {
       if (!printer_) return nullptr;
       return std::move(printer_);
@@ -102,7 +105,7 @@ class MainWindowTest : public QObject {
   }
 
   void emptyStateAtStart() {
-    QVERIFY(!window_->CharacterShown());
+    QVERIFY(!window_->App().CharacterShown);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
     auto* pages = Child<QTabWidget>(*window_, "pcMain");
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsName"));
@@ -168,7 +171,7 @@ class MainWindowTest : public QObject {
     Child<QComboBox>(*window_, "cbGender")->setCurrentIndex(gender);
     Child<QPushButton>(*window_, "btnGenerate")->click();
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"information", message.toStdString()}}));
-    QVERIFY(!window_->CharacterShown());
+    QVERIFY(!window_->App().CharacterShown);
     QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), race);
     QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), gender);
   }
@@ -186,7 +189,7 @@ class MainWindowTest : public QObject {
       Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
-    QVERIFY(!window_->CharacterShown());
+    QVERIFY(!window_->App().CharacterShown);
     QVERIFY(!window_->App().Character.Generated);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
     QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), int(Dwarf));
@@ -199,7 +202,7 @@ class MainWindowTest : public QObject {
       Child<QAction>(*window_, "miCharacter")->trigger();
       VERIFY_SCRIPT_FINISHED(script);
     }
-    QVERIFY(window_->CharacterShown());
+    QVERIFY(window_->App().CharacterShown);
     const TCharacter& character = window_->App().Character;
     QCOMPARE(character.Race, Byte(Dwarf));
     QCOMPARE(character.Gender, Byte(Female));
@@ -218,7 +221,7 @@ class MainWindowTest : public QObject {
       VERIFY_SCRIPT_FINISHED(script);
     }
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning yes/no", OverwriteQuestion}}));
-    QVERIFY(window_->CharacterShown());
+    QVERIFY(window_->App().CharacterShown);
     QCOMPARE(character.Name, shownName);
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(shownName));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
@@ -231,7 +234,7 @@ class MainWindowTest : public QObject {
       Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
-    QVERIFY(window_->CharacterShown());
+    QVERIFY(window_->App().CharacterShown);
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
   }
 
@@ -296,7 +299,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(c.Name));
     Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(6);
     Child<QPushButton>(*window_, "btnClear")->click();
-    QVERIFY(!window_->CharacterShown());
+    QVERIFY(!window_->App().CharacterShown);
     QCOMPARE(Child<QTabWidget>(*window_, "pcMain")->currentIndex(), 0);
     QVERIFY(Child<QLineEdit>(*window_, "edtSPM")->text().isEmpty());
     QVERIFY(Child<QLabel>(*window_, "lblCY10")->text().isEmpty());
@@ -606,13 +609,14 @@ class MainWindowTest : public QObject {
     const std::unique_ptr<TfrmMain> window = OpenTestWindow(*dice_, *prompts_, ownFolder);
     QVERIFY(window != nullptr);
     Child<QPushButton>(*window, "btnRandomNPC")->click();
-    QVERIFY(window->CharacterShown());
+    QVERIFY(window->App().CharacterShown);
     TCharacter& c = window->App().Character;
     c.Name = "The \"Red\" One/Two";
     window->DisplayCharacter();
     const QString sheets = ownFolder.filePath(QStringLiteral("sheets"));
     QVERIFY(QDir(ownFolder.path()).mkpath(QStringLiteral("sheets")));
 
+    prompts_->savePath = [&](const SaveDialogRequest& request) { return AskSavePath(window.get(), request); };
     ModalScript script;
     script.Then<QFileDialog>([&](QFileDialog& dialog) {
       dialog.setDirectory(sheets);
@@ -659,7 +663,7 @@ class MainWindowTest : public QObject {
     const std::string title = window_->windowTitle().toStdString();
     Child<QAction>(*window_, "miPrint")->trigger();
     COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoPrinterMessage}}));
-    QVERIFY(window_->CharacterShown());
+    QVERIFY(window_->App().CharacterShown);
     QCOMPARE(window_->windowTitle().toStdString(), title);
   }
 
@@ -700,12 +704,12 @@ class MainWindowTest : public QObject {
   bool ShowNpcWithCareer() {
     const TCharacter& c = window_->App().Character;
     for (int attempt = 0; attempt < 50; ++attempt) {
-      if (window_->CharacterShown()) prompts_->Answer({true});
+      if (window_->App().CharacterShown) prompts_->Answer({true});
       Child<QPushButton>(*window_, "btnRandomNPC")->click();
-      if (window_->CharacterShown() && c.Career != 0) break;
+      if (window_->App().CharacterShown && c.Career != 0) break;
     }
     prompts_->Forget();
-    return window_->CharacterShown() && c.Career != 0;
+    return window_->App().CharacterShown && c.Career != 0;
   }
 
   QTemporaryDir folder_;

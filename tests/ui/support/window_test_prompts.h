@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ class WindowTestPrompts : public Prompts {
   int Pick(const std::string& title, const std::string&, const std::vector<PickerEntry>&) override {
     asked.push_back({"pick", title});
     return 0;
+  }
+
+  // The save dialog's answer; unset: cancelled. Every request is kept.
+  std::function<std::optional<std::string>(const SaveDialogRequest&)> savePath;
+  std::vector<SaveDialogRequest> saveRequests;
+  std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) override {
+    saveRequests.push_back(request);
+    return savePath ? savePath(request) : std::nullopt;
   }
 
   // Forgets what was asked so far.
