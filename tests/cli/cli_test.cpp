@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <sstream>
 
 #include "character_json.h"
+#include "file_size_limit.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "invariants.h"
@@ -69,29 +68,6 @@ std::vector<std::string> FileNamesIn(const fs::path& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// While it lives, no file of this process may grow beyond `bytes`, and a write past that fails
-// instead of ending the process: a full disk in miniature.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*savedHandler_)(int) = SIG_DFL;
-};
 
 // The command line's own setup: seeded dice, prompts answered by the same dice.
 struct SeededApp {
@@ -319,7 +295,7 @@ TEST_F(CliFolderTest, AFailedWriteLeavesNoFileBehind) {
   const fs::path output = folder_ / "npcs";
   CliRun run;
   {
-    const FileSizeLimit limit(512);  // every sheet is longer
+    const testing::FileSizeLimit limit(512);  // every sheet is longer
     run = RunCliWith({"npc", "--count", "3", "--seed", "5", "--format", "text", "--output", output.string()});
   }
   EXPECT_EQ(run.status, 1);
