@@ -9,6 +9,9 @@ namespace kilnmark {
 
 constexpr bool IsControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F; }
 
+// True when the UTF-8 text holds a control character.
+bool HasControlCharacter(std::string_view utf8);
+
 // The UTF-8 text with every control character replaced by `replacement`. Every byte of a
 // multi-byte UTF-8 sequence is 0x80 or above, so all other characters pass unchanged.
 std::string ReplaceControlCharacters(std::string_view utf8, char replacement);

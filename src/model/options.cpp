@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "model/control_characters.h"
 #include "model/file_io.h"
 
 namespace kilnmark {
@@ -34,16 +35,6 @@ bool ParseInteger(const char* text, int& value) {
   if (*end != '\0') return false;
   value = static_cast<int>(parsed);
   return true;
-}
-
-// A line break in a value would end it early and let the rest read as keys and sections of
-// their own; no control character belongs in a value.
-bool HoldsControlCharacter(const std::string& value) {
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -80,7 +71,9 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
 }
 
 bool SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  if (HoldsControlCharacter(value)) return false;
+  // A line break in a value would end it early and let the rest read as keys and sections of
+  // their own; no control character belongs in a value.
+  if (HasControlCharacter(value)) return false;
   impl_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
   return true;
 }
