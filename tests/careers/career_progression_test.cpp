@@ -2,62 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include "app/career_commands.h"
+#include <algorithm>
+#include <optional>
+
 #include "careers/career_selection.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
 #include "careers/skills.h"
 #include "model/code_list.h"
 #include "model/codes.h"
+#include "career_rig.h"
 #include "career_scripts.h"
 #include "code_lists.h"
-#include "recording_view.h"
-#include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
 using testing::CareerSkillsOf;
 using testing::PushCareerEntry;
-using testing::RecordingView;
+using testing::PushCareerSkillRolls;
 using testing::UsedCodes;
+using testing::Without;
 
-constexpr Byte Altdorf = 1;
+using Rig = testing::CareerRig;
 
-template <std::size_t N>
-std::vector<Byte> Without(const std::vector<Byte>& codes, const CodeList<N>& held) {
-  std::vector<Byte> left;
-  for (Byte code : codes)
-    if (!HasCode(code, held)) left.push_back(code);
-  return left;
+std::vector<Byte> Joined(std::vector<Byte> first, const std::vector<Byte>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
-
-struct Rig : testing::ScriptedApp {
-  RecordingView view;
-
-  Rig() {
-    ResetCharacter(app.Character);
-    app.Character.Race = Human;
-    app.Character.Alignment = Neutral;
-    app.Character.Birthplace = Altdorf;
-    app.Character.StarterProfile = {4, 31, 32, 3, 3, 7, 35, 1, 30, 30, 30, 30, 30, 30};
-    app.Character.CurrentProfile = app.Character.StarterProfile;
-  }
-  // A character in `career` since generation, its path starting with `first`.
-  void InCareer(Byte careerClass, Byte first, Byte career, bool completed) {
-    TCharacter& character = app.Character;
-    character.CareerClass = careerClass;
-    character.Career = career;
-    AddCode(first, character.CareerPath, CareerPathSlots - 1);
-    AddCode(career, character.CareerPath, CareerPathSlots - 1);
-    character.CareerPathText = first == career ? CareerName(career) : CareerName(first) + " -> " + CareerName(career);
-    character.AdvanceScheme = CareerAdvanceScheme(career);
-    if (completed) {
-      character.AdvancesTaken = character.AdvanceScheme;
-      for (int i = 0; i < ProfileSize; ++i) character.CurrentProfile[i] += character.AdvanceScheme[i];
-    }
-  }
-};
 
 std::vector<Byte> EntryCodes(const std::vector<PickerEntry>& entries) {
   std::vector<Byte> codes;
@@ -66,83 +38,33 @@ std::vector<Byte> EntryCodes(const std::vector<PickerEntry>& entries) {
 }
 
 TEST(CareerExitEntries, OfferedExitsWithTheirNamesInSlotOrder) {
-  Rig human;
-  human.InCareer(Warrior, CareerWatchman, CareerWatchman, false);
-  const auto entries = CareerExitEntries(human.app.Character);
-  EXPECT_EQ(EntryCodes(entries), (std::vector<Byte>{27, 157, 159, 165, 86}));
-  EXPECT_EQ(entries[0].Text, "Bounty Hunter");
-
-  Rig halfling;
-  halfling.InCareer(Warrior, CareerWatchman, CareerWatchman, false);
-  halfling.app.Character.Race = Halfling;
-  EXPECT_EQ(EntryCodes(CareerExitEntries(halfling.app.Character)), (std::vector<Byte>{27, 157, 159, 165}));
-
-  Rig acrobat;
-  acrobat.InCareer(Rogue, CareerEntertainerAcrobat, CareerEntertainerAcrobat, false);
-  const auto acrobatExits = EntryCodes(CareerExitEntries(acrobat.app.Character));
-  ASSERT_EQ(acrobatExits.size(), 23u);
-  EXPECT_EQ(acrobatExits.front(), CareerEntertainerActor);
-  EXPECT_EQ(acrobatExits.back(), CareerThief);
-
-  Rig witchhunter;
-  witchhunter.InCareer(NoCareerClass, CareerInitiate, CareerWitchhunter, false);
-  EXPECT_EQ(EntryCodes(CareerExitEntries(witchhunter.app.Character)),
-            (std::vector<Byte>{CareerClericLevel1, CareerTemplar}));
-
-  Rig none;
-  EXPECT_TRUE(CareerExitEntries(none.app.Character).empty());
-}
-
-TEST(ChooseCareerExit, NoSelectionDoesNothingAndNoKeepsTheCareer) {
-  Rig rig;
-  rig.InCareer(Warrior, CareerWatchman, CareerWatchman, false);
-  EXPECT_FALSE(ChooseCareerExit(rig.app, rig.view, -1));
-  EXPECT_TRUE(rig.view.calls.empty());
-
-  rig.prompts.ExpectConfirmYesNo(
-      "Are you sure you want to change your character's\rcareer from Watchman to Bounty Hunter?", false);
-  EXPECT_TRUE(ChooseCareerExit(rig.app, rig.view, CareerBountyHunter));
-  EXPECT_EQ(rig.view.calls, (std::vector<std::string>{"Display"}));
-  EXPECT_EQ(rig.app.Character.Career, CareerWatchman);
-  EXPECT_EQ(rig.app.Character.CareerPathText, "Watchman");
-}
-
-TEST(ChooseCareerExit, LeavingWithACareerSkillLeftLosesItOrCompletesTheCareer) {
-  for (bool complete : {false, true}) {
-    SCOPED_TRACE(complete ? "completed" : "not completed");
+  std::vector<Byte> otherEntertainers;
+  for (int code = CareerEntertainerActor; code <= LastEntertainerType; ++code)
+    otherEntertainers.push_back(static_cast<Byte>(code));
+  struct Case {
+    const char* name;
+    Byte race, careerClass, first, career;
+    std::vector<Byte> exits;
+  };
+  const Case cases[] = {
+      {"Human Watchman", Human, Warrior, CareerWatchman, CareerWatchman,
+       {CareerBountyHunter, CareerJudicialChampion, CareerMercenarySergeant, CareerRacketeer, CareerRoadwarden}},
+      {"Halfling Watchman: no Roadwarden", Halfling, Warrior, CareerWatchman, CareerWatchman,
+       {CareerBountyHunter, CareerJudicialChampion, CareerMercenarySergeant, CareerRacketeer}},
+      {"Acrobat: every other type of entertainer, then Thief", Human, Rogue, CareerEntertainerAcrobat,
+       CareerEntertainerAcrobat, Joined(otherEntertainers, {CareerThief})},
+      {"Witchhunter", Human, NoCareerClass, CareerInitiate, CareerWitchhunter, {CareerClericLevel1, CareerTemplar}},
+      {"no career", Human, NoCareerClass, NoCareer, NoCareer, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Rig rig;
-    TCharacter& character = rig.app.Character;
-    rig.InCareer(Warrior, CareerWatchman, CareerWatchman, false);
-    const Byte left = SkillSwim;
-    for (Byte skill : CareerSkillsOf(CareerBountyHunter)) ASSERT_NE(skill, left);
-    character.Skills = {SkillStrikeMightyBlow, SkillStrikeToStun};
-    character.CareerSkills = {left};
-
-    rig.prompts
-        .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Watchman to Bounty Hunter?",
-                            true)
-        .ExpectConfirmYesNo("This character has not completed their\rcurrent career.  Complete it now?", complete);
-    PushCareerEntry(rig.dice, CareerBountyHunter);
-    EXPECT_TRUE(ChooseCareerExit(rig.app, rig.view, CareerBountyHunter));
-    rig.dice.Discard();
-
-    EXPECT_EQ(character.Career, CareerBountyHunter);
-    EXPECT_EQ(character.CareerPathText, "Watchman -> Bounty Hunter");
-    EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerWatchman}));
-    EXPECT_EQ(character.AdvanceScheme, CareerAdvanceScheme(CareerBountyHunter));
-    EXPECT_EQ(HasCode(left, character.Skills), complete);
-    EXPECT_EQ(UsedCodes(character.CareerSkills), Without(CareerSkillsOf(CareerBountyHunter), character.Skills));
-    const Profile watchman = CareerAdvanceScheme(CareerWatchman);
-    for (int i = 0; i < ProfileSize; ++i) {
-      EXPECT_EQ(character.AdvancesTaken[i], complete ? watchman[i] : 0) << i;
-      EXPECT_EQ(character.CurrentProfile[i], character.StarterProfile[i] + (complete ? watchman[i] : 0)) << i;
-    }
+    rig.app.Character.Race = c.race;
+    if (c.career != NoCareer) rig.InCareer(c.careerClass, c.first, c.career, false);
+    const auto entries = CareerExitEntries(rig.app.Character);
+    EXPECT_EQ(EntryCodes(entries), c.exits);
+    for (const PickerEntry& entry : entries) EXPECT_EQ(entry.Text, CareerName(static_cast<Byte>(entry.Code)));
   }
-}
-
-std::vector<Byte> Joined(std::vector<Byte> first, const std::vector<Byte>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
 }
 
 // With 74 skills no career skill may vanish: what Skills cannot take stays a career skill, and the
@@ -156,20 +78,21 @@ TEST(ChangeCareer, AFullSkillListKeepsEveryCareerSkill) {
     std::vector<Byte> left;          // career skills of the career left
     std::vector<Byte> careerSkills;  // after the change
     int tells;
+    int socialDice;                  // of the career entered
   };
   const std::vector<Byte> bountyHunter = CareerSkillsOf(CareerBountyHunter);
   const std::vector<Byte> trader = CareerSkillsOf(CareerTrader);
   const std::vector<Byte> fenceLeft = {SkillBribery, SkillGemCutting};
   const Case cases[] = {
       {"later career, completed", CareerWatchman, CareerWatchman, CareerBountyHunter, true, false, {SkillSwim},
-       Joined(bountyHunter, {SkillSwim}), 1},
+       Joined(bountyHunter, {SkillSwim}), 1, 3},
       {"later career of an NPC, completed", CareerWatchman, CareerWatchman, CareerBountyHunter, true, true,
-       {SkillSwim}, Joined(bountyHunter, {SkillSwim}), 1},
+       {SkillSwim}, Joined(bountyHunter, {SkillSwim}), 1, 3},
       // Told twice: once for completing the Fence, once for entering the Trader again.
       {"first career again, completed", CareerTrader, CareerFence, CareerTrader, true, false, fenceLeft,
-       Joined(fenceLeft, trader), 2},
+       Joined(fenceLeft, trader), 2, 2},
       {"first career again, not completed", CareerTrader, CareerFence, CareerTrader, false, false, fenceLeft,
-       Joined(fenceLeft, trader), 1},
+       Joined(fenceLeft, trader), 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,9 +111,8 @@ TEST(ChangeCareer, AFullSkillListKeepsEveryCareerSkill) {
       else
         rig.prompts.ExpectInformation(SkillsFullMessage);
     }
-    PushCareerEntry(rig.dice, c.to);
+    PushCareerEntry(rig.dice, c.to, c.socialDice);
     ChangeCareer(rig.app, c.to, true);
-    rig.dice.Discard();
     EXPECT_EQ(character.Skills, fullSkills);
     EXPECT_EQ(UsedCodes(character.CareerSkills), c.careerSkills);
   }
@@ -206,75 +128,10 @@ TEST(ChangeCareer, ReturningToTheFirstCareerLeavesNoSkillInBothLists) {
   character.CareerSkills = {SkillNumismatics, SkillSuperNumerate};
   rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerFence, CareerTrader), true)
       .ExpectConfirmYesNo(CompleteCareerQuestion, false);
-  PushCareerEntry(rig.dice, CareerTrader);
+  PushCareerEntry(rig.dice, CareerTrader, 2);  // social level 2D6
   ChangeCareer(rig.app, CareerTrader, true);
-  rig.dice.Discard();
   EXPECT_EQ(UsedCodes(character.Skills), CareerSkillsOf(CareerTrader));
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
-}
-
-TEST(ChooseCareerExit, NeutralCharacterChoosingGamekeeperMayBecomePoacher) {
-  Rig rig;
-  rig.InCareer(Warrior, CareerOutlaw, CareerOutlaw, true);
-  rig.prompts
-      .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Outlaw to Gamekeeper?", true)
-      .ExpectConfirmYesNo(GamekeeperOrPoacherQuestion, false);
-  PushCareerEntry(rig.dice, CareerPoacher);
-  ChooseCareerExit(rig.app, rig.view, CareerGamekeeper);
-  rig.dice.Discard();
-  EXPECT_EQ(rig.app.Character.Career, CareerPoacher);
-  EXPECT_EQ(rig.app.Character.CareerPathText, "Outlaw -> Poacher");
-}
-
-TEST(TakeMarkedAdvances, TakesTheWholeAdvanceOnceThenOnlyUnticks) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  rig.InCareer(Warrior, CareerWatchman, CareerWatchman, false);
-  ASSERT_EQ(character.AdvanceScheme[WS], 10);
-  std::array<bool, ProfileSize> ticked{};
-  ticked[WS] = true;
-  ticked[M] = true;  // nothing to take for M in this career
-
-  rig.prompts.ExpectConfirmYesNo("Are you sure that you want\rto take the marked advances?", false);
-  EXPECT_FALSE(TakeMarkedAdvances(rig.app, ticked).Confirmed);
-  EXPECT_EQ(character.CurrentProfile[WS], 31);
-
-  rig.prompts.ExpectConfirmYesNo(TakeAdvancesQuestion, true);
-  AdvanceOutcome first = TakeMarkedAdvances(rig.app, ticked);
-  EXPECT_TRUE(first.Confirmed);
-  std::array<bool, ProfileSize> onlyWs{};
-  onlyWs[WS] = true;
-  EXPECT_EQ(first.Raised, onlyWs);
-  EXPECT_EQ(character.CurrentProfile[WS], 41);
-  EXPECT_EQ(character.AdvancesTaken[WS], 10);
-  EXPECT_EQ(character.CurrentProfile[BS], 32);  // not ticked
-
-  rig.prompts.ExpectConfirmYesNo(TakeAdvancesQuestion, true);
-  AdvanceOutcome again = TakeMarkedAdvances(rig.app, ticked);
-  EXPECT_TRUE(again.Confirmed);
-  EXPECT_EQ(again.Raised, (std::array<bool, ProfileSize>{}));
-  EXPECT_EQ(character.CurrentProfile[WS], 41);
-}
-
-TEST(TakeMarkedAdvances, ALaterLargerSchemeCountsAgainstAdvancesTaken) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  rig.InCareer(Warrior, CareerSoldier, CareerSoldier, true);
-  const int soldierWs = CareerAdvanceScheme(CareerSoldier)[WS];
-  const int sergeantWs = CareerAdvanceScheme(CareerMercenarySergeant)[WS];
-  ASSERT_GT(sergeantWs, soldierWs);
-  rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerSoldier, CareerMercenarySergeant), true);
-  PushCareerEntry(rig.dice, CareerMercenarySergeant);
-  ChangeCareer(rig.app, CareerMercenarySergeant, true);
-  rig.dice.Discard();
-  EXPECT_EQ(character.AdvancesTaken[WS], soldierWs);
-
-  std::array<bool, ProfileSize> ticked{};
-  ticked[WS] = true;
-  rig.prompts.ExpectConfirmYesNo(TakeAdvancesQuestion, true);
-  TakeMarkedAdvances(rig.app, ticked);
-  EXPECT_EQ(character.CurrentProfile[WS], character.StarterProfile[WS] + sergeantWs);
-  EXPECT_EQ(character.AdvancesTaken[WS], sergeantWs);
 }
 
 TEST(IsCareerComplete, AdvancesAndCareerSkills) {
@@ -308,9 +165,8 @@ TEST(ChangeCareer, GeneratedNpcInitiateWorshipsTheGodOfItsRace) {
     character.Race = c.race;
     character.CareerClass = Academic;
     character.Career = CareerInitiate;  // as the basic-career step writes it
-    PushCareerEntry(rig.dice, CareerInitiate);
+    PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
     ChangeCareer(rig.app, CareerInitiate, false);
-    rig.dice.Discard();
     EXPECT_EQ(character.Religion, c.god) << "race " << int(c.race);
     EXPECT_EQ(UsedCodes(character.Skills), CareerSkillsOf(CareerInitiate));
     EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerInitiate}));
@@ -332,9 +188,8 @@ TEST(ChangeCareer, ReligionPickerAsksAboutTheAlignmentUntilAGodIsAccepted) {
                           false)
       .ExpectPickCode(title, prompt, Solkan, gods)
       .ExpectConfirmYesNo(DeityAlignmentQuestion(Solkan, Law), true);
-  PushCareerEntry(rig.dice, CareerInitiate);
+  PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
   ChangeCareer(rig.app, CareerInitiate, false);
-  rig.dice.Discard();
   EXPECT_EQ(character.Religion, Solkan);
   EXPECT_EQ(character.Alignment, Law);
 }
@@ -356,43 +211,38 @@ TEST(ChangeCareer, ReligionWithoutQuestionWhenTheAlignmentAlreadyFitsOrTheGodBri
           GodText(c.god) + "\ris a deity aligned with the forces of Chaos.\rSelecting this deity will also "
                            "change\rthe character's alignment to Chaos.\rDo you want to continue?",
           true);
-    PushCareerEntry(rig.dice, CareerInitiate);
+    PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
     ChangeCareer(rig.app, CareerInitiate, false);
-    rig.dice.Discard();
     EXPECT_EQ(character.Religion, c.god);
     EXPECT_EQ(character.Alignment, c.alignmentAfter);
   }
 }
 
 TEST(ChangeCareer, FirstCareerPriestGainsTheGodsSkillsAtOnce) {
-  Rig manann;
-  manann.app.Character.Career = CareerInitiate;
-  manann.app.Character.Religion = Manann;
-  PushCareerEntry(manann.dice, CareerInitiate);
-  ChangeCareer(manann.app, CareerInitiate, false);
-  manann.dice.Discard();
-  EXPECT_TRUE(HasCode(SkillSwim, manann.app.Character.Skills));
-  EXPECT_EQ(CodeCount(manann.app.Character.Skills), CareerSkillsOf(CareerInitiate).size() + 1);
-  EXPECT_EQ(CodeCount(manann.app.Character.CareerSkills), 0u);
-
-  Rig morr;  // Divining held: nothing added, no picker
-  morr.app.Character.Career = CareerInitiate;
-  morr.app.Character.Religion = Morr;
-  morr.app.Character.Skills = {SkillDivining};
-  PushCareerEntry(morr.dice, CareerInitiate);
-  ChangeCareer(morr.app, CareerInitiate, false);
-  morr.dice.Discard();
-  EXPECT_EQ(CodeCount(morr.app.Character.Skills), CareerSkillsOf(CareerInitiate).size() + 1);
-  EXPECT_EQ(CodeCount(morr.app.Character.CareerSkills), 0u);
-
-  Rig morrWithout;  // the one candidate moves from the career skills into Skills
-  morrWithout.app.Character.Career = CareerInitiate;
-  morrWithout.app.Character.Religion = Morr;
-  PushCareerEntry(morrWithout.dice, CareerInitiate);
-  ChangeCareer(morrWithout.app, CareerInitiate, false);
-  morrWithout.dice.Discard();
-  EXPECT_EQ(UsedCodes(morrWithout.app.Character.Skills).back(), SkillDivining);
-  EXPECT_EQ(CodeCount(morrWithout.app.Character.CareerSkills), 0u);
+  const std::vector<Byte> initiate = CareerSkillsOf(CareerInitiate);
+  struct Case {
+    const char* name;
+    Byte god;
+    std::vector<Byte> heldBefore;
+    std::vector<Byte> skills;  // after entering; no career skill is left
+  };
+  const Case cases[] = {
+      {"Manann gives Swim", Manann, {}, Joined(initiate, {SkillSwim})},
+      {"Morr's Divining held: nothing added, no picker", Morr, {SkillDivining}, Joined({SkillDivining}, initiate)},
+      {"Morr's one candidate moves from the career skills into Skills", Morr, {}, Joined(initiate, {SkillDivining})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    TCharacter& character = rig.app.Character;
+    character.Career = CareerInitiate;
+    character.Religion = c.god;
+    for (Byte skill : c.heldBefore) AddCode(skill, character.Skills, SkillListCapacity);
+    PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
+    ChangeCareer(rig.app, CareerInitiate, false);
+    EXPECT_EQ(UsedCodes(character.Skills), c.skills);
+    EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
+  }
 }
 
 TEST(ChangeCareer, FirstCareerIntoAFullSkillListKeepsItsSkillsAndTheGodsAsCareerSkills) {
@@ -416,9 +266,8 @@ TEST(ChangeCareer, FirstCareerIntoAFullSkillListKeepsItsSkillsAndTheGodsAsCareer
       rig.prompts.ExpectWarning(SkillsFullMessage);
     else
       rig.prompts.ExpectInformation(SkillsFullMessage);
-    PushCareerEntry(rig.dice, CareerInitiate);
+    PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
     ChangeCareer(rig.app, CareerInitiate, false);
-    rig.dice.Discard();
     EXPECT_EQ(character.Skills, fullSkills);
     EXPECT_EQ(UsedCodes(character.CareerSkills), Joined(initiate, {c.gift}));
   }
@@ -433,9 +282,8 @@ TEST(ChangeCareer, WitchhunterBecomingInitiateGetsTheSkillsNotHeldAsCareerSkills
   rig.prompts
       .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Witchhunter to Initiate?", true)
       .ExpectPickCode(ReligionPickerTitle, ReligionPickerPrompt, Solkan);
-  PushCareerEntry(rig.dice, CareerInitiate);
+  PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
   ChangeCareer(rig.app, CareerInitiate, true);
-  rig.dice.Discard();
   EXPECT_EQ(character.Religion, Solkan);
   EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillReadWrite, SkillMarksmanship}));
   EXPECT_EQ(UsedCodes(character.CareerSkills), Without(CareerSkillsOf(CareerInitiate), character.Skills));
@@ -452,9 +300,8 @@ TEST(ChangeCareer, ClericClimbingALevelChoosesTheGodsSkillAsCareerSkill) {
   rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerClericLevel1, CareerClericLevel2), true)
       .ExpectPickCode(SkillPickerTitle, ReligiousSkillPrompt, SkillSailing,
                       SkillEntries(std::vector<Byte>{SkillBoatBuilding, SkillOrientation, SkillSailing}));
-  PushCareerEntry(rig.dice, CareerClericLevel2);
+  PushCareerEntry(rig.dice, CareerClericLevel2, 1);  // the ladder raises the level by 1D4
   ChangeCareer(rig.app, CareerClericLevel2, true);
-  rig.dice.Discard();
   EXPECT_EQ(character.CareerPathText, "Initiate -> Cleric Level 1 -> Cleric Level 2");
   std::vector<Byte> expected = Without(CareerSkillsOf(CareerClericLevel2), character.Skills);
   expected.push_back(SkillSailing);
@@ -471,40 +318,44 @@ TEST(GrantCareerSkills, EachSkillAgainstItsChance) {
                                                 SkillSilentMoveRural, SkillSpotTrap, SkillAnimalTrainingHawk}));
 }
 
+// The placeholder's slot takes the chosen skill; a choice already held drops the placeholder.
 TEST(GrantCareerSkills, ChoicePlaceholderIsReplacedInPlace) {
+  const auto replaced = [](std::vector<Byte> skills, Byte chosen) {
+    std::replace(skills.begin(), skills.end(), Byte{SkillChoice}, chosen);
+    return skills;
+  };
   const std::vector<Byte> watercoachman = CareerSkillsOf(CareerWatercoachman);
-  const auto placeholder = std::find(watercoachman.begin(), watercoachman.end(), SkillChoice);
-  ASSERT_NE(placeholder, watercoachman.end());
-  const std::size_t slot = static_cast<std::size_t>(placeholder - watercoachman.begin());
-
-  Rig picked;
-  CodeList<CareerSkillSlots> list{};
-  PushCareerEntry(picked.dice, CareerWatercoachman);
-  picked.prompts.ExpectPickCode(SkillPickerTitle, WatercoachmanSkillPrompt, SkillPoetry,
-                                SkillEntries(std::vector<Byte>{SkillComedian, SkillPoetry, SkillSing}));
-  GrantCareerSkills(picked.app, CareerWatercoachman, false, list, CareerSkillListCapacity);
-  picked.dice.Discard();
-  EXPECT_EQ(list[slot], SkillPoetry);
-  EXPECT_FALSE(HasCode(SkillChoice, list));
-
-  Rig rolled;
-  CodeList<CareerSkillSlots> rolledList{};
-  for (std::size_t i = 0; i < watercoachman.size(); ++i) rolled.dice.Push({1});
-  rolled.dice.Push({3});
-  GrantCareerSkills(rolled.app, CareerWatercoachman, true, rolledList, CareerSkillListCapacity);
-  EXPECT_EQ(rolledList[slot], SkillSing);
-
-  // The Outlaw's choice is always rolled; a skill already held drops the placeholder.
-  Rig outlaw;
-  CodeList<CareerSkillSlots> outlawList{SkillSecretLanguageThievesTongue};
-  const std::vector<Byte> outlawSkills = CareerSkillsOf(CareerOutlaw);
-  for (std::size_t i = 0; i < outlawSkills.size(); ++i) outlaw.dice.Push({1});
-  outlaw.dice.Push({2});
-  GrantCareerSkills(outlaw.app, CareerOutlaw, false, outlawList, CareerSkillListCapacity);
-  EXPECT_FALSE(HasCode(SkillChoice, outlawList));
-  const auto codes = UsedCodes(outlawList);
-  EXPECT_EQ(std::count(codes.begin(), codes.end(), SkillSecretLanguageThievesTongue), 1);
-  EXPECT_EQ(codes.size(), outlawSkills.size());  // the held skill plus every other
+  const std::vector<Byte> outlaw = CareerSkillsOf(CareerOutlaw);
+  ASSERT_NE(std::find(watercoachman.begin(), watercoachman.end(), SkillChoice), watercoachman.end());
+  struct Case {
+    const char* name;
+    Byte career;
+    bool byDice;
+    std::vector<Byte> heldBefore;
+    std::vector<int> choiceFaces;  // after the skill rolls
+    std::optional<Byte> picked;    // the picker's answer, when the choice is asked
+    std::vector<Byte> list;
+  };
+  const Case cases[] = {
+      {"Watercoachman, picked", CareerWatercoachman, false, {}, {}, SkillPoetry, replaced(watercoachman, SkillPoetry)},
+      {"Watercoachman, rolled", CareerWatercoachman, true, {}, {3}, std::nullopt, replaced(watercoachman, SkillSing)},
+      {"the Outlaw's choice is always rolled, here a skill held", CareerOutlaw, false,
+       {SkillSecretLanguageThievesTongue}, {2}, std::nullopt,
+       Joined({SkillSecretLanguageThievesTongue}, Without(outlaw, std::vector<Byte>{SkillChoice}))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    CodeList<CareerSkillSlots> list{};
+    for (Byte skill : c.heldBefore) AddCode(skill, list, CareerSkillListCapacity);
+    PushCareerSkillRolls(rig.dice, c.career);
+    rig.dice.Push(c.choiceFaces);
+    if (c.picked)
+      rig.prompts.ExpectPickCode(SkillPickerTitle, WatercoachmanSkillPrompt, *c.picked,
+                                 SkillEntries(std::vector<Byte>{SkillComedian, SkillPoetry, SkillSing}));
+    GrantCareerSkills(rig.app, c.career, c.byDice, list, CareerSkillListCapacity);
+    EXPECT_EQ(UsedCodes(list), c.list);
+  }
 }
 
 TEST(ChangeCareerClass, WarriorToRogueAnsweringNoRollsACareerAndAsksForTheType) {
@@ -518,29 +369,14 @@ TEST(ChangeCareerClass, WarriorToRogueAnsweringNoRollsACareerAndAsksForTheType) 
                           false)
       .ExpectPickCode(EntertainerTypeTitle, EntertainerTypePrompt, CareerEntertainerJuggler);
   rig.dice.Push({30});  // Entertainer
-  PushCareerEntry(rig.dice, CareerEntertainerJuggler);
+  PushCareerEntry(rig.dice, CareerEntertainerJuggler, 2);  // social level 2D6
   ChangeCareerClass(rig.app, Rogue);
-  rig.dice.Discard();
   EXPECT_EQ(character.CareerClass, Rogue);
   EXPECT_EQ(character.Career, CareerEntertainerJuggler);
   EXPECT_FALSE(character.IsNPC);
   EXPECT_EQ(character.CareerPathText, "Soldier -> Entertainer (Juggler)");
   EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerSoldier, CareerEntertainerJuggler}));
   EXPECT_TRUE(HasCode(SkillJuggle, character.CareerSkills));
-}
-
-TEST(ChangeCareerClass, DecliningTheClassQuestionChangesNothing) {
-  Rig rig;
-  rig.InCareer(Warrior, CareerSoldier, CareerSoldier, false);
-  const TCharacter before = rig.app.Character;
-  rig.prompts.ExpectConfirmYesNo(ChangeCareerClassQuestion(Warrior, Academic), false);
-  CareerClassCommand(rig.app, rig.view, Academic);
-  EXPECT_EQ(rig.app.Character.CareerClass, Warrior);
-  EXPECT_EQ(rig.app.Character.CareerPathText, before.CareerPathText);
-  EXPECT_EQ(rig.view.calls, (std::vector<std::string>{"Clear", "Display"}));
-
-  CareerClassCommand(rig.app, rig.view, -1);
-  EXPECT_EQ(rig.view.calls.size(), 2u);
 }
 
 TEST(ChangeCareerClass, SameClassOffersEveryOtherBasicCareer) {
@@ -550,9 +386,8 @@ TEST(ChangeCareerClass, SameClassOffersEveryOtherBasicCareer) {
   rig.prompts.ExpectConfirmYesNo("Do you want to select a new Warrior basic career?", true)
       .ExpectConfirmYesNo(CompleteCareerQuestion, false)
       .ExpectPickCode(BasicCareerPickerTitle(Warrior), BasicCareerPickerPrompt(Warrior), CareerWatchman);
-  PushCareerEntry(rig.dice, CareerWatchman);
+  PushCareerEntry(rig.dice, CareerWatchman, 4);  // social level 4D4
   ChangeCareerClass(rig.app, Warrior);
-  rig.dice.Discard();
   const auto offered = EntryCodes(rig.prompts.ShownPickers().at(0).Entries);
   EXPECT_EQ(std::count(offered.begin(), offered.end(), CareerSoldier), 0);
   EXPECT_EQ(std::count(offered.begin(), offered.end(), CareerTunnelFighter), 1);
@@ -571,9 +406,8 @@ TEST(ChangeCareerClass, ANewBasicCareerKeepsTheCareerSkillsAFullListCouldNotTake
       .ExpectConfirmYesNo(CompleteCareerQuestion, true)
       .ExpectInformation(SkillsFullMessage)
       .ExpectPickCode(BasicCareerPickerTitle(Warrior), BasicCareerPickerPrompt(Warrior), CareerWatchman);
-  PushCareerEntry(rig.dice, CareerWatchman);
+  PushCareerEntry(rig.dice, CareerWatchman, 4);  // social level 4D4
   ChangeCareerClass(rig.app, Warrior);
-  rig.dice.Discard();
   EXPECT_EQ(UsedCodes(character.CareerSkills), Joined(CareerSkillsOf(CareerWatchman), {SkillSwim}));
 }
 
@@ -584,9 +418,8 @@ TEST(ChangeCareerClass, CharacterWithoutClassGetsStartingSkillsThenPicksAFirstCa
   rig.dice.Push({1, 25});  // one random skill: Drive Cart
   rig.prompts.ExpectConfirmYesNo(RandomBasicCareerQuestion, true)
       .ExpectPickCode("Select Ranger Basic Career", BasicCareerPickerPrompt(Ranger), CareerHunter);
-  PushCareerEntry(rig.dice, CareerHunter);
+  PushCareerEntry(rig.dice, CareerHunter, 2);  // social level 2D6
   ChangeCareerClass(rig.app, Ranger);
-  rig.dice.Discard();
   EXPECT_EQ(character.CareerClass, Ranger);
   EXPECT_EQ(character.Career, CareerHunter);
   EXPECT_EQ(UsedCodes(character.CareerPath), (std::vector<Byte>{CareerHunter}));

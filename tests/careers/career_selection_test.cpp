@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "careers/careers.h"
 #include "careers/skills.h"
@@ -10,12 +11,15 @@
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "career_scripts.h"
+#include "code_lists.h"
 #include "scripted_app.h"
 
 namespace kilnmark {
 namespace {
 
+using testing::CareerSkillsOf;
 using testing::PushCareerEntry;
+using testing::UsedCodes;
 
 constexpr Byte Altdorf = 1;  // a place of The Empire
 
@@ -64,27 +68,42 @@ TEST(QualifyingCareerClasses, Thresholds) {
 }
 
 TEST(ChooseCareerClass, RandomAmongQualifyingClassesWarningWhenNone) {
-  Rig all;
-  all.app.Character.StarterProfile.fill(30);
-  all.dice.Push({3});
-  ChooseCareerClass(all.app);
-  EXPECT_EQ(all.app.Character.CareerClass, Rogue);
-
-  Rig one;
-  one.app.Character.StarterProfile[WS] = 30;
-  one.app.Character.IsNPC = true;
-  one.app.Options.RandomClass = false;
-  one.dice.Push({1});  // 1D1
-  ChooseCareerClass(one.app);
-  EXPECT_EQ(one.app.Character.CareerClass, Warrior);
-
-  Rig none;
-  none.app.Character.Race = WoodElf;
-  none.app.Character.StarterProfile[I] = 64;
-  none.prompts.ExpectWarning(
-      "Generated stats do not enable entry to any career class!\rCareer class and basic career will not be generated.");
-  ChooseCareerClass(none.app);
-  EXPECT_EQ(none.app.Character.CareerClass, NoCareerClass);
+  const auto only = [](int characteristic, int value) {
+    Profile starter{};
+    starter[characteristic] = value;
+    return starter;
+  };
+  Profile allThirty;
+  allThirty.fill(30);
+  struct Case {
+    const char* name;
+    Byte race;
+    Profile starter;
+    bool npc, randomClass;
+    std::vector<int> faces;
+    bool warned;
+    Byte careerClass;
+  };
+  const Case cases[] = {
+      {"every class, the third rolled", Human, allThirty, false, true, {3}, false, Rogue},
+      {"an NPC rolls even without the option, here 1D1", Human, only(WS, 30), true, false, {1}, false, Warrior},
+      {"no class", WoodElf, only(I, 64), false, true, {}, true, NoCareerClass},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.app.Character.Race = c.race;
+    rig.app.Character.StarterProfile = c.starter;
+    rig.app.Character.IsNPC = c.npc;
+    rig.app.Options.RandomClass = c.randomClass;
+    rig.dice.Push(c.faces);
+    if (c.warned)
+      rig.prompts.ExpectWarning(
+          "Generated stats do not enable entry to any career class!\rCareer class and basic career will not be "
+          "generated.");
+    ChooseCareerClass(rig.app);
+    EXPECT_EQ(rig.app.Character.CareerClass, c.careerClass);
+  }
 }
 
 TEST(ChooseCareerClass, LeftToTheUserWhenNotRandom) {
@@ -206,47 +225,49 @@ TEST(ChooseBasicCareer, NoClassMeansNoCareer) {
   EXPECT_TRUE(rig.app.Character.CareerPathText.empty());
 }
 
-TEST(ChooseBasicCareer, NeutralNpcGamekeeperRollsPoacherAndEntersIt) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  character.IsNPC = true;
-  character.CareerClass = Ranger;
-  character.Alignment = Neutral;
-  rig.dice.Push({25, 7});  // Gamekeeper, then Poacher on 6-10
-  PushCareerEntry(rig.dice, CareerPoacher);
-  ChooseBasicCareer(rig.app);
-  rig.dice.Discard();
-  EXPECT_EQ(character.Career, CareerPoacher);
-  EXPECT_EQ(character.CareerPath[0], CareerPoacher);
-  EXPECT_EQ(character.CareerPathText, "Poacher");
-  EXPECT_EQ(character.AdvanceScheme, CareerAdvanceScheme(CareerPoacher));
-  EXPECT_TRUE(HasCode(SkillSecretSignsPoacher, character.Skills));  // a first career's skills come at once
-  EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
-}
-
-TEST(ChooseBasicCareer, LawfulGamekeeperStaysWithoutQuestion) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  character.CareerClass = Ranger;
-  character.Alignment = Law;
-  rig.dice.Push({21});
-  PushCareerEntry(rig.dice, CareerGamekeeper);
-  ChooseBasicCareer(rig.app);
-  rig.dice.Discard();
-  EXPECT_EQ(character.Career, CareerGamekeeper);
-}
-
-TEST(ChooseBasicCareer, OrdinaryCharacterWithRandomCareerIsAskedTheRefinements) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  character.CareerClass = Ranger;
-  character.Alignment = Evil;
-  rig.dice.Push({30});
-  rig.prompts.ExpectConfirmYesNo(GamekeeperOrPoacherQuestion, true);
-  PushCareerEntry(rig.dice, CareerGamekeeper);
-  ChooseBasicCareer(rig.app);
-  rig.dice.Discard();
-  EXPECT_EQ(character.Career, CareerGamekeeper);
+// Rolled on the table of the class, the race and the realm of birth, refined by dice for an NPC
+// and by a question otherwise; then the first career is entered.
+TEST(ChooseBasicCareer, RollsOnTheTableRefinesAndEntersTheCareer) {
+  const Byte wasteland = WastelandPlace();
+  ASSERT_NE(wasteland, 0);
+  struct Case {
+    const char* name;
+    Byte careerClass, alignment;
+    bool npc;
+    Byte birthplace;
+    std::vector<int> faces;                // the table roll and any refinement by dice
+    std::optional<bool> gamekeeperAnswer;  // to the Gamekeeper or Poacher question, when asked
+    Byte career;
+    int socialDice;
+  };
+  const Case cases[] = {
+      {"a Neutral NPC's Gamekeeper, Poacher on 6-10", Ranger, Neutral, true, Altdorf, {25, 7}, std::nullopt,
+       CareerPoacher, 2},
+      {"a Lawful Gamekeeper stays one without question", Ranger, Law, false, Altdorf, {21}, std::nullopt,
+       CareerGamekeeper, 2},
+      {"an Evil character is asked", Ranger, Evil, false, Altdorf, {30}, true, CareerGamekeeper, 2},
+      {"a Wasteland place reads the Wasteland table", Warrior, NoAlignment, true, wasteland, {46}, std::nullopt,
+       CareerNoble, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    TCharacter& character = rig.app.Character;
+    character.CareerClass = c.careerClass;
+    character.Alignment = c.alignment;
+    character.IsNPC = c.npc;
+    character.Birthplace = c.birthplace;
+    rig.dice.Push(c.faces);
+    if (c.gamekeeperAnswer) rig.prompts.ExpectConfirmYesNo(GamekeeperOrPoacherQuestion, *c.gamekeeperAnswer);
+    PushCareerEntry(rig.dice, c.career, c.socialDice);
+    ChooseBasicCareer(rig.app);
+    EXPECT_EQ(character.Career, c.career);
+    EXPECT_EQ(UsedCodes(character.CareerPath), std::vector<Byte>{c.career});
+    EXPECT_EQ(character.CareerPathText, CareerName(c.career));
+    EXPECT_EQ(character.AdvanceScheme, CareerAdvanceScheme(c.career));
+    EXPECT_EQ(UsedCodes(character.Skills), CareerSkillsOf(c.career));  // a first career's skills come at once
+    EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
+  }
 }
 
 TEST(ChooseBasicCareer, PickedWhenCareerIsNotRandom) {
@@ -258,9 +279,8 @@ TEST(ChooseBasicCareer, PickedWhenCareerIsNotRandom) {
                              "Characters with a career class of\rWarrior can have any of the\rbasic careers in the list "
                              "opposite.\rPlease pick one.",
                              CareerWatchman);
-  PushCareerEntry(rig.dice, CareerWatchman);
+  PushCareerEntry(rig.dice, CareerWatchman, 4);  // social level 4D4
   ChooseBasicCareer(rig.app);
-  rig.dice.Discard();
   EXPECT_EQ(character.Career, CareerWatchman);
   EXPECT_EQ(character.CareerPathText, "Watchman");
 }
@@ -321,21 +341,6 @@ TEST(BasicCareerEntries, ListRules) {
   EXPECT_TRUE(std::is_sorted(ranger.begin(), ranger.end(),
                              [](const PickerEntry& a, const PickerEntry& b) { return a.Code < b.Code; }));
   EXPECT_EQ(ranger.front().Text, "Boatman");
-}
-
-TEST(ChooseBasicCareer, WastelandPlaceReadsTheWastelandTable) {
-  const Byte wasteland = WastelandPlace();
-  ASSERT_NE(wasteland, 0);
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  character.IsNPC = true;
-  character.CareerClass = Warrior;
-  character.Birthplace = wasteland;
-  rig.dice.Push({46});
-  PushCareerEntry(rig.dice, CareerNoble);
-  ChooseBasicCareer(rig.app);
-  rig.dice.Discard();
-  EXPECT_EQ(character.Career, CareerNoble);
 }
 
 }  // namespace

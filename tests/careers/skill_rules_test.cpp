@@ -4,8 +4,6 @@
 
 #include <set>
 
-#include "app/career_commands.h"
-
 #include "careers/careers.h"
 #include "careers/skills.h"
 #include "model/code_list.h"
@@ -85,11 +83,32 @@ TEST(RandomSkillCount, OneDieFourPlusTheAgeModifierNeverBelowZero) {
   }
 }
 
-TEST(GrantStartingSkills, DwarfWithOneRandomSkillGetsOnlyTheFixedSkills) {
-  Rig rig;
-  rig.dice.Push({1});
-  GrantStartingSkills(rig.app, Dwarf, Academic, 30, false, rig.app.Character.Skills);
-  EXPECT_EQ(UsedCodes(rig.app.Character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining}));
+TEST(GrantStartingSkills, TheRacesSkillsThenRandomOnesOfTheClass) {
+  struct Case {
+    const char* name;
+    Byte race, careerClass;
+    int age;
+    bool byDice;
+    std::vector<int> faces;
+    std::vector<Byte> skills;
+  };
+  const Case cases[] = {
+      {"a Dwarf with one random skill gets only the fixed skills", Dwarf, Academic, 30, false, {1},
+       {SkillNightVision, SkillMining}},
+      // k = 4: target 5; the racial skills and Sing make 3, then 53 (Night Vision), 33 (Excellent
+      // Vision) and 85 (Sing) are held and rolled again; 1 and 60 add Acute Hearing and Read/Write.
+      {"a Wood Elf Warrior rolls again for skills it holds", WoodElf, Warrior, 20, true, {4, 3, 53, 33, 85, 1, 60},
+       {SkillNightVision, SkillExcellentVision, SkillSing, SkillAcuteHearing, SkillReadWrite}},
+      {"a Human gets only random skills", Human, Rogue, 16, true, {2, 11, 91}, {SkillBlather, SkillStreetFighter}},
+      {"a Human Academic gets none", Human, Academic, 35, true, {4}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.dice.Push(c.faces);
+    GrantStartingSkills(rig.app, c.race, c.careerClass, c.age, c.byDice, rig.app.Character.Skills);
+    EXPECT_EQ(UsedCodes(rig.app.Character.Skills), c.skills);
+  }
 }
 
 TEST(GrantStartingSkills, SecondMandatorySkillIsPickedWithTheRacesPrompt) {
@@ -133,28 +152,6 @@ TEST(GrantStartingSkills, ByDiceTheSecondMandatorySkillIsRolled) {
     EXPECT_EQ(rig.app.Character.Skills[2], c.skill) << "race " << int(c.race) << " die " << c.die;
     EXPECT_EQ(CodeCount(rig.app.Character.Skills), 3u);
   }
-}
-
-TEST(GrantStartingSkills, WoodElfWarriorRerollsSkillsItHolds) {
-  Rig rig;
-  // k = 4: target 5; the racial skills and Sing make 3, then 53 (Night Vision), 33 (Excellent
-  // Vision) and 85 (Sing) are held and rolled again; 1 and 60 add Acute Hearing and Read/Write.
-  rig.dice.Push({4, 3, 53, 33, 85, 1, 60});
-  GrantStartingSkills(rig.app, WoodElf, Warrior, 20, true, rig.app.Character.Skills);
-  EXPECT_EQ(UsedCodes(rig.app.Character.Skills),
-            (std::vector<Byte>{SkillNightVision, SkillExcellentVision, SkillSing, SkillAcuteHearing, SkillReadWrite}));
-}
-
-TEST(GrantStartingSkills, HumansGetOnlyRandomSkillsAndHumanAcademicsNone) {
-  Rig rogue;
-  rogue.dice.Push({2, 11, 91});
-  GrantStartingSkills(rogue.app, Human, Rogue, 16, true, rogue.app.Character.Skills);
-  EXPECT_EQ(UsedCodes(rogue.app.Character.Skills), (std::vector<Byte>{SkillBlather, SkillStreetFighter}));
-
-  Rig academic;
-  academic.dice.Push({4});
-  GrantStartingSkills(academic.app, Human, Academic, 35, true, academic.app.Character.Skills);
-  EXPECT_EQ(CodeCount(academic.app.Character.Skills), 0u);
 }
 
 TEST(FillFromSkillTable, StopsWhenNoSkillOfTheTableCanBeAdded) {
@@ -278,39 +275,6 @@ TEST(GrantReligiousSkill, AFullSkillListKeepsTheSkillGivenAtOnceAsACareerSkill) 
       GrantReligiousSkill(rig.app, Human, CareerClericLevel1, Ulric, character.Skills, character.CareerSkills));
   EXPECT_EQ(character.Skills, fullSkills);
   EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillCharmAnimalWolf, SkillWrestling}));
-}
-
-TEST(AcquireCareerSkill, MovesTheSelectedSkillToTheEndOfSkills) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  character.Skills = {SkillNightVision, SkillMining};
-  character.CareerSkills = {SkillDisarm, SkillDodgeBlow};
-
-  EXPECT_EQ(AcquireCareerSkill(rig.app, -1), AcquireOutcome::NotACareerSkill);
-  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillSwim), AcquireOutcome::NotACareerSkill);
-  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDodgeBlow), AcquireOutcome::Acquired);
-  EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillNightVision, SkillMining, SkillDodgeBlow}));
-  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
-  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::Acquired);
-  EXPECT_EQ(UsedCodes(character.Skills).back(), SkillDisarm);
-  EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
-}
-
-TEST(AcquireCareerSkill, NeitherRepeatsAHeldSkillNorLosesOneToAFullList) {
-  Rig rig;
-  TCharacter& character = rig.app.Character;
-  character.Skills = {SkillMining};
-  character.CareerSkills = {SkillMining, SkillDisarm};
-  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillMining), AcquireOutcome::AlreadyHeld);
-  EXPECT_EQ(UsedCodes(character.Skills), (std::vector<Byte>{SkillMining}));
-  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
-
-  character.Skills = testing::FullSkillsWithout({SkillDisarm});
-  const auto fullSkills = character.Skills;
-  rig.prompts.ExpectInformation(SkillsFullMessage);
-  EXPECT_EQ(AcquireCareerSkill(rig.app, SkillDisarm), AcquireOutcome::SkillsFull);
-  EXPECT_EQ(character.Skills, fullSkills);
-  EXPECT_EQ(UsedCodes(character.CareerSkills), (std::vector<Byte>{SkillDisarm}));
 }
 
 TEST(SelectedSkillDescription, ShowsTheEntrysTextOnlyWithASelection) {

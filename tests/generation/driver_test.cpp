@@ -10,6 +10,8 @@
 #include "invariants.h"
 #include "model/codes.h"
 #include "model/options.h"
+#include "scripted_dice.h"
+#include "scripted_prompts.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
@@ -87,6 +89,57 @@ TEST(GenerationDriver, AnyAgeTheSettingsFileHoldsGeneratesWithoutOverflow) {
       }
     }
   }
+}
+
+TEST(RandomNpcRaceAndGender, BandEdges) {
+  struct Case {
+    int raceRoll, genderRoll;
+    Byte race, gender;
+  };
+  const Case cases[] = {
+      {1, 1, Human, Male},      {82, 5, Human, Male},     {83, 6, Halfling, Female}, {88, 10, Halfling, Female},
+      {89, 5, WoodElf, Male},   {90, 6, WoodElf, Female}, {91, 1, Dwarf, Male},      {100, 10, Dwarf, Female},
+  };
+  for (const Case& test : cases) {
+    testing::ScriptedDice dice{test.raceRoll, test.genderRoll};
+    testing::ScriptedPrompts prompts;
+    AppState app{dice, prompts};
+    RollRaceAndGender(app);
+    EXPECT_EQ(app.Character.Race, test.race) << test.raceRoll;
+    EXPECT_EQ(app.Character.Gender, test.gender) << test.genderRoll;
+  }
+}
+
+TEST(RandomNpcRaceAndGender, FixedValuesReplaceTheirRolls) {
+  testing::ScriptedDice dice{95};  // only the race is rolled
+  testing::ScriptedPrompts prompts;
+  AppState app{dice, prompts};
+  RollRaceAndGender(app, NpcChoice{std::nullopt, Female});
+  EXPECT_EQ(app.Character.Race, Dwarf);
+  EXPECT_EQ(app.Character.Gender, Female);
+  dice.Push({3});  // only the gender is rolled
+  RollRaceAndGender(app, NpcChoice{Halfling, std::nullopt});
+  EXPECT_EQ(app.Character.Race, Halfling);
+  EXPECT_EQ(app.Character.Gender, Male);
+}
+
+TEST(RandomNpcRaceAndGender, ShareOfEachRace) {
+  RandomDice dice(77);
+  testing::ScriptedPrompts prompts;
+  AppState app{dice, prompts};
+  int counts[4] = {};
+  int females = 0;
+  const int rolls = 20000;
+  for (int roll = 0; roll < rolls; ++roll) {
+    RollRaceAndGender(app);
+    ++counts[app.Character.Race];
+    females += app.Character.Gender == Female;
+  }
+  EXPECT_NEAR(counts[Human] / double(rolls), 0.82, 0.02);
+  EXPECT_NEAR(counts[Halfling] / double(rolls), 0.06, 0.01);
+  EXPECT_NEAR(counts[WoodElf] / double(rolls), 0.02, 0.01);
+  EXPECT_NEAR(counts[Dwarf] / double(rolls), 0.10, 0.01);
+  EXPECT_NEAR(females / double(rolls), 0.5, 0.02);
 }
 
 }  // namespace

@@ -48,9 +48,8 @@ TEST(FamilySize, FollowsTheRaceRule) {
   }
 }
 
-class FamilyTest : public ::testing::Test, public ScriptedApp {
- protected:
-  FamilyTest() {
+struct FamilyRig : ScriptedApp {
+  FamilyRig() {
     ResetCharacter(app.Character);
     app.Character.Birthplace = 1;  // Altdorf: Empire forenames on 1D1000
   }
@@ -61,6 +60,8 @@ class FamilyTest : public ::testing::Test, public ScriptedApp {
   }
   TCharacter& c = app.Character;
 };
+
+class FamilyTest : public ::testing::Test, public FamilyRig {};
 
 TEST_F(FamilyTest, SiblingsAreYoungerOrOlderByTheRaceGap) {
   Make(Human, Male, 16);
@@ -85,28 +86,38 @@ TEST_F(FamilyTest, ASiblingIsAtLeastOneYearOld) {
   EXPECT_EQ(c.Siblings[0].Name, "Ca(l)ane");
 }
 
-TEST_F(FamilyTest, NineHumanSiblings) {
-  Make(Human, Female, 20);
-  dice.Push({6, 6});
-  for (int k = 0; k < 9; ++k) dice.Push({1, 2, 1, 1, 1, 1});  // brothers, older by 0
-  RollSiblings(app);
-  for (int k = 0; k < 9; ++k) {
-    EXPECT_EQ(c.Siblings[k].Sex, Male) << k;
-    EXPECT_EQ(c.Siblings[k].Age, 20) << k;
-    EXPECT_EQ(c.Siblings[k].Name, "Adam") << k;
-  }
-  for (int k = 9; k < 12; ++k) EXPECT_EQ(c.Siblings[k].Sex, NoSex) << k;
-}
-
-TEST_F(FamilyTest, TwelveHalflingSiblingsFillEverySlot) {
-  Make(Halfling, Male, 30);
-  dice.Push({4, 4, 4, 4});
-  for (int k = 0; k < 12; ++k) dice.Push({2, 2, 6, 6, 85});  // sisters, older by 10
-  RollSiblings(app);
-  for (const TRelation& sibling : c.Siblings) {
-    EXPECT_EQ(sibling.Sex, Female);
-    EXPECT_EQ(sibling.Age, 40);
-    EXPECT_EQ(sibling.Name, "Willa");
+TEST(FamilySiblings, TheLargestFamiliesOfHumansAndHalflings) {
+  struct Case {
+    const char* name;
+    Byte race, gender;
+    int age;
+    std::vector<int> sizeRolls;
+    std::vector<int> siblingRolls;  // the same for every sibling
+    int count;
+    Byte sex;
+    int siblingAge;
+    std::string siblingName;
+  };
+  const Case cases[] = {
+      {"nine Human brothers, older by 0", Human, Female, 20, {6, 6}, {1, 2, 1, 1, 1, 1}, 9, Male, 20, "Adam"},
+      {"twelve Halfling sisters, older by 10, fill every slot", Halfling, Male, 30, {4, 4, 4, 4}, {2, 2, 6, 6, 85},
+       12, Female, 40, "Willa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FamilyRig rig;
+    rig.Make(c.race, c.gender, c.age);
+    const TCharacter& character = rig.c;
+    rig.dice.Push(c.sizeRolls);
+    for (int k = 0; k < c.count; ++k) rig.dice.Push(c.siblingRolls);
+    RollSiblings(rig.app);
+    for (int k = 0; k < c.count; ++k) {
+      EXPECT_EQ(character.Siblings[k].Sex, c.sex) << k;
+      EXPECT_EQ(character.Siblings[k].Age, c.siblingAge) << k;
+      EXPECT_EQ(character.Siblings[k].Name, c.siblingName) << k;
+    }
+    for (std::size_t k = static_cast<std::size_t>(c.count); k < character.Siblings.size(); ++k)
+      EXPECT_EQ(character.Siblings[k].Sex, NoSex) << k;
   }
 }
 
@@ -155,27 +166,29 @@ TEST_F(FamilyTest, SurvivalBandsDecideWhichParentLives) {
   }
 }
 
-TEST_F(FamilyTest, TheDeathModifierAddsToTheSurvivalRoll) {
-  Make(Human, Male, 45);
-  dice.Push({41, 1, 1, 1, 1});  // 41 + 20 = 61: both dead
-  RollParents(app);
-  EXPECT_EQ(c.Mother.Age, 0);
-  EXPECT_EQ(c.Father.Age, 0);
-
-  Make(Human, Male, 45);
-  dice.Push({40, 1, 1, 1, 1});  // 60: the father lives
-  RollParents(app);
-  EXPECT_EQ(c.Mother.Age, 0);
-  EXPECT_EQ(c.Father.Age, 61);
-}
-
-TEST_F(FamilyTest, ASurvivalRollAbove100CountsAs100) {
-  Make(Human, Male, 90);
-  dice.Push({100, 6, 1, 6, 1});  // 100 + 70 is capped at 100: both dead
-  RollParents(app);
-  EXPECT_EQ(c.Mother.Age, 0);
-  EXPECT_EQ(c.Father.Age, 0);
-  EXPECT_FALSE(c.Mother.Name.empty());
+TEST(FamilyParents, TheDeathModifierAddsToTheSurvivalRollUpTo100) {
+  struct Case {
+    const char* name;
+    int age;
+    std::vector<int> rolls;  // survival, then the mother's gap and name, then the father's
+    int motherAge, fatherAge;
+  };
+  const Case cases[] = {
+      {"41 + 20 = 61: both dead", 45, {41, 1, 1, 1, 1}, 0, 0},
+      {"40 + 20 = 60: the father lives", 45, {40, 1, 1, 1, 1}, 0, 61},
+      {"100 + 70 is capped at 100: both dead", 90, {100, 6, 1, 6, 1}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FamilyRig rig;
+    rig.Make(Human, Male, c.age);
+    rig.dice.Push(c.rolls);
+    RollParents(rig.app);
+    const TCharacter& character = rig.c;
+    EXPECT_EQ(character.Mother.Age, c.motherAge);
+    EXPECT_EQ(character.Father.Age, c.fatherAge);
+    EXPECT_FALSE(character.Mother.Name.empty());
+  }
 }
 
 TEST_F(FamilyTest, ParentsAreCountedFromTheOldestOfCharacterAndSiblings) {

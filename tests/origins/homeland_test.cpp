@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -213,70 +214,81 @@ std::vector<PickerEntry> HumanTopLevel() {
           {"Middenheim...", 113}, {"Foreigner...", 117}};
 }
 
-TEST(PickBirthplaceTest, HumanWalksFromTheTopLevelToAForeignPlace) {
-  ScriptedPrompts prompts;
-  prompts
-      .ExpectPickCode("Place of Birth",
-                      "Select the character's place\rof birth.\r\r(Note: '...' after a place name\rindicates further options)",
-                      117, HumanTopLevel())
-      .ExpectPickCode("Place of Birth -> Foreigner", BirthplacePickerPrompt, 141,
-                      std::vector<PickerEntry>{{"Bretonnia...", 118},
-                                               {"Kislev...", 127},
-                                               {"Estalia...", 131},
-                                               {"Tilea...", 134},
-                                               {"Border Princes", 140},
-                                               {"'Outworlder'...", 141}})
-      .ExpectPickCode("Place of Birth -> Foreigner -> 'Outworlder'", BirthplacePickerPrompt, 144,
-                      std::vector<PickerEntry>{
-                          {"Norsca", 142}, {"Araby", 143}, {"Albion", 144}, {"Southlands", 145}, {"Steppes", 146}});
-  EXPECT_EQ(PickBirthplace(prompts, Human), 144);
-}
-
-TEST(PickBirthplaceTest, DwarfThroughTheEmpireSwitchesToTheHumanList) {
-  ScriptedPrompts prompts;
-  prompts
-      .ExpectPickCode(BirthplacePickerTitle, BirthplacePickerPrompt, DwarfEmpireOrigin,
-                      std::vector<PickerEntry>{{"The Empire...", 147}, {"Dwarf Hold...", 148}})
-      .ExpectPickCode("Place of Birth -> The Empire", BirthplacePickerPrompt, 20, HumanTopLevel())
-      .ExpectPickCode("Place of Birth -> The Empire -> Grunburg", BirthplacePickerPrompt, 21,
-                      std::vector<PickerEntry>{
-                          {"Grunburg", 21}, {"Aussen", 22}, {"Silberwurt", 23}, {"Kleindorf", 24}, {"Hornlach", 25}});
-  EXPECT_EQ(PickBirthplace(prompts, Dwarf), 21);
-}
-
-TEST(PickBirthplaceTest, DwarfHoldTitleGrowsWithEveryChoice) {
-  ScriptedPrompts prompts;
-  prompts.ExpectPickCode(BirthplacePickerTitle, BirthplacePickerPrompt, 148)
-      .ExpectPickCode("Place of Birth -> Dwarf Hold", BirthplacePickerPrompt, 153,
-                      std::vector<PickerEntry>{{"Norsca", 149},
-                                               {"Black Mountains", 150},
-                                               {"Grey Mountains", 151},
-                                               {"The Vaults", 152},
-                                               {"Worlds Edge Mountains...", 153}})
-      .ExpectPickCode("Place of Birth -> Dwarf Hold -> Worlds Edge Mountains", BirthplacePickerPrompt, 156);
-  EXPECT_EQ(PickBirthplace(prompts, Dwarf), 156);
-}
-
-TEST(PickBirthplaceTest, WoodElfChoosesFromOneListOfSeven) {
-  ScriptedPrompts prompts;
-  prompts.ExpectPickCode(BirthplacePickerTitle, BirthplacePickerPrompt, 166,
-                         std::vector<PickerEntry>{{"Drak Wald Forest", 161},
-                                                  {"The Great Forest", 162},
-                                                  {"Reikwald Forest", 163},
-                                                  {"Laurelorn", 164},
-                                                  {"The Mirror Moors", 165},
-                                                  {"Athel-Loren", 166},
-                                                  {"Bois Delouere", 167}});
-  EXPECT_EQ(PickBirthplace(prompts, WoodElf), 166);
-}
-
-TEST(PickBirthplaceTest, HalflingReachesTheHumanListThroughTheEmpire) {
-  ScriptedPrompts prompts;
-  prompts
-      .ExpectPickCode(BirthplacePickerTitle, BirthplacePickerPrompt, HalflingEmpireOrigin,
-                      std::vector<PickerEntry>{{"The Moot", 168}, {"The Empire...", 169}})
-      .ExpectPickCode("Place of Birth -> The Empire", BirthplacePickerPrompt, 110, HumanTopLevel());
-  EXPECT_EQ(PickBirthplace(prompts, Halfling), 110);
+// Each choice of a place with further options opens a picker of those, its title naming the way
+// taken; a Dwarf's or a Halfling's way through the Empire goes on in the Human list.
+TEST(PickBirthplaceTest, WalksThePickersToAPlaceOfBirth) {
+  using Entries = std::vector<PickerEntry>;
+  struct Pick {
+    std::string title;
+    std::string prompt;
+    int code;
+    std::optional<Entries> entries;
+  };
+  struct Case {
+    const char* name;
+    Byte race;
+    std::vector<Pick> picks;
+    Byte birthplace;
+  };
+  const Case cases[] = {
+      {"a Human walks from the top level to a foreign place",
+       Human,
+       {{"Place of Birth",
+         "Select the character's place\rof birth.\r\r(Note: '...' after a place name\rindicates further options)", 117,
+         HumanTopLevel()},
+        {"Place of Birth -> Foreigner", BirthplacePickerPrompt, 141,
+         Entries{{"Bretonnia...", 118},
+                 {"Kislev...", 127},
+                 {"Estalia...", 131},
+                 {"Tilea...", 134},
+                 {"Border Princes", 140},
+                 {"'Outworlder'...", 141}}},
+        {"Place of Birth -> Foreigner -> 'Outworlder'", BirthplacePickerPrompt, 144,
+         Entries{{"Norsca", 142}, {"Araby", 143}, {"Albion", 144}, {"Southlands", 145}, {"Steppes", 146}}}},
+       144},
+      {"a Dwarf through the Empire switches to the Human list",
+       Dwarf,
+       {{BirthplacePickerTitle, BirthplacePickerPrompt, DwarfEmpireOrigin,
+         Entries{{"The Empire...", 147}, {"Dwarf Hold...", 148}}},
+        {"Place of Birth -> The Empire", BirthplacePickerPrompt, 20, HumanTopLevel()},
+        {"Place of Birth -> The Empire -> Grunburg", BirthplacePickerPrompt, 21,
+         Entries{{"Grunburg", 21}, {"Aussen", 22}, {"Silberwurt", 23}, {"Kleindorf", 24}, {"Hornlach", 25}}}},
+       21},
+      {"a Dwarf Hold's title grows with every choice",
+       Dwarf,
+       {{BirthplacePickerTitle, BirthplacePickerPrompt, 148, std::nullopt},
+        {"Place of Birth -> Dwarf Hold", BirthplacePickerPrompt, 153,
+         Entries{{"Norsca", 149},
+                 {"Black Mountains", 150},
+                 {"Grey Mountains", 151},
+                 {"The Vaults", 152},
+                 {"Worlds Edge Mountains...", 153}}},
+        {"Place of Birth -> Dwarf Hold -> Worlds Edge Mountains", BirthplacePickerPrompt, 156, std::nullopt}},
+       156},
+      {"a Wood Elf chooses from one list of seven",
+       WoodElf,
+       {{BirthplacePickerTitle, BirthplacePickerPrompt, 166,
+         Entries{{"Drak Wald Forest", 161},
+                 {"The Great Forest", 162},
+                 {"Reikwald Forest", 163},
+                 {"Laurelorn", 164},
+                 {"The Mirror Moors", 165},
+                 {"Athel-Loren", 166},
+                 {"Bois Delouere", 167}}}},
+       166},
+      {"a Halfling reaches the Human list through the Empire",
+       Halfling,
+       {{BirthplacePickerTitle, BirthplacePickerPrompt, HalflingEmpireOrigin,
+         Entries{{"The Moot", 168}, {"The Empire...", 169}}},
+        {"Place of Birth -> The Empire", BirthplacePickerPrompt, 110, HumanTopLevel()}},
+       110},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPrompts prompts;
+    for (const Pick& pick : c.picks) prompts.ExpectPickCode(pick.title, pick.prompt, pick.code, pick.entries);
+    EXPECT_EQ(PickBirthplace(prompts, c.race), c.birthplace);
+  }
 }
 
 TEST(ChooseBirthplaceTest, RollsForANpcOrWithRandomBirthElsePicks) {

@@ -88,34 +88,40 @@ TEST(HumanSurname, RollsOnTheSurnamesOfTheRealm) {
 }
 
 TEST(HumanFullName, ForenameThenSurname) {
-  {
-    // A Norse forename with an Empire surname.
-    ScriptedDice dice{3, 242};
-    EXPECT_EQ(HumanFullName(dice, Male, RealmNorsca), "Holger Zischer");
-  }
-  {
-    ScriptedDice dice{1, 3};
-    EXPECT_EQ(HumanFullName(dice, Male, RealmWasteland), "Adriaan van Aalst");
+  struct Case {
+    const char* name;
+    std::vector<int> rolls;
+    Byte realm;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a Norse forename with an Empire surname", {3, 242}, RealmNorsca, "Holger Zischer"},
+      {"Wasteland", {1, 3}, RealmWasteland, "Adriaan van Aalst"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDice dice;
+    dice.Push(c.rolls);
+    EXPECT_EQ(HumanFullName(dice, Male, c.realm), c.expected);
   }
 }
 
 TEST(ElfName, RollsTheEndingFirstAndJoinsWithoutASpace) {
-  {
-    ScriptedDice dice{13, 13};
-    EXPECT_EQ(ElfName(dice), "Ca(l)ane");
+  const std::pair<std::vector<int>, std::string> cases[] = {
+      {{13, 13}, "Ca(l)ane"},
+      {{100, 100}, "Yav(a)wine"},
+      {{1, 13}, "Ca(l)alion"},  // ending 1 alion, beginning 13 Ca(l)
+  };
+  for (const auto& [rolls, expected] : cases) {
+    ScriptedDice dice;
+    dice.Push(rolls);
+    EXPECT_EQ(ElfName(dice), expected);
   }
-  {
-    ScriptedDice dice{100, 100};
-    EXPECT_EQ(ElfName(dice), "Yav(a)wine");
-  }
-  {
-    ScriptedDice dice{1, 13};  // ending 1 alion, beginning 13 Ca(l)
-    EXPECT_EQ(ElfName(dice), "Ca(l)alion");
-  }
-  {
-    ScriptedDice dice{26, 20, 75, 41};
-    EXPECT_EQ(ElfFullName(dice), "Eldi(r)coran(na) Harmir");
-  }
+}
+
+TEST(ElfFullName, TwoElfNames) {
+  ScriptedDice dice{26, 20, 75, 41};
+  EXPECT_EQ(ElfFullName(dice), "Eldi(r)coran(na) Harmir");
 }
 
 TRelation Parent(Byte sex, std::string name, int age) { return TRelation{sex, std::move(name), age}; }
@@ -154,24 +160,27 @@ TEST(DwarfSecondName, UsesAParentsNameWhileEitherParentLives) {
 TEST(DwarfFullName, ForenameThenSecondName) {
   const TRelation mother = Parent(Female, "Sigrid", 150);
   const TRelation father = Parent(Male, "Grom", 0);
-  {
-    ScriptedDice dice{338};
-    EXPECT_EQ(DwarfFullName(dice, Male, mother, father), "Gotrek Gromsson");
-  }
-  {
-    ScriptedDice dice{386};
-    EXPECT_EQ(DwarfFullName(dice, Female, mother, father), "Helga Sigridsdottir");
+  const struct {
+    Byte sex;
+    int roll;
+    std::string expected;
+  } cases[] = {{Male, 338, "Gotrek Gromsson"}, {Female, 386, "Helga Sigridsdottir"}};
+  for (const auto& c : cases) {
+    ScriptedDice dice{c.roll};
+    EXPECT_EQ(DwarfFullName(dice, c.sex, mother, father), c.expected);
   }
 }
 
 TEST(HalflingFullName, ForenameThenSurname) {
-  {
-    ScriptedDice dice{1, 47};
-    EXPECT_EQ(HalflingFullName(dice, Male), "Harbull Winterfoot");
-  }
-  {
-    ScriptedDice dice{85, 1};
-    EXPECT_EQ(HalflingFullName(dice, Female), "Willa Furfoot");
+  const struct {
+    Byte sex;
+    std::vector<int> rolls;
+    std::string expected;
+  } cases[] = {{Male, {1, 47}, "Harbull Winterfoot"}, {Female, {85, 1}, "Willa Furfoot"}};
+  for (const auto& c : cases) {
+    ScriptedDice dice;
+    dice.Push(c.rolls);
+    EXPECT_EQ(HalflingFullName(dice, c.sex), c.expected);
   }
 }
 

@@ -18,11 +18,17 @@ inline std::vector<Byte> CareerSkillsOf(Byte career) {
   return skills;
 }
 
-// One face of 1 for each skill roll of the career (1 grants every skill), then enough faces for
-// any social level roll; the caller discards what the social level left over.
-inline void PushCareerEntry(ScriptedDice& dice, Byte career) {
+// One face of 1 for each skill roll of the career's list: 1 grants every skill.
+inline void PushCareerSkillRolls(ScriptedDice& dice, Byte career) {
   dice.Push(std::vector<int>(CareerSkillsOf(career).size(), 1));
-  dice.Push({1, 1, 1, 1, 1});
+}
+
+// The skill rolls, then one face of 1 for each die of the career's social level roll (none for
+// a career that keeps the level). An entry that also rolls for a skill choice or a god's skill
+// needs those faces in between: push the two parts apart.
+inline void PushCareerEntry(ScriptedDice& dice, Byte career, int socialDice) {
+  PushCareerSkillRolls(dice, career);
+  dice.Push(std::vector<int>(static_cast<std::size_t>(socialDice), 1));
 }
 
 }  // namespace kilnmark::testing

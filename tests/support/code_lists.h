@@ -14,6 +14,14 @@ inline std::vector<Byte> UsedCodes(std::span<const Byte> list) {
   return {held.begin(), held.end()};
 }
 
+// The codes, in order, that the list does not hold.
+inline std::vector<Byte> Without(const std::vector<Byte>& codes, std::span<const Byte> held) {
+  std::vector<Byte> left;
+  for (Byte code : codes)
+    if (!HasCode(code, held)) left.push_back(code);
+  return left;
+}
+
 // A Skills list holding all the 74 codes it can, from the first code after the choice
 // placeholder, none of them one of `leftOut`.
 inline CodeList<SkillSlots> FullSkillsWithout(const std::vector<Byte>& leftOut) {

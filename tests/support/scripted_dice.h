@@ -21,8 +21,6 @@ class ScriptedDice : public Dice {
   void Push(const std::vector<int>& faces);
   // Faces not yet rolled.
   std::size_t Remaining() const { return faces_.size() - next_; }
-  // Drops the rest of the script without a failure.
-  void Discard() { next_ = faces_.size(); }
 
  protected:
   int RollDie(int sides) override;

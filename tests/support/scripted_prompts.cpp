@@ -1,8 +1,7 @@
 #include "scripted_prompts.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
+#include <algorithm>
+#include <utility>
 
 namespace kilnmark::testing {
 namespace {
@@ -19,12 +18,33 @@ const char* PromptKindName(PromptKind kind) {
   return "?";
 }
 
+// The text in quotes, its line breaks written as \r so that a message stays on one line.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '\r')
+      quoted += "\\r";
+    else
+      quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string EntryText(const PickerEntry& entry) {
+  return Quoted(entry.Text) + " (code " + std::to_string(entry.Code) + ")";
+}
+
 }  // namespace
+
+ScriptedPrompts::ScriptedPrompts(PromptFailureHandler onFailure) : onFailure_(std::move(onFailure)) {}
 
 ScriptedPrompts::~ScriptedPrompts() {
   for (const Expectation& left : expected_)
-    ADD_FAILURE() << "ScriptedPrompts: expected " << PromptKindName(left.kind) << " \"" << left.text
-                  << "\" was never asked";
+    Fail(std::string("expected ") + PromptKindName(left.kind) + " " + Quoted(left.text) + " was never asked");
+}
+
+void ScriptedPrompts::Fail(std::string message, bool unanswered) {
+  onFailure_(PromptFailure{"ScriptedPrompts: " + std::move(message), unanswered});
 }
 
 ScriptedPrompts& ScriptedPrompts::ExpectInformation(std::string text) {
@@ -67,50 +87,68 @@ ScriptedPrompts& ScriptedPrompts::ExpectSavePath(std::string proposedName, std::
   return *this;
 }
 
-ScriptedPrompts::Expectation ScriptedPrompts::Next(PromptKind kind, const std::string& text) {
+std::optional<ScriptedPrompts::Expectation> ScriptedPrompts::Next(PromptKind kind, const std::string& text) {
   if (expected_.empty()) {
-    ADD_FAILURE() << "ScriptedPrompts: unexpected " << PromptKindName(kind) << " \"" << text << "\"";
-    throw std::runtime_error("unexpected question");
+    Fail(std::string("unexpected ") + PromptKindName(kind) + " " + Quoted(text), /*unanswered=*/true);
+    return std::nullopt;
   }
   Expectation next = std::move(expected_.front());
   expected_.pop_front();
-  EXPECT_EQ(PromptKindName(next.kind), std::string(PromptKindName(kind))) << "for \"" << text << "\"";
-  EXPECT_EQ(next.text, text);
+  if (next.kind != kind)
+    Fail(std::string("expected ") + PromptKindName(next.kind) + " " + Quoted(next.text) + ", asked " +
+         PromptKindName(kind) + " " + Quoted(text));
+  else if (next.text != text)
+    Fail(std::string("expected ") + PromptKindName(kind) + " " + Quoted(next.text) + ", asked " + Quoted(text));
   return next;
+}
+
+void ScriptedPrompts::CheckEntries(const std::vector<PickerEntry>& expected, const std::string& title,
+                                   const std::vector<PickerEntry>& shown) {
+  if (expected.size() != shown.size())
+    Fail("picker " + Quoted(title) + " expected " + std::to_string(expected.size()) + " entries, shown " +
+         std::to_string(shown.size()));
+  for (std::size_t i = 0; i < std::min(expected.size(), shown.size()); ++i)
+    if (expected[i].Text != shown[i].Text || expected[i].Code != shown[i].Code)
+      Fail("picker " + Quoted(title) + " entry " + std::to_string(i) + " expected " + EntryText(expected[i]) +
+           ", shown " + EntryText(shown[i]));
 }
 
 void ScriptedPrompts::Information(const std::string& text) { Next(PromptKind::Information, text); }
 
 void ScriptedPrompts::Warning(const std::string& text) { Next(PromptKind::Warning, text); }
 
-bool ScriptedPrompts::WarningYesNo(const std::string& text) { return Next(PromptKind::WarningYesNo, text).answer; }
+bool ScriptedPrompts::WarningYesNo(const std::string& text) {
+  const auto next = Next(PromptKind::WarningYesNo, text);
+  return next && next->answer;
+}
 
-bool ScriptedPrompts::ConfirmYesNo(const std::string& text) { return Next(PromptKind::ConfirmYesNo, text).answer; }
+bool ScriptedPrompts::ConfirmYesNo(const std::string& text) {
+  const auto next = Next(PromptKind::ConfirmYesNo, text);
+  return next && next->answer;
+}
 
 int ScriptedPrompts::Pick(const std::string& title, const std::string& prompt,
                           const std::vector<PickerEntry>& entries) {
   shown_.push_back({title, prompt, entries});
-  const Expectation next = Next(PromptKind::Pick, title);
-  EXPECT_EQ(next.prompt, prompt) << "picker \"" << title << "\"";
-  if (next.entries) {
-    EXPECT_EQ(next.entries->size(), entries.size()) << "picker \"" << title << "\"";
-    for (std::size_t i = 0; i < std::min(next.entries->size(), entries.size()); ++i) {
-      EXPECT_EQ((*next.entries)[i].Text, entries[i].Text) << "picker \"" << title << "\" entry " << i;
-      EXPECT_EQ((*next.entries)[i].Code, entries[i].Code) << "picker \"" << title << "\" entry " << i;
-    }
-  }
-  const int position = next.position >= 0 ? next.position : FindEntryByCode(entries, next.code);
+  const auto next = Next(PromptKind::Pick, title);
+  if (!next) return 0;
+  if (next->prompt != prompt)
+    Fail("picker " + Quoted(title) + " expected prompt " + Quoted(next->prompt) + ", shown " + Quoted(prompt));
+  if (next->entries) CheckEntries(*next->entries, title, entries);
+  const int position = next->position >= 0 ? next->position : FindEntryByCode(entries, next->code);
   if (position < 0 || position >= static_cast<int>(entries.size())) {
-    ADD_FAILURE() << "ScriptedPrompts: picker \"" << title << "\" has no entry for the scripted answer (code "
-                  << next.code << ", position " << next.position << ")";
-    throw std::runtime_error("scripted pick not in list");
+    Fail("picker " + Quoted(title) + " has no entry for the scripted answer (code " + std::to_string(next->code) +
+             ", position " + std::to_string(next->position) + ")",
+         /*unanswered=*/true);
+    return 0;
   }
   return position;
 }
 
 std::optional<std::string> ScriptedPrompts::ChooseSavePath(const SaveDialogRequest& request) {
   saveRequests_.push_back(request);
-  return Next(PromptKind::SavePath, request.ProposedName).path;
+  const auto next = Next(PromptKind::SavePath, request.ProposedName);
+  return next ? next->path : std::nullopt;
 }
 
 }  // namespace kilnmark::testing

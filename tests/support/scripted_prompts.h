@@ -2,9 +2,11 @@
 // Prompts that expect an exact sequence of questions. Each expectation names the kind of box and
 // its exact text (and for the picker its title, prompt and, optionally, entries); the scripted
 // answer is returned. A question out of order, a different text, a question after the script
-// ran out, or expectations left over at destruction fail the running test.
+// ran out, or expectations left over at destruction are failures, reported to the handler the
+// prompts were made with: the same script serves any test framework.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +17,25 @@ namespace kilnmark::testing {
 
 enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick, SavePath };
 
+struct PromptFailure {
+  std::string Message;
+  // True when the script holds no answer for the question (asked after the script ran out, or a
+  // picker without the scripted entry): the rule must not go on with one. A handler that returns
+  // gets No, the first entry or a cancelled dialog as the answer.
+  bool Unanswered = false;
+};
+
+using PromptFailureHandler = std::function<void(const PromptFailure&)>;
+
 class ScriptedPrompts : public Prompts {
  public:
+  // Reports to the running GoogleTest test; defined in the GoogleTest support library, so only
+  // the programs linking it have this constructor.
+  ScriptedPrompts();
+  explicit ScriptedPrompts(PromptFailureHandler onFailure);
   ~ScriptedPrompts() override;
+  ScriptedPrompts(const ScriptedPrompts&) = delete;
+  ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
   ScriptedPrompts& ExpectInformation(std::string text);
   ScriptedPrompts& ExpectWarning(std::string text);
@@ -62,8 +80,13 @@ class ScriptedPrompts : public Prompts {
     std::optional<std::vector<PickerEntry>> entries;
     std::optional<std::string> path;
   };
-  Expectation Next(PromptKind kind, const std::string& text);
+  // The next expectation, checked against the question; nothing when the script ran out.
+  std::optional<Expectation> Next(PromptKind kind, const std::string& text);
+  void CheckEntries(const std::vector<PickerEntry>& expected, const std::string& title,
+                    const std::vector<PickerEntry>& shown);
+  void Fail(std::string message, bool unanswered = false);
 
+  PromptFailureHandler onFailure_;
   std::deque<Expectation> expected_;
   std::vector<ShownPicker> shown_;
   std::vector<SaveDialogRequest> saveRequests_;
