@@ -12,6 +12,7 @@
 #include "generation/profile.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
+#include "origins/languages.h"
 #include "origins/names.h"
 
 namespace kilnmark {
