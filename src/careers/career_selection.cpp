@@ -66,9 +66,8 @@ void ChooseCareerClass(AppState& app) {
 }
 
 Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll) {
-  for (const CareerBand& band : BasicCareerBands(careerClass, race, realm))
-    if (roll <= band.UpTo) return band.Career;
-  return NoCareer;
+  const Byte* career = BandValue(BasicCareerBands(careerClass, race, realm), roll);
+  return career == nullptr ? NoCareer : *career;
 }
 
 void ChooseBasicCareer(AppState& app) {

@@ -9,6 +9,7 @@
 
 #include "model/app_state.h"
 #include "model/character.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -19,15 +20,9 @@ std::vector<Byte> QualifyingCareerClasses(const Profile& starter, Byte race);
 // RandomClass), a warning when none qualifies; otherwise the class stays none for the user.
 void ChooseCareerClass(AppState& app);
 
-// One band of a 1D100 basic-career table.
-struct CareerBand {
-  int UpTo = 0;
-  Byte Career = 0;
-};
-
-// The basic-career table of the class for the race and the realm of the place of birth (only
+// The basic-career table (career codes by 1D100) of the class for the race and the realm of the place of birth (only
 // Warriors who are Human and all Rangers read the realm); empty for no class or an unknown race.
-std::span<const CareerBand> BasicCareerBands(Byte careerClass, Byte race, Byte realm);
+std::span<const Band<Byte>> BasicCareerBands(Byte careerClass, Byte race, Byte realm);
 
 // The career of a 1D100 roll on that table; 0 when there is no table.
 Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll);

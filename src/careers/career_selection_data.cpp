@@ -9,7 +9,7 @@
 namespace kilnmark {
 namespace {
 
-using Bands = std::vector<CareerBand>;
+using Bands = std::vector<Band<Byte>>;
 
 struct BasicCareerTables {
   Bands HumanWarrior;
@@ -78,7 +78,7 @@ const BasicCareerTables& Tables() {
 
 }  // namespace
 
-std::span<const CareerBand> BasicCareerBands(Byte careerClass, Byte race, Byte realm) {
+std::span<const Band<Byte>> BasicCareerBands(Byte careerClass, Byte race, Byte realm) {
   if (race >= RaceCount) return {};
   const bool wasteland = realm == RealmWasteland;
   const BasicCareerTables& t = Tables();

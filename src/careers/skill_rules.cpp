@@ -11,28 +11,6 @@
 namespace kilnmark {
 namespace {
 
-struct AgeBand {
-  int From;
-  int To;
-  int Modifier;
-};
-
-std::span<const AgeBand> AgeBandsOf(Byte race) {
-  static constexpr std::array<AgeBand, 5> human = {{{21, 30, 1}, {31, 40, 2}, {41, 50, 1}, {61, 70, -1}, {71, 80, -2}}};
-  static constexpr std::array<AgeBand, 5> woodElf = {
-      {{41, 90, 1}, {91, 140, 2}, {141, 190, 3}, {191, 200, 2}, {201, 210, 1}}};
-  static constexpr std::array<AgeBand, 5> dwarf = {
-      {{41, 70, 1}, {71, 100, 2}, {101, 130, 1}, {171, 190, -1}, {191, 200, -2}}};
-  static constexpr std::array<AgeBand, 3> halfling = {{{31, 70, 1}, {101, 120, -1}, {121, 140, -2}}};
-  switch (race) {
-    case Human: return human;
-    case WoodElf: return woodElf;
-    case Dwarf: return dwarf;
-    case Halfling: return halfling;
-    default: return {};
-  }
-}
-
 // The racial skills of the non-Human races: two fixed, then the second mandatory skill, chosen
 // among the candidates in the picker or by a die over the rolled choices.
 struct RacialSkills {
@@ -91,8 +69,8 @@ struct ReligiousSkills {
 std::vector<Byte> TaalClericCandidate(AppState& app, Byte race, std::span<const Byte> skills,
                                       std::span<const Byte> careerSkills) {
   const auto heldSomewhere = [&](Byte skill) { return HasCode(skill, skills) || HasCode(skill, careerSkills); };
-  const std::span<const SkillBand> bands = StartingSkillBands(Ranger, race);
-  if (std::all_of(bands.begin(), bands.end(), [&](const SkillBand& band) { return heldSomewhere(band.Skill); }))
+  const std::span<const Band<Byte>> bands = StartingSkillBands(Ranger, race);
+  if (std::all_of(bands.begin(), bands.end(), [&](const Band<Byte>& band) { return heldSomewhere(band.Value); }))
     return {};
   for (;;) {
     const Byte skill = StartingSkillForRoll(Ranger, race, app.Roll(1, 100));
@@ -149,15 +127,13 @@ Byte PickSkill(AppState& app, const char* prompt, std::span<const Byte> skills) 
 }
 
 Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll) {
-  for (const SkillBand& band : StartingSkillBands(careerClass, race))
-    if (roll <= band.UpTo) return band.Skill;
-  return 0;
+  const Byte* skill = BandValue(StartingSkillBands(careerClass, race), roll);
+  return skill == nullptr ? 0 : *skill;
 }
 
 int AgeSkillModifier(Byte race, int age) {
-  for (const AgeBand& band : AgeBandsOf(race))
-    if (age >= band.From && age <= band.To) return band.Modifier;
-  return 0;
+  const int* modifier = BandValue(AgeSkillModifierBands(race), age);
+  return modifier == nullptr ? 0 : *modifier;
 }
 
 int RandomSkillCount(AppState& app, Byte race, int age) {
@@ -166,10 +142,10 @@ int RandomSkillCount(AppState& app, Byte race, int age) {
 
 void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count,
                         std::span<Byte> list, std::size_t capacity) {
-  const std::span<const SkillBand> bands = StartingSkillBands(careerClass, race);
+  const std::span<const Band<Byte>> bands = StartingSkillBands(careerClass, race);
   const auto canStillAdd = [&] {
     if (IsCodeListFull(list, capacity)) return false;
-    return std::any_of(bands.begin(), bands.end(), [&](const SkillBand& band) { return !HasCode(band.Skill, list); });
+    return std::any_of(bands.begin(), bands.end(), [&](const Band<Byte>& band) { return !HasCode(band.Value, list); });
   };
   while (count < target && canStillAdd()) {
     if (AddCode(StartingSkillForRoll(careerClass, race, app.Roll(1, 100)), list, capacity)) ++count;

@@ -10,6 +10,7 @@
 
 #include "model/app_state.h"
 #include "model/character.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -17,15 +18,13 @@ namespace kilnmark {
 inline constexpr std::size_t SkillListCapacity = SkillSlots - 1;              // 74
 inline constexpr std::size_t CareerSkillListCapacity = CareerSkillSlots - 1;  // 24
 
-// One band of a 1D100 starting-skill table: rolls up to UpTo (after the band before) give Skill.
-struct SkillBand {
-  int UpTo = 0;
-  Byte Skill = 0;
-};
+// The random starting-skill table (skill codes by 1D100) of a class (0 Warrior, 1 Ranger,
+// 2 Rogue) for a race; empty for Academics, for no class and for an unknown race.
+std::span<const Band<Byte>> StartingSkillBands(Byte careerClass, Byte race);
 
-// The random starting-skill table of a class (0 Warrior, 1 Ranger, 2 Rogue) for a race;
-// empty for Academics, for no class and for an unknown race.
-std::span<const SkillBand> StartingSkillBands(Byte careerClass, Byte race);
+// The race's modifier to the number of random skills, by age; ages after the last band give 0.
+// Empty for an unknown race.
+std::span<const Band<int>> AgeSkillModifierBands(Byte race);
 
 // The skill of a 1D100 roll on the class's table for the race; 0 when there is no table.
 Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll);

@@ -1,5 +1,7 @@
-// The random starting-skill tables, 1D100 by career class and race.
+// The random starting-skill tables, 1D100 by career class and race, and the age modifiers of the
+// number of random skills.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "careers/skill_rules.h"
@@ -8,7 +10,7 @@
 namespace kilnmark {
 namespace {
 
-using ClassTables = std::array<std::vector<SkillBand>, RaceCount>;  // by race code
+using ClassTables = std::array<std::vector<Band<Byte>>, RaceCount>;  // by race code
 
 struct StartingSkillTables {
   ClassTables Warrior;
@@ -63,6 +65,14 @@ StartingSkillTables BuildStartingSkillTables() {
   return tables;
 }
 
+// Ages not named by the rules' bands take 0.
+constexpr Band<int> HumanAgeModifiers[] = {{20, 0}, {30, 1}, {40, 2}, {50, 1}, {60, 0}, {70, -1}, {80, -2}};
+constexpr Band<int> WoodElfAgeModifiers[] = {{40, 0}, {90, 1}, {140, 2}, {190, 3}, {200, 2}, {210, 1}};
+constexpr Band<int> DwarfAgeModifiers[] = {{40, 0}, {70, 1}, {100, 2}, {130, 1}, {170, 0}, {190, -1}, {200, -2}};
+constexpr Band<int> HalflingAgeModifiers[] = {{30, 0}, {70, 1}, {100, 0}, {120, -1}, {140, -2}};
+constexpr std::array<std::span<const Band<int>>, RaceCount> AgeModifiersByRace = {
+    HumanAgeModifiers, WoodElfAgeModifiers, DwarfAgeModifiers, HalflingAgeModifiers};
+
 const StartingSkillTables& Tables() {
   static const StartingSkillTables tables = BuildStartingSkillTables();
   return tables;
@@ -70,7 +80,7 @@ const StartingSkillTables& Tables() {
 
 }  // namespace
 
-std::span<const SkillBand> StartingSkillBands(Byte careerClass, Byte race) {
+std::span<const Band<Byte>> StartingSkillBands(Byte careerClass, Byte race) {
   if (race >= RaceCount) return {};
   switch (careerClass) {
     case Warrior: return Tables().Warrior[race];
@@ -78,6 +88,11 @@ std::span<const SkillBand> StartingSkillBands(Byte careerClass, Byte race) {
     case Rogue: return Tables().Rogue[race];
     default: return {};
   }
+}
+
+std::span<const Band<int>> AgeSkillModifierBands(Byte race) {
+  if (race >= RaceCount) return {};
+  return AgeModifiersByRace[race];
 }
 
 }  // namespace kilnmark

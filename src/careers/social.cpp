@@ -6,6 +6,7 @@
 
 #include "careers/careers.h"
 #include "model/app_state.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 namespace {
@@ -18,45 +19,90 @@ enum class SocialChange { Keep, Set, Raise };
 struct SocialRule {
   SocialChange Change = SocialChange::Keep;
   std::string_view Class;
-  int Dice = 0;
-  int Sides = 0;
+  DiceFormula Dice;
 };
 
-struct SocialBand {
+// One line of the table: the rule of every career it names.
+struct SocialLine {
   SocialRule Rule;
   std::initializer_list<Byte> Careers;
 };
 
-constexpr SocialRule Set(std::string_view socialClass, int dice, int sides) {
-  return {SocialChange::Set, socialClass, dice, sides};
+constexpr SocialRule Set(std::string_view socialClass, int count, int sides) {
+  return {SocialChange::Set, socialClass, {count, sides, 0}};
 }
-constexpr SocialRule RaiseByD4 = {SocialChange::Raise, "", 1, 4};
+constexpr SocialRule RaiseByD4 = {SocialChange::Raise, "", {1, 4, 0}};
 constexpr SocialRule Keep = {};
 
-const SocialBand SocialBands[] = {
-    {Set("A", 5, 4), {73}},
-    {Set("A", 2, 4), {95}},
-    {Set("B", 5, 4), {139, 145, 153, 174, 176, 177, 181, 185, 189, 193}},
-    {Set("B", 4, 4), {160, 167, 169, 172}},
-    {Set("B", 3, 4), {130, 149, 156}},
-    {Set("B", 2, 4), {29, 65, 78, 96, 110, 129}},
-    {Set("B", 3, 6), {112, 150, 158, 161, 162, 164}},
-    {Set("B", 2, 6), {77, 116, 118, 122, 128, 134, 152, 155}},
-    {Set("C", 5, 4), {30, 137, 154, 157, 159, 163, 173}},
-    {Set("C", 4, 4), {2, 16, 55, 61, 64, 168}},
-    {Set("C", 3, 4), {4, 8, 14, 15, 20, 75, 79, 82, 87, 119, 123, 127, 131, 136, 143, 151, 170}},
-    {Set("C", 2, 4), {5, 9, 17, 22, 25, 76, 89, 100, 111}},
-    {Set("C", 3, 6), {27, 68, 69, 86, 107, 120, 121, 124, 125, 126, 132, 133, 135, 166}},
-    {Set("C", 2, 6), {6, 7, 10, 11, 12, 13, 18, 19, 21, 28, 56, 59, 63, 70, 71, 72, 94, 102, 104, 105, 109}},
-    {Set("D", 5, 4), {1, 58, 80, 83, 106, 138, 144, 165}},
-    {Set("D", 4, 4), {23, 26, 57, 108}},
-    {Set("D", 3, 4), {46, 50, 54, 60, 67, 88, 99, 171}},
-    {Set("D", 2, 4), {66}},
-    {Set("D", 3, 6), {33, 48, 49, 52, 74, 84, 85, 90, 91, 93, 98, 103}},
-    {Set("D", 2, 6), {24, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 47, 51, 53, 62, 81, 92, 97, 101, 175}},
-    {RaiseByD4, {113, 114, 115, 140, 141, 142, 146, 147, 148, 178, 179, 180, 182, 183, 184,
-                 186, 187, 188, 190, 191, 192, 194, 195, 196}},
-    {Keep, {0, 3, 31, 117}},
+// A ladder has four levels: its first sets the standing like any career, each level after it
+// raises the level by 1D4.
+constexpr int LadderLevels = 4;
+// The empty rows from 177 on make five ladders of their own.
+constexpr Byte EmptyLadder(int ladder) { return static_cast<Byte>(FirstEmptyCareer + LadderLevels * ladder); }
+constexpr Byte LadderStarts[] = {CareerAlchemistLevel1, CareerClericLevel1, CareerDruidicPriestLevel1, EmptyLadder(0),
+                                 EmptyLadder(1),        EmptyLadder(2),     EmptyLadder(3),            EmptyLadder(4)};
+
+// Every career but the higher levels of the ladders, by its rule.
+const SocialLine SocialLines[] = {
+    {Set("A", 5, 4), {CareerNoble}},
+    {Set("A", 2, 4), {CareerSquire}},
+    {Set("B", 5, 4),
+     {CareerClericLevel1, CareerDruidicPriestLevel1, CareerFreelance, CareerTemplar, CareerWitchhunter, EmptyLadder(0),
+      EmptyLadder(1), EmptyLadder(2), EmptyLadder(3), EmptyLadder(4)}},
+    {Set("B", 4, 4), {CareerMercenaryCaptain, CareerScholar, CareerSeaCaptain, CareerSpy}},
+    {Set("B", 3, 4), {CareerArtisanJeweller, CareerDuellist, CareerHighwayman}},
+    {Set("B", 2, 4),
+     {CareerDruid, CareerInitiate, CareerPhysiciansStudent, CareerStudent, CareerWizardsApprentice,
+      CareerArtisanGlassMaker}},
+    {Set("B", 3, 6),
+     {CareerAlchemistLevel1, CareerExplorer, CareerLawyer, CareerMerchant, CareerNavigator, CareerPhysician}},
+    {Set("B", 2, 6),
+     {CareerPharmacist, CareerArtillerist, CareerArtisanArmourer, CareerArtisanCalligrapher, CareerArtisanEngraver,
+      CareerArtisanStonemason, CareerForger, CareerGunner}},
+    {Set("C", 5, 4),
+     {CareerEngineer, CareerAssassin, CareerGiantSlayer, CareerJudicialChampion, CareerMercenarySergeant,
+      CareerOutlawChief, CareerTargeteer}},
+    {Set("C", 4, 4),
+     {CareerAlchemistsApprentice, CareerArtisansApprenticeJeweller, CareerExciseman, CareerHerbalist, CareerHypnotist,
+      CareerScout}},
+    {Set("C", 3, 4),
+     {CareerArtisansApprenticeArmourer, CareerArtisansApprenticeCalligrapher, CareerArtisansApprenticeEngraver,
+      CareerArtisansApprenticeGlassMaker, CareerArtisansApprenticeStonemason, CareerOutrider, CareerPilot,
+      CareerProspector, CareerRunner, CareerArtisanBlacksmith, CareerArtisanCarpenter, CareerArtisanCooper,
+      CareerArtisanPotter, CareerArtisanTanner, CareerCounterfeiter, CareerFence, CareerMate}},
+    {Set("C", 2, 4),
+     {CareerArtisansApprenticeBlacksmith, CareerArtisansApprenticeCarpenter, CareerArtisansApprenticePotter,
+      CareerArtisansApprenticeTanner, CareerBoatman, CareerPedlar, CareerScribe, CareerThiefEmbezzler, CareerWoodsman}},
+    {Set("C", 3, 6),
+     {CareerBountyHunter, CareerMarine, CareerMercenary, CareerRoadwarden, CareerTunnelFighter, CareerArtisanBrewer,
+      CareerArtisanBuilder, CareerArtisanCartwright, CareerArtisanChandler, CareerArtisanCobbler, CareerArtisanPrinter,
+      CareerArtisanShipwright, CareerArtisanTailor, CareerSapper}},
+    {Set("C", 2, 6),
+     {CareerArtisansApprenticeBrewer, CareerArtisansApprenticeBuilder, CareerArtisansApprenticeCartwright,
+      CareerArtisansApprenticeChandler, CareerArtisansApprenticeCobbler, CareerArtisansApprenticeCooper,
+      CareerArtisansApprenticePrinter, CareerArtisansApprenticeShipwright, CareerArtisansApprenticeTailor,
+      CareerCoachman, CareerFisherman, CareerGamekeeper, CareerHunter, CareerMilitiaman, CareerMinstrel,
+      CareerMuleskinner, CareerSoldier, CareerTollKeeper, CareerTrader, CareerTrapper, CareerWatercoachman}},
+    {Set("D", 5, 4),
+     {CareerAgitator, CareerGambler, CareerPitFighter, CareerProtagonist, CareerTrollSlayer, CareerCharlatan,
+      CareerDemagogue, CareerRacketeer}},
+    {Set("D", 4, 4), {CareerBawd, CareerBodyguard, CareerFootpad, CareerWatchman}},
+    {Set("D", 3, 4),
+     {CareerEntertainerKnifeThrower, CareerEntertainerStrongman, CareerEntertainerWrestler, CareerGraveRobber,
+      CareerLabourer, CareerRustler, CareerThiefClipper, CareerSlaver}},
+    {Set("D", 2, 4), {CareerJailer}},
+    {Set("D", 3, 6),
+     {CareerEntertainerActor, CareerEntertainerPoet, CareerEntertainerSinger, CareerEntertainerTroubadour, CareerOutlaw,
+      CareerRaconteur, CareerRatCatcher, CareerSeaman, CareerSeer, CareerSmuggler, CareerThiefBurglar,
+      CareerTombRobber}},
+    {Set("D", 2, 6),
+     {CareerBeggar, CareerEntertainerAcrobat, CareerEntertainerAnimalActBear, CareerEntertainerAnimalActHorse,
+      CareerEntertainerAnimalActDogs, CareerEntertainerBunkoArtist, CareerEntertainerComic,
+      CareerEntertainerEscapologist, CareerEntertainerFireEater, CareerEntertainerFortuneTeller,
+      CareerEntertainerHypnotist, CareerEntertainerImpressionist, CareerEntertainerJester, CareerEntertainerJuggler,
+      CareerEntertainerPavementArtist, CareerEntertainerTightRopeWalker, CareerEntertainerVentriloquist, CareerHerdsman,
+      CareerPoacher, CareerServant, CareerThief, CareerThiefPickpocket, CareerTorturer}},
+    {Keep, {NoCareer, CareerArtisansApprentice, CareerEntertainer, CareerArtisan}},
 };
 
 using SocialRuleTable = std::array<SocialRule, CareerCount>;
@@ -64,8 +110,11 @@ using SocialRuleTable = std::array<SocialRule, CareerCount>;
 const SocialRuleTable& SocialRules() {
   static const SocialRuleTable rules = [] {
     SocialRuleTable table{};
-    for (const SocialBand& band : SocialBands) {
-      for (Byte career : band.Careers) table[career] = band.Rule;
+    for (const SocialLine& line : SocialLines) {
+      for (Byte career : line.Careers) table[career] = line.Rule;
+    }
+    for (Byte first : LadderStarts) {
+      for (int level = 1; level < LadderLevels; ++level) table[first + level] = RaiseByD4;
     }
     return table;
   }();
@@ -81,10 +130,10 @@ void SetSocialLevel(AppState& app) {
   switch (rule.Change) {
     case SocialChange::Set:
       character.SocialClass = rule.Class;
-      character.SocialLevel = app.Roll(rule.Dice, rule.Sides);
+      character.SocialLevel = rule.Dice.Roll(app.dice);
       break;
     case SocialChange::Raise:
-      character.SocialLevel += app.Roll(rule.Dice, rule.Sides);
+      character.SocialLevel += rule.Dice.Roll(app.dice);
       break;
     case SocialChange::Keep:
       break;

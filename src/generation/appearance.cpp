@@ -25,10 +25,8 @@ int ColourRoll(AppState& app, ColourKind kind) {
 }
 
 const DistinguishingRow& RowForRoll(int roll) {
-  for (const DistinguishingRow& row : DistinguishingTable()) {
-    if (roll >= row.Low && roll <= row.High) return row;
-  }
-  return DistinguishingTable().back();
+  const DistinguishingRow* row = BandValue<DistinguishingRow>(DistinguishingTable(), roll);
+  return row == nullptr ? DistinguishingTable().back().Value : *row;
 }
 
 bool IsAllowed(const AppState& app, const DistinguishingRow& row, FeatureSet taken) {

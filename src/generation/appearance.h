@@ -10,6 +10,7 @@
 #include "model/app_state.h"
 #include "generation/physical.h"
 #include "model/character.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -56,8 +57,6 @@ struct ProfileChange {
 
 struct DistinguishingRow {
   Feature Id;
-  int Low;
-  int High;
   const char* Text;
   // The text when M is lowered by 1 (only while M is above 2); nullptr for a row that leaves M alone.
   const char* LoweredMText = nullptr;
@@ -71,7 +70,8 @@ struct DistinguishingRow {
   std::array<ProfileChange, 2> Changes{};
 };
 
-std::span<const DistinguishingRow, FeatureCount> DistinguishingTable();
+// The rows by 1D100, in feature order.
+std::span<const Band<DistinguishingRow>, FeatureCount> DistinguishingTable();
 
 // Very tall and very short heights by race and gender.
 FeetAndInches VeryTallHeight(Byte race, Byte gender);

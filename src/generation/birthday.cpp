@@ -2,10 +2,6 @@
 
 #include <array>
 
-#include "model/code_list.h"
-#include "model/codes.h"
-#include "origins/homeland.h"
-
 namespace kilnmark {
 namespace {
 
@@ -31,21 +27,6 @@ constexpr std::array<CalendarMonth, 12> Calendar = {{
 
 // Months 3, 6, 9 and 12 reach a 34th day before the festival shift.
 bool HasLongLastDecade(int month) { return month % 3 == 0; }
-
-constexpr Byte NoLanguage = 0;
-
-Byte RealmLanguage(Byte realm) {
-  switch (realm) {
-    case RealmEmpire:
-    case RealmWasteland: return OldWorlderReikspiel;
-    case RealmBretonnia: return OldWorlderBreton;
-    case RealmAlbion: return OldWorlderAlbion;
-    case RealmKislev: return OldWorlderSlavic;
-    case RealmTilea: return OldWorlderTilean;
-    case RealmEstalia: return OldWorlderEstalian;
-    default: return NoLanguage;
-  }
-}
 
 }  // namespace
 
@@ -76,27 +57,6 @@ void RollBirthday(AppState& app) {
   if (entry.FestivalBefore != nullptr) --day;
   app.Character.Birthday =
       day == 0 ? std::string(entry.FestivalBefore) : std::to_string(day) + OrdinalSuffix(day) + " " + entry.Name;
-}
-
-void SetLanguages(AppState& app) {
-  auto& languages = app.Character.Languages;
-  const auto add = [&](Byte language) { AddCode(language, languages, LanguageSlots); };
-  switch (app.Character.Race) {
-    case WoodElf:
-      add(FanEltharin);
-      add(OldWorlderWoodElvish);
-      break;
-    case Dwarf:
-      add(Khazalid);
-      add(OldWorlderDwarven);
-      break;
-    case Halfling:
-      add(OldWorlderHalfling);
-      break;
-    default:
-      break;
-  }
-  add(RealmLanguage(RealmOf(app.Character.Birthplace)));
 }
 
 }  // namespace kilnmark

@@ -1,5 +1,5 @@
 #pragma once
-// The birthday on the game world's calendar and the languages of race and homeland.
+// The birthday on the game world's calendar.
 
 #include <string>
 
@@ -9,8 +9,6 @@ namespace kilnmark {
 
 // Month 1D12, decade 1D10, then the day die; a festival day stands before the first day of its month.
 void RollBirthday(AppState& app);
-// The racial languages, then the language of the birthplace's realm, if it has one.
-void SetLanguages(AppState& app);
 
 // "st", "nd", "rd" or "th" for a day of the month.
 std::string OrdinalSuffix(int day);

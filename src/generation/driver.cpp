@@ -1,5 +1,6 @@
 #include "generation/driver.h"
 
+#include <span>
 #include <string_view>
 
 #include "careers/career_selection.h"
@@ -12,6 +13,7 @@
 #include "generation/profile.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
+#include "origins/languages.h"
 #include "origins/names.h"
 
 namespace kilnmark {
@@ -51,14 +53,18 @@ constexpr GenerationStep GenerationSteps[] = {
     {"StartCurrentProfile", StartCurrentProfile},
 };
 
+constexpr Band<Byte> RaceBands[] = {{82, Human}, {88, Halfling}, {90, WoodElf}, {100, Dwarf}};
+
 }  // namespace
+
+std::span<const Band<Byte>> RandomNpcRaceBands() { return RaceBands; }
 
 void RollRaceAndGender(AppState& app, const NpcChoice& fixed) {
   if (fixed.Race) {
     app.Character.Race = *fixed.Race;
   } else {
-    const int raceRoll = app.Roll(1, 100);
-    app.Character.Race = raceRoll <= 82 ? Human : raceRoll <= 88 ? Halfling : raceRoll <= 90 ? WoodElf : Dwarf;
+    const Byte* race = BandValue(RandomNpcRaceBands(), app.Roll(1, 100));
+    app.Character.Race = race == nullptr ? Byte{Human} : *race;
   }
   if (fixed.Gender) {
     app.Character.Gender = *fixed.Gender;

@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "model/app_state.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -21,6 +23,9 @@ struct NpcChoice {
   std::optional<Byte> Race;
   std::optional<Byte> Gender;
 };
+
+// A random NPC's race by 1D100.
+std::span<const Band<Byte>> RandomNpcRaceBands();
 
 // Random-NPC race (1D100) then gender (1D10), each unless fixed.
 void RollRaceAndGender(AppState& app, const NpcChoice& fixed = {});

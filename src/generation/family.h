@@ -2,9 +2,51 @@
 // The character's family: brothers and sisters, parents, spouse and children. The steps run in
 // that order, because the parents' ages count from the oldest of the character and the siblings.
 
+#include <span>
+#include <string>
+
 #include "model/app_state.h"
+#include "model/tables.h"
 
 namespace kilnmark {
+
+// The number of siblings, and of children: the dice, where a die showing its top face may count
+// as TopFaceCountsAs plus a fresh die of the same kind, rolled after all the others.
+struct FamilySizeRule {
+  DiceFormula Dice;
+  int TopFaceCountsAs = 0;  // 0: every face counts as shown
+};
+
+// From FromAge on, the parents' death modifier is ((age - Base) div Step) x Gain; 0 below.
+struct ParentDeathRule {
+  int FromAge = 0;
+  int Base = 0;
+  int Step = 1;
+  int Gain = 0;
+};
+
+// One race's family rules, kept in the family data. The rules of an unknown race roll nothing: no
+// relatives, gaps of 0, chances of 0 and no forenames.
+struct FamilyRules {
+  FamilySizeRule Size;
+  DiceFormula ParentalGap;  // a parent over the oldest child, and the eldest child under a parent
+  DiceFormula SiblingGap;
+  DiceFormula SpouseGap;
+  std::span<const Band<int>> SpouseChance;    // percent, by age
+  std::span<const Band<int>> ChildrenChance;  // percent, by age
+  ParentDeathRule ParentDeath;
+  // A relative's forename, of the sex, for a character born in the realm.
+  std::string (*Forename)(Dice& dice, Byte sex, Byte realm) = nullptr;
+};
+
+const FamilyRules& FamilyRulesOf(Byte race);
+
+struct ParentsAlive {
+  bool Mother = false;
+  bool Father = false;
+};
+// Which parents live, by 1D100 plus the death modifier, at most 100.
+std::span<const Band<ParentsAlive>> ParentSurvivalBands();
 
 // Siblings into slots 0..n-1, each younger or older than the character by the race's gap.
 void RollSiblings(AppState& app);

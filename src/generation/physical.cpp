@@ -12,14 +12,9 @@ namespace {
 
 constexpr int AdultAge = 16;
 
-struct DiceRoll {
-  int Count;
-  int Sides;
-};
-
 struct AgeDice {
-  DiceRoll Young;
-  DiceRoll Old;
+  DiceFormula Young;
+  DiceFormula Old;
 };
 
 constexpr std::array<AgeDice, RaceCount> AgeDiceByRace = {{
@@ -52,52 +47,35 @@ constexpr std::array<std::array<int, 6>, RaceCount> BuildByRace = {{
     {2, 3, 3, 4, 5, 5},  // Halfling
 }};
 
-struct WeightBand {
-  int High;  // the band runs from the previous band's High + 1
-  std::array<int, RaceCount> Pounds;
-};
-constexpr std::array<WeightBand, 20> WeightTable = {{
-    {1, {105, 80, 90, 75}},     {3, {110, 85, 95, 75}},     {5, {115, 90, 100, 80}},
-    {8, {120, 95, 105, 80}},    {12, {125, 100, 110, 85}},  {17, {130, 100, 115, 85}},
-    {22, {135, 105, 120, 90}},  {29, {140, 110, 125, 90}},  {37, {145, 115, 130, 95}},
-    {49, {150, 120, 135, 100}}, {64, {155, 120, 140, 100}}, {71, {160, 125, 145, 105}},
-    {78, {165, 130, 150, 110}}, {83, {170, 135, 155, 115}}, {88, {175, 140, 160, 120}},
-    {92, {180, 140, 165, 125}}, {95, {190, 145, 170, 130}}, {97, {200, 150, 175, 135}},
-    {99, {210, 155, 180, 140}}, {100, {220, 160, 185, 145}},
-}};
-
-// A signed dice roll added to the weight; a count of 0 changes nothing.
-struct WeightAdjustment {
-  int Sign;
-  int Count;
-  int Sides;
-};
-constexpr WeightAdjustment NoChange{0, 0, 0};
-constexpr WeightAdjustment Minus(int count, int sides) { return {-1, count, sides}; }
-constexpr WeightAdjustment Plus(int count, int sides) { return {1, count, sides}; }
-
-struct HeightCorrection {
-  int Low;
-  int High;
-  WeightAdjustment Adjustment;
+constexpr Band<RacePounds> WeightTable[] = {
+    {1, {105, 80, 90, 75}},     {3, {110, 85, 95, 75}},     {5, {115, 90, 100, 80}},    {8, {120, 95, 105, 80}},
+    {12, {125, 100, 110, 85}},  {17, {130, 100, 115, 85}},  {22, {135, 105, 120, 90}},  {29, {140, 110, 125, 90}},
+    {37, {145, 115, 130, 95}},  {49, {150, 120, 135, 100}}, {64, {155, 120, 140, 100}}, {71, {160, 125, 145, 105}},
+    {78, {165, 130, 150, 110}}, {83, {170, 135, 155, 115}}, {88, {175, 140, 160, 120}}, {92, {180, 140, 165, 125}},
+    {95, {190, 145, 170, 130}}, {97, {200, 150, 175, 135}}, {99, {210, 155, 180, 140}}, {100, {220, 160, 185, 145}},
 };
 
-constexpr HeightCorrection HumanHeightCorrections[] = {
-    {1, 63, Minus(2, 10)}, {64, 66, Minus(1, 20)}, {67, 68, Minus(1, 10)}, {69, 71, NoChange},
-    {72, 74, Plus(1, 10)}, {75, 77, Plus(1, 20)},  {78, 100, Plus(2, 10)},
+constexpr WeightChange NoChange{};
+constexpr WeightChange Minus(int count, int sides) { return {-1, {count, sides, 0}}; }
+constexpr WeightChange Plus(int count, int sides) { return {1, {count, sides, 0}}; }
+
+// By the total height in inches.
+constexpr Band<WeightChange> HumanHeightCorrections[] = {
+    {63, Minus(2, 10)}, {66, Minus(1, 20)}, {68, Minus(1, 10)}, {71, NoChange},
+    {74, Plus(1, 10)},  {77, Plus(1, 20)},  {100, Plus(2, 10)},
 };
-constexpr HeightCorrection WoodElfHeightCorrections[] = {
-    {1, 66, Minus(1, 20)}, {67, 68, Minus(1, 10)}, {69, 71, NoChange}, {72, 74, Plus(1, 10)}, {75, 100, Plus(1, 20)},
+constexpr Band<WeightChange> WoodElfHeightCorrections[] = {
+    {66, Minus(1, 20)}, {68, Minus(1, 10)}, {71, NoChange}, {74, Plus(1, 10)}, {100, Plus(1, 20)},
 };
-constexpr HeightCorrection DwarfHeightCorrections[] = {{1, 54, Minus(2, 10)}, {55, 58, NoChange}, {59, 100, Plus(2, 10)}};
-constexpr HeightCorrection HalflingHeightCorrections[] = {
-    {1, 39, Minus(1, 10)}, {40, 42, Minus(1, 6)}, {43, 45, NoChange}, {46, 48, Plus(1, 6)}, {49, 100, Plus(1, 10)},
+constexpr Band<WeightChange> DwarfHeightCorrections[] = {{54, Minus(2, 10)}, {58, NoChange}, {100, Plus(2, 10)}};
+constexpr Band<WeightChange> HalflingHeightCorrections[] = {
+    {39, Minus(1, 10)}, {42, Minus(1, 6)}, {45, NoChange}, {48, Plus(1, 6)}, {100, Plus(1, 10)},
 };
-constexpr std::array<std::span<const HeightCorrection>, RaceCount> HeightCorrectionsByRace = {
+constexpr std::array<std::span<const Band<WeightChange>>, RaceCount> HeightCorrectionsByRace = {
     HumanHeightCorrections, WoodElfHeightCorrections, DwarfHeightCorrections, HalflingHeightCorrections};
 
 // For each face of 1D6.
-constexpr std::array<std::array<WeightAdjustment, 6>, RaceCount> FemaleCorrections = {{
+constexpr std::array<std::array<WeightChange, 6>, RaceCount> FemaleCorrections = {{
     {Minus(2, 10), Minus(1, 20), Minus(1, 10), Minus(1, 10), Minus(1, 6), NoChange},  // Human
     {NoChange, NoChange, NoChange, NoChange, NoChange, NoChange},                     // Wood Elf
     {NoChange, Minus(2, 10), Minus(1, 20), Minus(1, 20), Minus(1, 10), Minus(1, 6)},  // Dwarf
@@ -110,17 +88,13 @@ struct WeightMarks {
 };
 constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {150, 90}, {175, 100}, {135, 80}}};
 
-int RollAdjustment(AppState& app, const WeightAdjustment& adjustment) {
-  return adjustment.Sign * app.Roll(adjustment.Count, adjustment.Sides);
-}
+int RollWeightChange(AppState& app, const WeightChange& change) { return change.Sign * change.Dice.Roll(app.dice); }
 
 int TotalInches(const GenerationWorkingValues& working) { return 12 * working.HeightFeet + working.HeightInches; }
 
 int WeightForRoll(Byte race, int shiftedRoll) {
-  for (const WeightBand& band : WeightTable) {
-    if (shiftedRoll <= band.High) return band.Pounds[race];
-  }
-  return WeightTable.back().Pounds[race];
+  const RacePounds* pounds = BandValue(WeightBands(), shiftedRoll);
+  return pounds == nullptr ? 0 : (*pounds)[race];
 }
 
 // A floored drop that would go below the race's minimum does not happen at all.
@@ -141,6 +115,13 @@ void ApplyLightModifiers(Profile& profile, Byte race, int face) {
 }
 
 }  // namespace
+
+std::span<const Band<RacePounds>> WeightBands() { return WeightTable; }
+
+std::span<const Band<WeightChange>> HeightWeightChangeBands(Byte race) {
+  if (!IsKnownRace(race)) return {};
+  return HeightCorrectionsByRace[race];
+}
 
 std::string HeightText(int feet, int inches) {
   std::string text = std::to_string(feet) + "'";
@@ -165,8 +146,8 @@ void RollAge(AppState& app) {
     character.Age = app.Options.Age;
   } else if ((choice == AgeYoung || choice == AgeOld) && IsKnownRace(character.Race)) {
     const AgeDice& dice = AgeDiceByRace[character.Race];
-    const DiceRoll& roll = choice == AgeYoung ? dice.Young : dice.Old;
-    while (character.Age < AdultAge) character.Age += app.Roll(roll.Count, roll.Sides);
+    const DiceFormula& roll = choice == AgeYoung ? dice.Young : dice.Old;
+    while (character.Age < AdultAge) character.Age += roll.Roll(app.dice);
   }
 }
 
@@ -202,14 +183,11 @@ void RollWeight(AppState& app) {
   working.WeightPounds = WeightForRoll(race, shiftedRoll);
 
   const int totalInches = TotalInches(working);
-  for (const HeightCorrection& band : HeightCorrectionsByRace[race]) {
-    if (totalInches >= band.Low && totalInches <= band.High) {
-      working.WeightPounds += RollAdjustment(app, band.Adjustment);
-      break;
-    }
+  if (const WeightChange* change = BandValue(HeightWeightChangeBands(race), totalInches)) {
+    working.WeightPounds += RollWeightChange(app, *change);
   }
   if (character.Gender == Female) {
-    working.WeightPounds += RollAdjustment(app, FemaleCorrections[race][app.Roll(1, 6) - 1]);
+    working.WeightPounds += RollWeightChange(app, FemaleCorrections[race][app.Roll(1, 6) - 1]);
   }
 
   const WeightMarks& marks = WeightMarksByRace[race];

@@ -2,9 +2,13 @@
 // Age, height and weight. The numbers behind the height and weight texts stay in the working
 // values so that the distinguishing characteristics can change them afterwards.
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "model/app_state.h"
+#include "model/codes.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -24,6 +28,19 @@ void RollWeight(AppState& app);
 
 // The working feet and inches, and the height text from them.
 void SetHeight(AppState& app, FeetAndInches height);
+
+// The weight in pounds of each race, by the 1D100 shifted by the build (bands of 1 to 100).
+using RacePounds = std::array<int, RaceCount>;
+std::span<const Band<RacePounds>> WeightBands();
+
+// A roll added to the weight (Sign 1) or taken from it (Sign -1); Sign 0 changes nothing.
+struct WeightChange {
+  int Sign = 0;
+  DiceFormula Dice;
+};
+// The race's weight change by the total height in inches (bands of 1 to 100); empty for an
+// unknown race.
+std::span<const Band<WeightChange>> HeightWeightChangeBands(Byte race);
 
 // "5' 7\"", or "6'" when there are no inches.
 std::string HeightText(int feet, int inches);

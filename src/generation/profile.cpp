@@ -4,18 +4,10 @@
 #include <array>
 
 #include "model/codes.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 namespace {
-
-// count D sides + plus; a count of 0 is a fixed value.
-struct DiceFormula {
-  int Count;
-  int Sides;
-  int Plus;
-
-  int Lowest() const { return Count + Plus; }
-};
 
 using ProfileFormulas = std::array<DiceFormula, ProfileSize>;
 
@@ -47,10 +39,6 @@ constexpr std::array<DiceFormula, RaceCount> FatePointFormulas = {{
     {1, 4, 0},   // Halfling
 }};
 
-int RollFormula(AppState& app, const DiceFormula& formula) {
-  return app.Roll(formula.Count, formula.Sides) + formula.Plus;
-}
-
 using RacialMinimumTable = std::array<Profile, RaceCount>;
 
 const RacialMinimumTable& RacialMinimums() {
@@ -77,7 +65,7 @@ void RollStartingProfile(AppState& app) {
   const Byte race = app.Character.Race;
   if (!IsKnownRace(race)) return;
   for (int index = 0; index < ProfileSize; ++index) {
-    app.Character.StarterProfile[index] = RollFormula(app, RaceProfiles[race][index]);
+    app.Character.StarterProfile[index] = RaceProfiles[race][index].Roll(app.dice);
   }
 }
 
@@ -92,7 +80,7 @@ void SetStartingAlignment(AppState& app) {
 void RollFatePoints(AppState& app) {
   const Byte race = app.Character.Race;
   if (!IsKnownRace(race)) return;
-  app.Character.FatePoints = std::max(1, RollFormula(app, FatePointFormulas[race]));
+  app.Character.FatePoints = std::max(1, FatePointFormulas[race].Roll(app.dice));
 }
 
 void StartCurrentProfile(AppState& app) { app.Character.CurrentProfile = app.Character.StarterProfile; }

@@ -12,13 +12,10 @@ bool IsTableCode(Byte code) { return code < OriginCount; }
 
 // One 1D100 on the table, following a band's further table until a band gives a place.
 Byte RollOnTable(Dice& dice, const BirthplaceRollTable& table) {
-  const int roll = dice.RollDice(1, 100);
-  for (const BirthplaceBand& band : table.Bands) {
-    if (roll < band.Low || roll > band.High) continue;
-    if (band.Then != nullptr) return RollOnTable(dice, *band.Then);
-    return band.Origin;
-  }
-  return 1;
+  const BirthplaceOutcome* outcome = BandValue(table.Bands, dice.RollDice(1, 100));
+  if (outcome == nullptr) return 1;
+  if (outcome->Then != nullptr) return RollOnTable(dice, *outcome->Then);
+  return outcome->Origin;
 }
 
 std::vector<PickerEntry> BirthplaceEntries(Byte parent, Byte listRace) {

@@ -9,6 +9,7 @@
 #include "model/character.h"
 #include "model/dice.h"
 #include "model/prompts.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -59,15 +60,13 @@ using RealmNameTable = std::array<std::string, RealmCount>;
 // The percentile tables of RollBirthplace. A band either gives an origin code or sends the roll on
 // to a further 1D100 table (Then); the race tables themselves are the entry points.
 struct BirthplaceRollTable;
-struct BirthplaceBand {
-  int Low = 1;
-  int High = 100;
+struct BirthplaceOutcome {
   Byte Origin = 0;
   const BirthplaceRollTable* Then = nullptr;
 };
 struct BirthplaceRollTable {
   const char* Name;
-  std::span<const BirthplaceBand> Bands;
+  std::span<const Band<BirthplaceOutcome>> Bands;
 };
 // The first table rolled for a race; nullptr for a race without one.
 const BirthplaceRollTable* BirthplaceTableOfRace(Byte race);

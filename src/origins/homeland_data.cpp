@@ -199,133 +199,137 @@ constexpr std::array<const char*, RealmCount> RealmNameTexts = {
 
 // --- Human table and the tables it rolls on ---
 
-constexpr BirthplaceBand RuralAltdorfBands[] = {
-    {1, 6, 3},    {7, 11, 4},   {12, 17, 5},  {18, 23, 6},  {24, 29, 7},  {30, 35, 8},
-    {36, 41, 9},  {42, 47, 10}, {48, 53, 11}, {54, 59, 12}, {60, 65, 13}, {66, 71, 14},
-    {72, 77, 15}, {78, 83, 16}, {84, 89, 17}, {90, 95, 18}, {96, 100, 19},
+constexpr Band<BirthplaceOutcome> RuralAltdorfBands[] = {
+    {6, {3}},   {11, {4}},  {17, {5}},  {23, {6}},  {29, {7}},  {35, {8}},  {41, {9}},  {47, {10}},  {53, {11}},
+    {59, {12}}, {65, {13}}, {71, {14}}, {77, {15}}, {83, {16}}, {89, {17}}, {95, {18}}, {100, {19}},
 };
 constexpr BirthplaceRollTable RuralAltdorfTable{"Rural Altdorf", RuralAltdorfBands};
 
-constexpr BirthplaceBand GrunburgBands[] = {{1, 50, 20}, {51, 62, 22}, {63, 70, 23}, {71, 85, 24}, {86, 100, 25}};
+constexpr Band<BirthplaceOutcome> GrunburgBands[] = {{50, {20}}, {62, {22}}, {70, {23}}, {85, {24}}, {100, {25}}};
 constexpr BirthplaceRollTable GrunburgTable{"Grunburg", GrunburgBands};
 
-constexpr BirthplaceBand AuerswaldBands[] = {{1, 50, 26}, {51, 60, 28}, {61, 70, 29},
-                                             {71, 80, 30}, {81, 90, 31}, {91, 100, 32}};
+constexpr Band<BirthplaceOutcome> AuerswaldBands[] = {{50, {26}}, {60, {28}}, {70, {29}},
+                                                      {80, {30}}, {90, {31}}, {100, {32}}};
 constexpr BirthplaceRollTable AuerswaldTable{"Auerswald", AuerswaldBands};
 
-constexpr BirthplaceBand DelberzBands[] = {{1, 55, 33}, {56, 70, 35}, {71, 85, 36}, {86, 100, 37}};
+constexpr Band<BirthplaceOutcome> DelberzBands[] = {{55, {33}}, {70, {35}}, {85, {36}}, {100, {37}}};
 constexpr BirthplaceRollTable DelberzTable{"Delberz", DelberzBands};
 
-constexpr BirthplaceBand DunkelburgBands[] = {{1, 58, 38},  {59, 65, 40}, {66, 72, 41}, {73, 78, 42},
-                                              {79, 85, 43}, {86, 92, 44}, {93, 100, 45}};
+constexpr Band<BirthplaceOutcome> DunkelburgBands[] = {{58, {38}}, {65, {40}}, {72, {41}}, {78, {42}},
+                                                       {85, {43}}, {92, {44}}, {100, {45}}};
 constexpr BirthplaceRollTable DunkelburgTable{"Dunkelburg", DunkelburgBands};
 
-constexpr BirthplaceBand CarroburgBands[] = {{1, 50, 46}, {51, 60, 48}, {61, 70, 49},
-                                             {71, 80, 50}, {81, 90, 51}, {91, 100, 52}};
+constexpr Band<BirthplaceOutcome> CarroburgBands[] = {{50, {46}}, {60, {48}}, {70, {49}},
+                                                      {80, {50}}, {90, {51}}, {100, {52}}};
 constexpr BirthplaceRollTable CarroburgTable{"Carroburg", CarroburgBands};
 
-constexpr BirthplaceBand SchoppendorfBands[] = {{1, 50, 53}, {51, 60, 55}, {61, 70, 56},
-                                                {71, 80, 57}, {81, 90, 58}, {91, 100, 59}};
+constexpr Band<BirthplaceOutcome> SchoppendorfBands[] = {{50, {53}}, {60, {55}}, {70, {56}},
+                                                         {80, {57}}, {90, {58}}, {100, {59}}};
 constexpr BirthplaceRollTable SchoppendorfTable{"Schoppendorf", SchoppendorfBands};
 
-constexpr BirthplaceBand StimmigenBands[] = {{1, 60, 60}, {61, 70, 62}, {71, 80, 63}, {81, 90, 64}, {91, 100, 65}};
+constexpr Band<BirthplaceOutcome> StimmigenBands[] = {{60, {60}}, {70, {62}}, {80, {63}}, {90, {64}}, {100, {65}}};
 constexpr BirthplaceRollTable StimmigenTable{"Stimmigen", StimmigenBands};
 
-constexpr BirthplaceBand BogenhafenBands[] = {{1, 50, 68}, {51, 62, 70}, {63, 75, 71}, {76, 88, 72}, {89, 100, 73}};
+constexpr Band<BirthplaceOutcome> BogenhafenBands[] = {{50, {68}}, {62, {70}}, {75, {71}}, {88, {72}}, {100, {73}}};
 constexpr BirthplaceRollTable BogenhafenTable{"Bogenhafen", BogenhafenBands};
 
-constexpr BirthplaceBand KemperbadBands[] = {{1, 50, 74}, {51, 60, 76}, {61, 70, 77},
-                                             {71, 80, 78}, {81, 90, 79}, {91, 100, 80}};
+constexpr Band<BirthplaceOutcome> KemperbadBands[] = {{50, {74}}, {60, {76}}, {70, {77}},
+                                                      {80, {78}}, {90, {79}}, {100, {80}}};
 constexpr BirthplaceRollTable KemperbadTable{"Kemperbad", KemperbadBands};
 
-constexpr BirthplaceBand UbersreikBands[] = {{1, 50, 81},  {51, 57, 83}, {58, 64, 84}, {65, 71, 85},
-                                             {72, 88, 86}, {89, 95, 87}, {96, 100, 88}};
+constexpr Band<BirthplaceOutcome> UbersreikBands[] = {{50, {81}}, {57, {83}}, {64, {84}}, {71, {85}},
+                                                      {88, {86}}, {95, {87}}, {100, {88}}};
 constexpr BirthplaceRollTable UbersreikTable{"Ubersreik", UbersreikBands};
 
-constexpr BirthplaceBand WastelandBands[] = {
-    {1, 18, 92},  {19, 36, 93}, {37, 52, 94}, {53, 70, 95}, {71, 73, 96},   {74, 78, 97},
-    {79, 81, 98}, {82, 85, 99}, {86, 90, 100}, {91, 94, 101}, {95, 100, 102},
+constexpr Band<BirthplaceOutcome> WastelandBands[] = {
+    {18, {92}}, {36, {93}}, {52, {94}},  {70, {95}},  {73, {96}},   {78, {97}},
+    {81, {98}}, {85, {99}}, {90, {100}}, {94, {101}}, {100, {102}},
 };
 constexpr BirthplaceRollTable WastelandTable{"Wasteland", WastelandBands};
 
-constexpr BirthplaceBand MarienburgBands[] = {{1, 85, 89}, {86, 100, 0, &WastelandTable}};
+constexpr Band<BirthplaceOutcome> MarienburgBands[] = {{85, {89}}, {100, {0, &WastelandTable}}};
 constexpr BirthplaceRollTable MarienburgTable{"Marienburg", MarienburgBands};
 
-constexpr BirthplaceBand NulnBands[] = {{1, 60, 103}, {61, 80, 105}, {81, 100, 106}};
+constexpr Band<BirthplaceOutcome> NulnBands[] = {{60, {103}}, {80, {105}}, {100, {106}}};
 constexpr BirthplaceRollTable NulnTable{"Nuln", NulnBands};
 
-constexpr BirthplaceBand AverheimBands[] = {{1, 99, 107}, {100, 100, 109}};
+constexpr Band<BirthplaceOutcome> AverheimBands[] = {{99, {107}}, {100, {109}}};
 constexpr BirthplaceRollTable AverheimTable{"Averheim", AverheimBands};
 
-constexpr BirthplaceBand MiddenheimBands[] = {{1, 60, 113}, {61, 80, 115}, {81, 100, 116}};
+constexpr Band<BirthplaceOutcome> MiddenheimBands[] = {{60, {113}}, {80, {115}}, {100, {116}}};
 constexpr BirthplaceRollTable MiddenheimTable{"Middenheim", MiddenheimBands};
 
-constexpr BirthplaceBand BretonniaBands[] = {{1, 12, 119},  {13, 24, 120}, {25, 36, 121}, {37, 48, 122},
-                                             {49, 62, 123}, {63, 74, 124}, {75, 88, 125}, {89, 100, 126}};
+constexpr Band<BirthplaceOutcome> BretonniaBands[] = {{12, {119}}, {24, {120}}, {36, {121}}, {48, {122}},
+                                                      {62, {123}}, {74, {124}}, {88, {125}}, {100, {126}}};
 constexpr BirthplaceRollTable BretonniaTable{"Bretonnia", BretonniaBands};
 
-constexpr BirthplaceBand KislevBands[] = {{1, 25, 128}, {26, 75, 127}, {76, 100, 130}};
+constexpr Band<BirthplaceOutcome> KislevBands[] = {{25, {128}}, {75, {127}}, {100, {130}}};
 constexpr BirthplaceRollTable KislevTable{"Kislev", KislevBands};
 
-constexpr BirthplaceBand EstaliaBands[] = {{1, 50, 132}, {51, 100, 133}};
+constexpr Band<BirthplaceOutcome> EstaliaBands[] = {{50, {132}}, {100, {133}}};
 constexpr BirthplaceRollTable EstaliaTable{"Estalia", EstaliaBands};
 
-constexpr BirthplaceBand TileaBands[] = {{1, 20, 135}, {21, 40, 136}, {41, 60, 137}, {61, 80, 138}, {81, 100, 139}};
+constexpr Band<BirthplaceOutcome> TileaBands[] = {{20, {135}}, {40, {136}}, {60, {137}}, {80, {138}}, {100, {139}}};
 constexpr BirthplaceRollTable TileaTable{"Tilea", TileaBands};
 
-constexpr BirthplaceBand OutworlderBands[] = {{1, 20, 142}, {21, 45, 143}, {46, 70, 144}, {71, 85, 145}, {86, 100, 146}};
+constexpr Band<BirthplaceOutcome> OutworlderBands[] = {
+    {20, {142}}, {45, {143}}, {70, {144}}, {85, {145}}, {100, {146}}};
 constexpr BirthplaceRollTable OutworlderTable{"'Outworlder'", OutworlderBands};
 
-constexpr BirthplaceBand ForeignerBands[] = {
-    {1, 25, 0, &BretonniaTable}, {26, 45, 0, &KislevTable}, {46, 70, 0, &EstaliaTable},
-    {71, 90, 0, &TileaTable},    {91, 98, 140},             {99, 100, 0, &OutworlderTable},
+constexpr Band<BirthplaceOutcome> ForeignerBands[] = {
+    {25, {0, &BretonniaTable}},
+    {45, {0, &KislevTable}},
+    {70, {0, &EstaliaTable}},
+    {90, {0, &TileaTable}},
+    {98, {140}},
+    {100, {0, &OutworlderTable}},
 };
 constexpr BirthplaceRollTable ForeignerTable{"Foreigner", ForeignerBands};
 
-constexpr BirthplaceBand HumanBands[] = {
-    {1, 25, 1},
-    {26, 50, 0, &RuralAltdorfTable},
-    {51, 54, 0, &GrunburgTable},
-    {55, 59, 0, &AuerswaldTable},
-    {60, 63, 0, &DelberzTable},
-    {64, 67, 0, &DunkelburgTable},
-    {68, 71, 0, &CarroburgTable},
-    {72, 74, 0, &SchoppendorfTable},
-    {75, 77, 0, &StimmigenTable},
-    {78, 78, 66},
-    {79, 79, 67},
-    {80, 80, 0, &BogenhafenTable},
-    {81, 83, 0, &KemperbadTable},
-    {84, 86, 0, &UbersreikTable},
-    {87, 88, 0, &MarienburgTable},
-    {89, 90, 0, &NulnTable},
-    {91, 91, 0, &AverheimTable},
-    {92, 92, 110},
-    {93, 93, 111},
-    {94, 94, 112},
-    {95, 95, 0, &MiddenheimTable},
-    {96, 100, 0, &ForeignerTable},
+constexpr Band<BirthplaceOutcome> HumanBands[] = {
+    {25, {1}},
+    {50, {0, &RuralAltdorfTable}},
+    {54, {0, &GrunburgTable}},
+    {59, {0, &AuerswaldTable}},
+    {63, {0, &DelberzTable}},
+    {67, {0, &DunkelburgTable}},
+    {71, {0, &CarroburgTable}},
+    {74, {0, &SchoppendorfTable}},
+    {77, {0, &StimmigenTable}},
+    {78, {66}},
+    {79, {67}},
+    {80, {0, &BogenhafenTable}},
+    {83, {0, &KemperbadTable}},
+    {86, {0, &UbersreikTable}},
+    {88, {0, &MarienburgTable}},
+    {90, {0, &NulnTable}},
+    {91, {0, &AverheimTable}},
+    {92, {110}},
+    {93, {111}},
+    {94, {112}},
+    {95, {0, &MiddenheimTable}},
+    {100, {0, &ForeignerTable}},
 };
 constexpr BirthplaceRollTable HumanTable{"Human", HumanBands};
 
 // --- the other races ---
 
-constexpr BirthplaceBand WoodElfBands[] = {{1, 10, 161},  {11, 25, 162}, {26, 35, 163}, {36, 75, 164},
-                                           {76, 80, 165}, {81, 95, 166}, {96, 100, 167}};
+constexpr Band<BirthplaceOutcome> WoodElfBands[] = {{10, {161}}, {25, {162}}, {35, {163}}, {75, {164}},
+                                                    {80, {165}}, {95, {166}}, {100, {167}}};
 constexpr BirthplaceRollTable WoodElfTable{"Wood Elf", WoodElfBands};
 
-constexpr BirthplaceBand WorldsEdgeBands[] = {{1, 10, 154},  {11, 15, 155}, {16, 20, 156}, {21, 60, 157},
-                                              {61, 65, 158}, {66, 70, 159}, {71, 100, 160}};
+constexpr Band<BirthplaceOutcome> WorldsEdgeBands[] = {{10, {154}}, {15, {155}}, {20, {156}}, {60, {157}},
+                                                       {65, {158}}, {70, {159}}, {100, {160}}};
 constexpr BirthplaceRollTable WorldsEdgeTable{"Worlds Edge Mountains", WorldsEdgeBands};
 
-constexpr BirthplaceBand DwarfHoldBands[] = {{1, 20, 149},  {21, 30, 150}, {31, 40, 151},
-                                             {41, 50, 152}, {51, 100, 0, &WorldsEdgeTable}};
+constexpr Band<BirthplaceOutcome> DwarfHoldBands[] = {
+    {20, {149}}, {30, {150}}, {40, {151}}, {50, {152}}, {100, {0, &WorldsEdgeTable}}};
 constexpr BirthplaceRollTable DwarfHoldTable{"Dwarf Hold", DwarfHoldBands};
 
-constexpr BirthplaceBand DwarfBands[] = {{1, 75, 0, &HumanTable}, {76, 100, 0, &DwarfHoldTable}};
+constexpr Band<BirthplaceOutcome> DwarfBands[] = {{75, {0, &HumanTable}}, {100, {0, &DwarfHoldTable}}};
 constexpr BirthplaceRollTable DwarfTable{"Dwarf", DwarfBands};
 
-constexpr BirthplaceBand HalflingBands[] = {{1, 59, 168}, {60, 100, 0, &HumanTable}};
+constexpr Band<BirthplaceOutcome> HalflingBands[] = {{59, {168}}, {100, {0, &HumanTable}}};
 constexpr BirthplaceRollTable HalflingTable{"Halfling", HalflingBands};
 
 struct OriginData {

@@ -1,6 +1,5 @@
 #include "origins/names.h"
 
-#include <algorithm>
 #include <array>
 
 #include "model/app_state.h"
@@ -106,9 +105,8 @@ void BuildNameTables() { (void)Lists(); }
 const std::vector<std::string>& HumanNames(HumanNameList list) { return Lists()[static_cast<int>(list)]; }
 
 std::string_view WeightedEntry(const WeightedNameTable& table, int roll) {
-  const auto entry = std::find_if(table.Entries.begin(), table.Entries.end(),
-                                  [roll](const WeightedName& name) { return name.Low <= roll && roll <= name.High; });
-  return entry == table.Entries.end() ? std::string_view{} : entry->Name;
+  const std::string_view* name = BandValue(table.Entries, roll);
+  return name == nullptr ? std::string_view{} : *name;
 }
 
 const WeightedNameTable& EmpireWeightedForenames(Byte sex) {

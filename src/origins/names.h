@@ -12,6 +12,7 @@
 #include "model/character.h"
 #include "model/dice.h"
 #include "model/prompts.h"
+#include "model/tables.h"
 
 namespace kilnmark {
 
@@ -47,17 +48,10 @@ constexpr int HumanNameListCount = 18;
 void BuildNameTables();
 const std::vector<std::string>& HumanNames(HumanNameList list);
 
-// A name that owns the band Low..High (both included) of its table's die.
-struct WeightedName {
-  int Low;
-  int High;
-  std::string_view Name;
-};
-
-// Bands follow the entry order, touch without gaps and cover 1..Die.
+// Names by a roll of 1Die: the bands cover 1..Die.
 struct WeightedNameTable {
   int Die;
-  std::span<const WeightedName> Entries;
+  std::span<const Band<std::string_view>> Entries;
 };
 
 // The entry whose band holds the roll; empty for a roll outside the die.

@@ -114,7 +114,8 @@ TEST(ChooseCareerClass, LeftToTheUserWhenNotRandom) {
   EXPECT_EQ(rig.app.Character.CareerClass, NoCareerClass);
 }
 
-TEST(BasicCareerTables, EveryTableCoversOneToHundredWithBasicCareersOfItsClass) {
+// The bands' coverage of 1 to 100 is checked with every other band table.
+TEST(BasicCareerTables, EveryTableHoldsBasicCareersOfItsClass) {
   for (Byte careerClass = Warrior; careerClass <= Academic; ++careerClass) {
     for (Byte race = 0; race < RaceCount; ++race) {
       for (Byte realm : {RealmEmpire, RealmWasteland}) {
@@ -122,23 +123,20 @@ TEST(BasicCareerTables, EveryTableCoversOneToHundredWithBasicCareersOfItsClass) 
                                           << int(realm));
         const auto bands = BasicCareerBands(careerClass, race, realm);
         ASSERT_FALSE(bands.empty());
-        int previous = 0;
-        for (const CareerBand& band : bands) {
-          EXPECT_GT(band.UpTo, previous);
-          previous = band.UpTo;
-          EXPECT_TRUE(CareerOpenToRace(band.Career, race)) << CareerName(band.Career);
+        for (const Band<Byte>& band : bands) {
+          const Byte career = band.Value;
+          EXPECT_TRUE(CareerOpenToRace(career, race)) << CareerName(career);
           // Watercoachman is the Wasteland's own Ranger career, in place of Woodsman.
-          if (band.Career == CareerWatercoachman) {
+          if (career == CareerWatercoachman) {
             EXPECT_EQ(careerClass, Ranger);
             EXPECT_EQ(realm, RealmWasteland);
           } else {
-            EXPECT_EQ(CareerRow(band.Career).Class, careerClass) << CareerName(band.Career);
+            EXPECT_EQ(CareerRow(career).Class, careerClass) << CareerName(career);
           }
           if (realm == RealmWasteland) {
-            EXPECT_NE(band.Career, CareerWoodsman);
+            EXPECT_NE(career, CareerWoodsman);
           }
         }
-        EXPECT_EQ(previous, 100);
       }
     }
   }

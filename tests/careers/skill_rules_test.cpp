@@ -24,22 +24,20 @@ std::vector<PickerEntry> Entries(std::initializer_list<Byte> skills) {
   return SkillEntries(std::span<const Byte>(skills.begin(), skills.size()));
 }
 
-TEST(StartingSkillTables, EveryTableCoversOneToHundredWithDistinctSkills) {
+// The bands' coverage of 1 to 100 is checked with every other band table.
+TEST(StartingSkillTables, EveryTableHoldsDistinctSkills) {
   for (Byte careerClass : {Warrior, Ranger, Rogue}) {
     for (Byte race = 0; race < RaceCount; ++race) {
       SCOPED_TRACE(::testing::Message() << "class " << int(careerClass) << " race " << int(race));
       const auto bands = StartingSkillBands(careerClass, race);
       ASSERT_FALSE(bands.empty());
-      int previous = 0;
       std::set<Byte> skills;
-      for (const SkillBand& band : bands) {
-        EXPECT_GT(band.UpTo, previous);
-        EXPECT_GT(band.Skill, SkillChoice);
-        EXPECT_LT(band.Skill, SkillCount);
-        EXPECT_TRUE(skills.insert(band.Skill).second) << SkillName(band.Skill) << " twice";
-        previous = band.UpTo;
+      for (const Band<Byte>& band : bands) {
+        const Byte skill = band.Value;
+        EXPECT_GT(skill, SkillChoice);
+        EXPECT_LT(skill, SkillCount);
+        EXPECT_TRUE(skills.insert(skill).second) << SkillName(skill) << " twice";
       }
-      EXPECT_EQ(previous, 100);
     }
   }
   EXPECT_TRUE(StartingSkillBands(Academic, Human).empty());
@@ -157,7 +155,7 @@ TEST(GrantStartingSkills, ByDiceTheSecondMandatorySkillIsRolled) {
 TEST(FillFromSkillTable, StopsWhenNoSkillOfTheTableCanBeAdded) {
   Rig rig;
   std::array<Byte, 40> list{};
-  for (const SkillBand& band : StartingSkillBands(Rogue, Dwarf)) AddCode(band.Skill, list, 39);
+  for (const Band<Byte>& band : StartingSkillBands(Rogue, Dwarf)) AddCode(band.Value, list, 39);
   int count = 0;
   FillFromSkillTable(rig.app, Rogue, Dwarf, 3, count, list, 39);  // no face scripted: no roll made
   EXPECT_EQ(count, 0);
@@ -254,7 +252,8 @@ TEST(GrantReligiousSkill, LongCandidateListsOfMyrmidiaAndVerena) {
 TEST(GrantReligiousSkill, TaalClericWithEveryRangerSkillHeldGetsNothing) {
   Rig rig;
   TCharacter& character = rig.app.Character;
-  for (const SkillBand& band : StartingSkillBands(Ranger, Dwarf)) AddCode(band.Skill, character.Skills, SkillListCapacity);
+  for (const Band<Byte>& band : StartingSkillBands(Ranger, Dwarf))
+    AddCode(band.Value, character.Skills, SkillListCapacity);
   const auto before = character.Skills;
   GrantReligiousSkill(rig.app, Dwarf, CareerClericLevel1, Taal, character.Skills, character.CareerSkills);
   EXPECT_EQ(character.Skills, before);

@@ -67,24 +67,21 @@ TEST(HairAndEyesTest, EveryRollOfEveryRaceHasASuggestedColour) {
   EXPECT_EQ(EyeColour(WoodElf, 91), "Silver-green");
 }
 
-TEST(DistinguishingTableTest, BandsCoverOneToHundredInCodeOrder) {
-  int expectedLow = 1;
+// The bands' coverage of 1 to 100 is checked with every other band table.
+TEST(DistinguishingTableTest, BandsAreInCodeOrder) {
   int index = 0;
-  for (const DistinguishingRow& row : DistinguishingTable()) {
-    EXPECT_EQ(static_cast<int>(row.Id), index++);
-    EXPECT_EQ(row.Low, expectedLow) << row.Text;
-    EXPECT_LE(row.Low, row.High) << row.Text;
-    expectedLow = row.High + 1;
+  for (const Band<DistinguishingRow>& band : DistinguishingTable()) {
+    EXPECT_EQ(static_cast<int>(band.Value.Id), index++) << band.Value.Text;
   }
-  EXPECT_EQ(expectedLow, 101);
 }
 
 // Every pair of characteristics that cannot go together rules each other out, whichever comes first.
 TEST(DistinguishingTableTest, ExclusionsAreMutual) {
-  const auto table = DistinguishingTable();
-  for (const DistinguishingRow& row : table) {
+  for (const Band<DistinguishingRow>& band : DistinguishingTable()) {
+    const DistinguishingRow& row = band.Value;
     EXPECT_EQ(row.ExcludedBy & FeatureBit(row.Id), 0u) << row.Text;
-    for (const DistinguishingRow& other : table) {
+    for (const Band<DistinguishingRow>& otherBand : DistinguishingTable()) {
+      const DistinguishingRow& other = otherBand.Value;
       const bool rowExcludesOther = (row.ExcludedBy & FeatureBit(other.Id)) != 0;
       const bool otherExcludesRow = (other.ExcludedBy & FeatureBit(row.Id)) != 0;
       EXPECT_EQ(rowExcludesOther, otherExcludesRow) << row.Text << " / " << other.Text;

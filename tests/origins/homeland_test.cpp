@@ -128,25 +128,22 @@ TEST(OriginTableTest, NamesOfTellingRowsAndRealms) {
                                               "The Vaults", "Worlds Edge Mountains"}));
 }
 
-// Walks every table reachable from the race tables, checking each one's bands on the way.
+// Walks every table reachable from the race tables, checking each one's bands on the way; their
+// coverage of 1 to 100 is checked with every other band table.
 void CheckBands(const BirthplaceRollTable& table, std::set<int>& rolled, std::set<const BirthplaceRollTable*>& seen) {
   if (!seen.insert(&table).second) return;
-  int expectedLow = 1;
-  for (const BirthplaceBand& band : table.Bands) {
-    EXPECT_EQ(band.Low, expectedLow) << table.Name;
-    EXPECT_LE(band.Low, band.High) << table.Name;
-    EXPECT_NE(band.Then == nullptr, band.Origin == 0) << table.Name << " band " << band.Low;
-    expectedLow = band.High + 1;
-    if (band.Then != nullptr) {
-      CheckBands(*band.Then, rolled, seen);
+  for (const Band<BirthplaceOutcome>& band : table.Bands) {
+    const BirthplaceOutcome& outcome = band.Value;
+    EXPECT_NE(outcome.Then == nullptr, outcome.Origin == 0) << table.Name << " band up to " << band.UpTo;
+    if (outcome.Then != nullptr) {
+      CheckBands(*outcome.Then, rolled, seen);
     } else {
-      rolled.insert(band.Origin);
+      rolled.insert(outcome.Origin);
     }
   }
-  EXPECT_EQ(expectedLow, 101) << table.Name;
 }
 
-TEST(BirthplaceRollTableTest, EveryBandCoversOneToHundredAndOnlyRollablePlacesComeOut) {
+TEST(BirthplaceRollTableTest, EveryBandGivesAPlaceOrATableAndOnlyRollablePlacesComeOut) {
   std::set<int> rolled;
   std::set<const BirthplaceRollTable*> seen;
   for (Byte race = 0; race < RaceCount; ++race) {

@@ -118,7 +118,7 @@ TEST(NameTables, KislevSurnamesStandInMaleAndFemaleFormsSideBySide) {
   EXPECT_EQ(pairs, 50);
 }
 
-struct Band {
+struct TellingBand {
   int Low;
   int High;
   std::string Name;
@@ -131,10 +131,11 @@ struct WeightedCase {
   std::size_t entries;
   int narrowest;
   int widest;
-  std::vector<Band> telling;
+  std::vector<TellingBand> telling;
 };
 
-TEST(NameTables, WeightedTablesCoverTheirDieWithoutGaps) {
+// The bands' coverage of the die is checked with every other band table.
+TEST(NameTables, WeightedTablesHaveTheirDieSizesWidthsAndTellingBands) {
   const std::vector<WeightedCase> cases = {
       {"Empire male", EmpireWeightedForenames(Male), 1000, 160, 1, 33,
        {{1, 2, "Adam"}, {3, 6, "Adelbert"}, {7, 14, "Adolf"}, {15, 22, "Adolphus"}, {51, 66, "Anders"},
@@ -161,27 +162,24 @@ TEST(NameTables, WeightedTablesCoverTheirDieWithoutGaps) {
     const WeightedNameTable& table = c.table;
     EXPECT_EQ(table.Die, c.die);
     ASSERT_EQ(table.Entries.size(), c.entries);
-    int next = 1;
+    int previous = 0;
     int narrowest = c.die, widest = 0;
-    for (const WeightedName& entry : table.Entries) {
-      EXPECT_EQ(entry.Low, next) << entry.Name;
-      EXPECT_LE(entry.Low, entry.High) << entry.Name;
-      narrowest = std::min(narrowest, entry.High - entry.Low + 1);
-      widest = std::max(widest, entry.High - entry.Low + 1);
-      next = entry.High + 1;
-      ExpectPlainName(entry.Name, std::string(entry.Name));
+    for (const Band<std::string_view>& entry : table.Entries) {
+      narrowest = std::min(narrowest, entry.UpTo - previous);
+      widest = std::max(widest, entry.UpTo - previous);
+      previous = entry.UpTo;
+      ExpectPlainName(entry.Value, std::string(entry.Value));
     }
-    EXPECT_EQ(next, c.die + 1);
     EXPECT_EQ(narrowest, c.narrowest);
     EXPECT_EQ(widest, c.widest);
-    for (const Band& band : c.telling) {
+    for (const TellingBand& band : c.telling) {
       EXPECT_EQ(WeightedEntry(table, band.Low), band.Name) << band.Low;
       EXPECT_EQ(WeightedEntry(table, band.High), band.Name) << band.High;
       EXPECT_NE(WeightedEntry(table, band.Low - 1), band.Name) << band.Low - 1;
       EXPECT_NE(WeightedEntry(table, band.High + 1), band.Name) << band.High + 1;
     }
     std::vector<std::string_view> names;
-    for (const WeightedName& entry : table.Entries) names.push_back(entry.Name);
+    for (const Band<std::string_view>& entry : table.Entries) names.push_back(entry.Value);
     EXPECT_TRUE(Repeated(names).empty()) << ::testing::PrintToString(Repeated(names));
   }
 }
@@ -191,8 +189,7 @@ TEST(NameTables, ElfBeginningsAndEndingsShareOneBandPattern) {
   const WeightedNameTable& endings = ElfNameEndings();
   ASSERT_EQ(beginnings.Entries.size(), endings.Entries.size());
   for (std::size_t k = 0; k < beginnings.Entries.size(); ++k) {
-    EXPECT_EQ(beginnings.Entries[k].Low, endings.Entries[k].Low) << k;
-    EXPECT_EQ(beginnings.Entries[k].High, endings.Entries[k].High) << k;
+    EXPECT_EQ(beginnings.Entries[k].UpTo, endings.Entries[k].UpTo) << k;
   }
 }
 
@@ -246,14 +243,14 @@ TEST(NameTables, EmpirePickListsAreNotTheWeightedTables) {
     const WeightedNameTable& weighted = EmpireWeightedForenames(sex);
     const auto inWeighted = std::count_if(pick.begin(), pick.end(), [&](const std::string& name) {
       return std::any_of(weighted.Entries.begin(), weighted.Entries.end(),
-                         [&](const WeightedName& entry) { return entry.Name == name; });
+                         [&](const Band<std::string_view>& entry) { return entry.Value == name; });
     });
     EXPECT_GT(inWeighted, 0) << int(sex);
     EXPECT_LT(inWeighted, static_cast<long>(pick.size())) << int(sex);
   }
   const WeightedNameTable& male = EmpireWeightedForenames(Male);
   EXPECT_TRUE(std::none_of(male.Entries.begin(), male.Entries.end(),
-                           [](const WeightedName& entry) { return entry.Name == "Armin"; }));
+                           [](const Band<std::string_view>& entry) { return entry.Value == "Armin"; }));
 }
 
 }  // namespace
