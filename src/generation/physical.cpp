@@ -125,7 +125,12 @@ std::span<const Band<WeightChange>> HeightWeightChangeBands(Byte race) {
 
 std::string HeightText(int feet, int inches) {
   std::string text = std::to_string(feet) + "'";
-  if (inches > 0) text += " " + std::to_string(inches) + "\"";
+  if (inches > 0) {
+    // Appended piece by piece: the one-expression form trips a false -Wrestrict in GCC 12.
+    text += ' ';
+    text += std::to_string(inches);
+    text += '"';
+  }
   return text;
 }
 
