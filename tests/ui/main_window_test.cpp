@@ -87,6 +87,7 @@ class MainWindowTest : public QObject {
       return chosenPath_;
     };
     dice_ = std::make_unique<RandomDice>(7);
+    app_ = std::make_unique<AppState>(*dice_, *prompts_);
     chosenPath_.reset();
     requests_.clear();
     printer_.reset();
@@ -95,13 +96,14 @@ class MainWindowTest : public QObject {
       if (!printer_) return nullptr;
       return std::move(printer_);
     };
-    window_ = OpenTestWindow(*dice_, *prompts_, folder_, std::move(setup));
+    window_ = OpenTestWindow(*app_, folder_, std::move(setup));
     QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {
     QVERIFY2(prompts_->unexpected.empty(), prompts_->unexpected.empty() ? "" : prompts_->unexpected.front().c_str());
     window_.reset();
+    app_.reset();
   }
 
   void emptyStateAtStart() {
@@ -606,7 +608,8 @@ class MainWindowTest : public QObject {
   // written as one file in the chosen folder, not as the quoted part or in a sub-folder.
   void saveAsDialogKeepsTheProposedNameAsOneFile() {
     QTemporaryDir ownFolder;
-    const std::unique_ptr<TfrmMain> window = OpenTestWindow(*dice_, *prompts_, ownFolder);
+    AppState ownApp(*dice_, *prompts_);
+    const std::unique_ptr<TfrmMain> window = OpenTestWindow(ownApp, ownFolder);
     QVERIFY(window != nullptr);
     Child<QPushButton>(*window, "btnRandomNPC")->click();
     QVERIFY(window->App().CharacterShown);
@@ -716,6 +719,7 @@ class MainWindowTest : public QObject {
   QString settingsPath_;
   std::unique_ptr<WindowTestPrompts> prompts_;
   std::unique_ptr<RandomDice> dice_;
+  std::unique_ptr<AppState> app_;
   std::optional<std::string> chosenPath_;
   std::vector<SaveDialogRequest> requests_;
   std::unique_ptr<QPrinter> printer_;

@@ -16,6 +16,7 @@
 #include "test_window.h"
 #include "ui/main_window.h"
 #include "ui/picker.h"
+#include "ui/program_windows.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
 
@@ -311,9 +312,9 @@ void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
   QTemporaryDir folder;
   kilnmark::RandomDice dice(7);
   kilnmark::MainWindowSetup setup;
-  setup.dice = &dice;
   setup.settingsPath = kilnmark::testing::TestSettingsPath(folder).toStdString();
-  kilnmark::TfrmMain window(std::move(setup));
+  kilnmark::ProgramWindows program(dice, std::move(setup));
+  kilnmark::TfrmMain& window = program.MainWindow();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
