@@ -105,15 +105,12 @@ int EntryCode(const QComboBox* box, int index) {
 
 int ItemCode(const QListWidgetItem* item) { return item != nullptr ? item->data(Qt::UserRole).toInt() : -1; }
 
-QListWidgetItem* SkillItem(Byte code) {
-  auto* item = new QListWidgetItem(Text(SkillName(code)));
-  item->setData(Qt::UserRole, static_cast<int>(code));
-  return item;
-}
-
 void FillSkillList(QListWidget* list, std::span<const Byte> codes) {
   list->clear();
-  for (const Byte code : HeldCodes(codes)) list->addItem(SkillItem(code));
+  for (const Byte code : HeldCodes(codes)) {
+    auto* item = new QListWidgetItem(Text(SkillName(code)), list);
+    item->setData(Qt::UserRole, static_cast<int>(code));
+  }
 }
 
 // A new page laid out by its form.
@@ -321,8 +318,7 @@ void TfrmMain::DisplayCharacter() {
     namePage_->moPath->setPlainText(Text(c.CareerPathText));
   }
   DisplayProfile();
-  FillSkillList(skillsPage_->lbSkills, c.Skills);
-  FillSkillList(skillsPage_->lbCareerSkills, c.CareerSkills);
+  DisplaySkillLists();
   DisplayMovementRates();
 
   SetEditText(miscPage_->edtFatePoints, std::to_string(c.FatePoints));
@@ -352,6 +348,11 @@ void TfrmMain::DisplayProfile() {
     if (c.AdvancesTaken[i] > 0) profileCells_[TakenRow][i]->setText(QString::number(c.AdvancesTaken[i]));
     if (c.CurrentProfile[i] > 0) profileCells_[CurrentRow][i]->setText(QString::number(c.CurrentProfile[i]));
   }
+}
+
+void TfrmMain::DisplaySkillLists() {
+  FillSkillList(skillsPage_->lbSkills, app_.Character.Skills);
+  FillSkillList(skillsPage_->lbCareerSkills, app_.Character.CareerSkills);
 }
 
 void TfrmMain::ClearProfileGrid() {
@@ -440,16 +441,10 @@ void TfrmMain::btnClearClick() { ClearCommand(app_, *this); }
 void TfrmMain::btnAdvanceClick() {
   std::array<bool, ProfileSize> ticked{};
   for (int i = 0; i < ProfileSize; ++i) ticked[i] = profileChecks_[i]->isChecked();
-  const AdvanceOutcome outcome = TakeMarkedAdvances(app_, ticked);
-  if (!outcome.Confirmed) return;
-  for (int i = 0; i < ProfileSize; ++i) {
-    if (!ticked[i]) continue;
-    profileChecks_[i]->setChecked(false);
-    if (!outcome.Raised[i]) continue;
-    profileCells_[CurrentRow][i]->setText(QString::number(app_.Character.CurrentProfile[i]));
-    profileCells_[TakenRow][i]->setText(profileCells_[SchemeRow][i]->text());
-    if (i == M) DisplayMovementRates();
-  }
+  if (!TakeMarkedAdvances(app_, ticked).Confirmed) return;
+  for (QCheckBox* check : profileChecks_) check->setChecked(false);
+  DisplayProfile();
+  DisplayMovementRates();
 }
 
 void TfrmMain::cbClassClick(int index) { CareerClassCommand(app_, *this, index); }
@@ -489,23 +484,11 @@ void TfrmMain::edtNameDblClick() {
 void TfrmMain::btnCareerSkillsClick() {
   const QList<QListWidgetItem*> selected = skillsPage_->lbCareerSkills->selectedItems();
   if (selected.isEmpty()) return;
-  QListWidgetItem* item = selected.first();
-  const int code = ItemCode(item);
-  switch (AcquireCareerSkill(app_, code)) {
-    case AcquireOutcome::NotACareerSkill:
-    case AcquireOutcome::SkillsFull:
-      return;
-    case AcquireOutcome::AlreadyHeld:
-      delete skillsPage_->lbCareerSkills->takeItem(skillsPage_->lbCareerSkills->row(item));
-      break;
-    case AcquireOutcome::Acquired:
-      delete skillsPage_->lbCareerSkills->takeItem(skillsPage_->lbCareerSkills->row(item));
-      skillsPage_->lbSkills->addItem(SkillItem(static_cast<Byte>(code)));
-      break;
-  }
-  // The list makes the entry after the deleted one current and selected; the user chose none, and
-  // a second click must not take it.
-  skillsPage_->lbCareerSkills->setCurrentRow(-1);
+  const AcquireOutcome outcome = AcquireCareerSkill(app_, ItemCode(selected.first()));
+  if (outcome == AcquireOutcome::NotACareerSkill || outcome == AcquireOutcome::SkillsFull) return;
+  // The lists come back without a selection: a second click must not take a skill the user did
+  // not choose.
+  DisplaySkillLists();
   ShowSelectedSkillDescription();
 }
 

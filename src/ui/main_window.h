@@ -104,6 +104,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void SizeToTheFont();
   void ConnectControls();
   void FormCreate();
+  void DisplaySkillLists();
   void SetReligionSelection(Byte religion);
   void ShowSelectedSkillDescription();
 

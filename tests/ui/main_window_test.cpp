@@ -392,7 +392,8 @@ class MainWindowTest : public QObject {
   }
 
   // A Watchman filled by hand: the Advance button, Acquire Skill, the skill description and the
-  // exits box work on the record and redraw only what they changed.
+  // exits box work on the record and redraw only the parts they change, so what the user typed
+  // elsewhere stays.
   void advancesSkillsAndExitsOfAHandFilledCharacter() {
     TCharacter& c = window_->App().Character;
     ResetCharacter(c);
@@ -415,6 +416,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
     QCOMPARE(Child<QLineEdit>(*window_, "edtSPWS")->text(), QStringLiteral("31*"));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(CareerWatchman)));
+    const QString typedHeight = QStringLiteral("6' 2\"");
+    const QString typedPsychology = QStringLiteral("Afraid of horses");
+    Child<QLineEdit>(*window_, "edtHeight")->setText(typedHeight);
+    Child<QPlainTextEdit>(*window_, "moPsychology")->setPlainText(typedPsychology);
 
     int advanced = -1;
     for (int i = 0; i < ProfileSize && advanced < 0; ++i)
@@ -449,6 +454,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(skills->item(1)->text(), Q(SkillName(SkillMining)));
     QVERIFY(HasCode(SkillMining, c.Skills));
     QCOMPARE(CodeCount(c.CareerSkills), std::size_t{0});
+    QCOMPARE(Child<QLineEdit>(*window_, "edtHeight")->text(), typedHeight);
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moPsychology")->toPlainText(), typedPsychology);
 
     // A click on a skill shows its description.
     QVERIFY(skills->isVisible());
