@@ -43,8 +43,7 @@ enum class HumanNameList : int {
 };
 constexpr int HumanNameListCount = 18;
 
-// Builds the 18 Human lists once; every accessor builds on first use.
-void BuildNameTables();
+// The 18 Human lists, built on first use.
 const std::vector<std::string>& HumanNames(HumanNameList list);
 
 // A name that owns the band Low..High (both included) of its table's die.

@@ -33,7 +33,6 @@
 #include "model/codes.h"
 #include "model/control_characters.h"
 #include "origins/homeland.h"
-#include "origins/names.h"
 #include "output/display.h"
 #include "output/movement.h"
 #include "ui/about.h"
@@ -271,17 +270,13 @@ void TfrmMain::ConnectControls() {
   RefreshHintWhenDropDownsClose(*this);
 }
 
-// The loading a new window does, in its fixed order.
+// The loading a new window does, in its fixed order; the rules' tables build themselves on first
+// use.
 void TfrmMain::FormCreate() {
   CentreOnScreen(*this);
   OpenSettingsFile(settings_, setup_.settingsPath.empty() ? SettingsFilePath() : setup_.settingsPath);
   EnableCharacterControls(false);
   LoadGenerationOptions(settings_, app_.Options);
-  BuildSkillTable();
-  BuildCareerTable();
-  BuildOriginTable();
-  BuildNameTables();
-  BuildMovementTable();
   miscPage_->cbReligion->clear();
   for (const PickerEntry& entry : ReligionEntries()) miscPage_->cbReligion->addItem(Text(entry.Text), entry.Code);
   miscPage_->cbReligion->setCurrentIndex(-1);
