@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -538,7 +539,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (event->type() == QEvent::FocusOut) edtNameExit();
-  } else if (watched == namePage_->cbExits && event->type() == QEvent::FocusIn) {
+  } else if (watched == namePage_->cbExits && event->type() == QEvent::FocusIn &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    // A closing list (the box's own, or a menu's) hands the focus back without the user entering
+    // the box; refilling then would drop the exit just chosen from the box's list.
     cbExitsEnter();
   }
   return QMainWindow::eventFilter(watched, event);

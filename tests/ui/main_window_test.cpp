@@ -395,24 +395,7 @@ class MainWindowTest : public QObject {
   // exits box work on the record and redraw only the parts they change, so what the user typed
   // elsewhere stays.
   void advancesSkillsAndExitsOfAHandFilledCharacter() {
-    TCharacter& c = window_->App().Character;
-    ResetCharacter(c);
-    c.Generated = true;
-    c.Race = Human;
-    c.Gender = Male;
-    c.Name = "Hans Weber";
-    c.CareerClass = Warrior;
-    c.Alignment = Neutral;
-    c.Career = CareerWatchman;
-    c.CareerPath[0] = CareerWatchman;
-    c.CareerPathText = CareerName(CareerWatchman);
-    c.StarterProfile = {4, 31, 30, 3, 3, 6, 40, 1, 35, 30, 29, 33, 31, 28};
-    c.CurrentProfile = c.StarterProfile;
-    c.AdvanceScheme = CareerAdvanceScheme(CareerWatchman);
-    c.ProfileModified[WS] = true;
-    AddCode(SkillNightVision, c.Skills, SkillSlots - 1);
-    AddCode(SkillMining, c.CareerSkills, CareerSkillSlots - 1);
-    window_->DisplayCharacter();
+    TCharacter& c = ShowWatchman();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
     QCOMPARE(Child<QLineEdit>(*window_, "edtSPWS")->text(), QStringLiteral("31*"));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(CareerWatchman)));
@@ -484,6 +467,48 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+  }
+
+  // An exit chosen from the open list, as the user chooses one, changes the career: the list
+  // closing gives the focus back to the box, and the box must not fill itself afresh under the
+  // choice.
+  void anExitChosenFromTheOpenListChangesTheCareer_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("clicked") << true;
+    QTest::newRow("keys") << false;
+  }
+
+  void anExitChosenFromTheOpenListChangesTheCareer() {
+    QFETCH(bool, byMouse);
+    TCharacter& c = ShowWatchman();
+    auto* exits = Child<QComboBox>(*window_, "cbExits");
+    const std::vector<PickerEntry> offered = CareerExitEntries(c);
+    QVERIFY(offered.size() >= 2);
+    const int chosen = 1;
+    const auto next = static_cast<Byte>(offered[chosen].Code);
+
+    prompts_->Answer({true, false});
+    if (byMouse) {
+      QTest::mouseClick(exits, Qt::LeftButton);
+      QTRY_VERIFY(exits->view()->isVisible());
+      // The pointer moves down to the entry before the click, as a hand does.
+      QAbstractItemView* list = exits->view();
+      const QPoint entry = list->visualRect(list->model()->index(chosen, 0)).center();
+      QTest::mouseMove(list->viewport(), entry);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+    } else {
+      exits->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(exits, Qt::Key_F4);
+      QTRY_VERIFY(exits->view()->isVisible());
+      QTest::keyClick(exits->view(), Qt::Key_Home);
+      for (int row = 0; row < chosen; ++row) QTest::keyClick(exits->view(), Qt::Key_Down);
+      QTest::keyClick(exits->view(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(!exits->view()->isVisible());
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{
+        {"confirm yes/no", ChangeCareerQuestion(CareerWatchman, next)}, {"confirm yes/no", CompleteCareerQuestion}}));
+    QCOMPARE(c.Career, next);
+    QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(next)));
   }
 
   // After an acquisition no career skill is selected, so a second click takes nothing the user
@@ -709,6 +734,30 @@ class MainWindowTest : public QObject {
   }
 
  private:
+  // A Watchman filled by hand and shown, with one skill, one career skill to acquire and a
+  // starting WS changed by a description.
+  TCharacter& ShowWatchman() {
+    TCharacter& c = window_->App().Character;
+    ResetCharacter(c);
+    c.Generated = true;
+    c.Race = Human;
+    c.Gender = Male;
+    c.Name = "Hans Weber";
+    c.CareerClass = Warrior;
+    c.Alignment = Neutral;
+    c.Career = CareerWatchman;
+    c.CareerPath[0] = CareerWatchman;
+    c.CareerPathText = CareerName(CareerWatchman);
+    c.StarterProfile = {4, 31, 30, 3, 3, 6, 40, 1, 35, 30, 29, 33, 31, 28};
+    c.CurrentProfile = c.StarterProfile;
+    c.AdvanceScheme = CareerAdvanceScheme(CareerWatchman);
+    c.ProfileModified[WS] = true;
+    AddCode(SkillNightVision, c.Skills, SkillSlots - 1);
+    AddCode(SkillMining, c.CareerSkills, CareerSkillSlots - 1);
+    window_->DisplayCharacter();
+    return c;
+  }
+
   // Random NPCs until one has a career: a profile may qualify for no career class, which the
   // rules answer with a warning. What was asked on the way is forgotten.
   bool ShowNpcWithCareer() {
