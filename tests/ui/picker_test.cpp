@@ -328,10 +328,13 @@ void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
   const auto see = [&](QWidget& shown) {
     seen.push_back({shown.parentWidget(), raised.Contains(&shown), QApplication::activeWindow() == &shown});
   };
+  std::vector<QPoint> pickerAt;
   ModalScript script;
   for (int show = 0; show < 2; ++show)
     script.Then<TfrmPicker>([&](TfrmPicker& shown) {
       see(shown);
+      pickerAt.push_back(shown.frameGeometry().topLeft());
+      pickerAt.push_back(kilnmark::CentredOrigin(shown.screen()->geometry(), shown.frameGeometry().size()));
       Select(shown, 0);
       shown.close();
     });
@@ -350,6 +353,10 @@ void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
     QVERIFY(dialog.raised);
     QVERIFY(dialog.active);
   }
+  // Given its parent after it was made, the picker keeps the place it was centred at.
+  QCOMPARE(pickerAt.size(), std::size_t{4});
+  QCOMPARE(pickerAt[0], pickerAt[1]);
+  QCOMPARE(pickerAt[2], pickerAt[3]);
 }
 
 void PickerTest::centredOnTheScreenByItsOwnSize() {
