@@ -238,8 +238,7 @@ constexpr Byte LastClericLevel = CareerClericLevel4;                            
 constexpr Byte FirstEmptyCareer = 177;
 constexpr Byte LastCareerCode = CareerCount - 1;                                // 196
 
-// Builds the table and the class names once; every accessor below builds on first use.
-void BuildCareerTable();
+// The table and the class names, built on first use.
 const CareerTableRows& CareerTable();
 const CareerClassNameTable& CareerClassNames();
 

@@ -1019,8 +1019,6 @@ const CareerData& BuiltCareers() {
 
 }  // namespace
 
-void BuildCareerTable() { BuiltCareers(); }
-
 const CareerTableRows& CareerTable() { return BuiltCareers().Rows; }
 
 const CareerClassNameTable& CareerClassNames() { return BuiltCareers().ClassNames; }

@@ -241,8 +241,7 @@ constexpr Byte LastSpecialistWeapon = SkillSpecialistWeaponThrowingWeapons;   //
 // The names by skill code.
 extern const std::array<std::string_view, SkillCount> SkillNames;
 
-// Builds the table once; the accessors below build on first use.
-void BuildSkillTable();
+// The table, built on first use.
 const SkillTableRows& SkillTable();
 
 // The name from SkillNames; empty for a code outside the table.

@@ -401,8 +401,6 @@ SkillTableRows MakeSkillTable() {
 
 }  // namespace
 
-void BuildSkillTable() { SkillTable(); }
-
 const SkillTableRows& SkillTable() {
   static const SkillTableRows rows = MakeSkillTable();
   return rows;

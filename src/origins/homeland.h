@@ -71,8 +71,7 @@ struct BirthplaceRollTable {
 // The first table rolled for a race; nullptr for a race without one.
 const BirthplaceRollTable* BirthplaceTableOfRace(Byte race);
 
-// Builds the table and the realm names once; every accessor below builds on first use.
-void BuildOriginTable();
+// The table and the realm names, built on first use.
 const OriginTable& Origins();
 const RealmNameTable& RealmNames();
 // The row of an origin code; row 0 (no place) for a code outside the table.

@@ -352,8 +352,6 @@ const OriginData& BuiltOrigins() {
 
 }  // namespace
 
-void BuildOriginTable() { BuiltOrigins(); }
-
 const OriginTable& Origins() { return BuiltOrigins().Rows; }
 
 const RealmNameTable& RealmNames() { return BuiltOrigins().Realms; }

@@ -100,8 +100,6 @@ std::string RollOnTable(Dice& dice, const WeightedNameTable& table) {
 
 }  // namespace
 
-void BuildNameTables() { (void)Lists(); }
-
 const std::vector<std::string>& HumanNames(HumanNameList list) { return Lists()[static_cast<int>(list)]; }
 
 std::string_view WeightedEntry(const WeightedNameTable& table, int roll) {

@@ -44,8 +44,7 @@ enum class HumanNameList : int {
 };
 constexpr int HumanNameListCount = 18;
 
-// Builds the 18 Human lists once; every accessor builds on first use.
-void BuildNameTables();
+// The 18 Human lists, built on first use.
 const std::vector<std::string>& HumanNames(HumanNameList list);
 
 // Names by a roll of 1Die: the bands cover 1..Die.

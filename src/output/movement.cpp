@@ -52,8 +52,6 @@ MovementPaceTexts PaceTexts(const MovementPace& pace) {
 
 }  // namespace
 
-void BuildMovementTable() { MovementRates(); }
-
 const MovementTable& MovementRates() {
   static const MovementTable table = MakeMovementTable();
   return table;

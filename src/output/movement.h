@@ -24,8 +24,7 @@ constexpr int MaxMovement = 20;
 // Row M - 1 holds the rates for Movement M.
 using MovementTable = std::array<MovementRow, MaxMovement>;
 
-// Builds the table once; the accessors below build it on first use.
-void BuildMovementTable();
+// The table, built on first use.
 const MovementTable& MovementRates();
 
 // The row for Movement m; nullptr for an m outside 1 to 20.

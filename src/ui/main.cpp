@@ -1,5 +1,5 @@
 // The program entry: dice and the racial minimums before any window, the splash over the
-// loading, then the main window and the dialogs it uses.
+// loading, then the main window with the dialogs it uses.
 
 #include <QApplication>
 #include <QPointer>
@@ -13,6 +13,7 @@
 #include "output/display.h"
 #include "ui/about.h"
 #include "ui/main_window.h"
+#include "ui/program_windows.h"
 #include "ui/splash.h"
 #include "ui/window_placement.h"
 
@@ -46,14 +47,12 @@ int main(int argc, char* argv[]) {
   splash->repaint();
   QApplication::processEvents();
 
-  // The window makes its own picker and message boxes, as its children, so that each comes up over
-  // it.
   kilnmark::MainWindowSetup setup;
-  setup.dice = &dice;
   setup.loaded = [splash] {
     if (splash) splash->StartTimer();
   };
-  kilnmark::TfrmMain frmMain(std::move(setup));
+  kilnmark::ProgramWindows program(dice, std::move(setup));
+  kilnmark::TfrmMain& frmMain = program.MainWindow();
 
   // The options dialog is the main window's own; the About window is made here, while the
   // splash still covers the start.

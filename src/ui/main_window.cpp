@@ -2,24 +2,23 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QValidator>
 
 #include "app/career_commands.h"
@@ -30,86 +29,42 @@
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
 #include "careers/skills.h"
-#include "generation/driver.h"
+#include "generation/appearance.h"
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "model/control_characters.h"
 #include "origins/homeland.h"
-#include "origins/names.h"
 #include "output/display.h"
 #include "output/movement.h"
-#include "output/save.h"
 #include "ui/about.h"
 #include "ui/drop_down_hints.h"
 #include "ui/options_dialog.h"
-#include "ui/picker.h"
 #include "ui/printing.h"
-#include "ui/qt_prompts.h"
 #include "ui/settings_location.h"
+#include "ui/ui_main_window.h"
+#include "ui/ui_misc_page.h"
+#include "ui/ui_name_page.h"
+#include "ui/ui_skills_page.h"
 #include "ui/window_placement.h"
 
 namespace kilnmark {
 namespace {
 
 constexpr const char* ProfileRowPrefixes[] = {"edtSP", "edtAS", "edtAT", "edtCP"};
-constexpr const char* ProfileRowLabels[] = {"Starter Profile", "Advance Scheme", "Advances Taken", "Current Profile"};
-constexpr const char* ProfileRowHints[] = {
-    "Character's starting profile (asterisk indicates stat modified by description or skill)",
-    "The advance scheme for the character's current career", "Advances taken so far",
-    "The character's current profile"};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
-// The short part of a hint becomes the tool tip, the long part the status-bar text, of a widget
-// or a menu item.
-template <class Target>
-void Hint(Target* target, const char* shortPart, const char* longPart) {
-  if (shortPart != nullptr && *shortPart != '\0') target->setToolTip(QString::fromUtf8(shortPart));
-  target->setStatusTip(QString::fromUtf8(longPart));
-}
-
-QLabel* BoldLabel(const QString& text, const char* name = nullptr) {
-  auto* label = new QLabel(text);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  if (name != nullptr) label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
-QLabel* PlainLabel(const QString& text, const char* name) {
-  auto* label = new QLabel(text);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
-QLineEdit* Edit(const char* name, bool readOnly) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setReadOnly(readOnly);
-  return edit;
-}
-
-QPlainTextEdit* Memo(const char* name, bool readOnly, int lines) {
-  auto* memo = new QPlainTextEdit;
-  memo->setObjectName(QString::fromLatin1(name));
-  memo->setReadOnly(readOnly);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setTabChangesFocus(true);
+// A memo as high as the number of lines of its font, with its frame and margins.
+void SetHeightInLines(QPlainTextEdit* memo, int lines) {
   const QFontMetrics metrics(memo->font());
   const int frame = 2 * memo->frameWidth() + static_cast<int>(2 * memo->document()->documentMargin());
   memo->setFixedHeight(metrics.lineSpacing() * lines + frame);
-  return memo;
 }
 
-// A drop-down that accepts only its own entries.
-QComboBox* List(const char* name, const QStringList& entries) {
-  auto* box = new QComboBox;
-  box->setObjectName(QString::fromLatin1(name));
-  box->addItems(entries);
-  box->setCurrentIndex(-1);
-  return box;
+// Width for a field that must show the sample text whole.
+int FieldWidthFor(const QWidget* widget, const QString& sample) {
+  return QFontMetrics(widget->font()).horizontalAdvance(sample) + 16;
 }
 
 // The display texts of the codes 0 to last, in code order: a box's entry index is its code.
@@ -120,42 +75,22 @@ QStringList CodeEntries(Byte last, TextOf textOf) {
   return entries;
 }
 
-// An editable box with suggestions.
-QComboBox* Combo(const char* name, const QStringList& suggestions) {
-  auto* box = List(name, suggestions);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  return box;
+QStringList Entries(std::span<const char* const> texts) {
+  QStringList entries;
+  for (const char* text : texts) entries << QString::fromUtf8(text);
+  return entries;
 }
 
-// The lines of an instruction as plain labels down the column, named prefix1, prefix2 and so on.
-std::vector<QLabel*> AddInstructionLines(QVBoxLayout* column, const char* prefix,
-                                         std::initializer_list<const char*> lines) {
-  std::vector<QLabel*> labels;
-  for (const char* line : lines) {
-    const std::string name = prefix + std::to_string(labels.size() + 1);
-    labels.push_back(PlainLabel(QString::fromLatin1(line), name.c_str()));
-    column->addWidget(labels.back());
-  }
-  return labels;
-}
-
-QPushButton* Button(const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
+// The box's entries, none of them selected.
+void FillBox(QComboBox* box, const QStringList& entries) {
+  box->addItems(entries);
+  box->setCurrentIndex(-1);
 }
 
 // Text put in by the program: the field shows its beginning, and the typed-change mark is cleared.
 void SetEditText(QLineEdit* edit, const std::string& text) {
   edit->setText(Text(text));
   edit->setCursorPosition(0);
-}
-
-// Width for a field that must show the sample text whole.
-int FieldWidthFor(const QWidget* widget, const QString& sample) {
-  return QFontMetrics(widget->font()).horizontalAdvance(sample) + 16;
 }
 
 // Selects the entry of the code; a code beyond the entries clears the selection.
@@ -170,15 +105,20 @@ int EntryCode(const QComboBox* box, int index) {
 
 int ItemCode(const QListWidgetItem* item) { return item != nullptr ? item->data(Qt::UserRole).toInt() : -1; }
 
-QListWidgetItem* SkillItem(Byte code) {
-  auto* item = new QListWidgetItem(Text(SkillName(code)));
-  item->setData(Qt::UserRole, static_cast<int>(code));
-  return item;
-}
-
 void FillSkillList(QListWidget* list, std::span<const Byte> codes) {
   list->clear();
-  for (const Byte code : HeldCodes(codes)) list->addItem(SkillItem(code));
+  for (const Byte code : HeldCodes(codes)) {
+    auto* item = new QListWidgetItem(Text(SkillName(code)), list);
+    item->setData(Qt::UserRole, static_cast<int>(code));
+  }
+}
+
+// A new page laid out by its form.
+template <class Form>
+QWidget* PageFrom(Form& form) {
+  auto* page = new QWidget;
+  form.setupUi(page);
+  return page;
 }
 
 // Refuses an edit that would put a control character into the name (a pasted line break, say):
@@ -195,15 +135,33 @@ class NameValidator : public QValidator {
 
 }  // namespace
 
-TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
+TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
-      ownDice_(setup_.dice == nullptr ? std::make_unique<RandomDice>(TimeOfDaySeed()) : nullptr),
-      ownPicker_(setup_.prompts == nullptr ? std::make_unique<TfrmPicker>(this) : nullptr),
-      ownPrompts_(setup_.prompts == nullptr ? std::make_unique<QtPrompts>(*ownPicker_, this) : nullptr),
-      app_(setup_.dice != nullptr ? *setup_.dice : *ownDice_,
-           setup_.prompts != nullptr ? *setup_.prompts : *ownPrompts_) {
-  BuildWindow();
+      app_(app),
+      ui_(std::make_unique<Ui::TfrmMain>()),
+      namePage_(std::make_unique<Ui::NamePage>()),
+      skillsPage_(std::make_unique<Ui::SkillsPage>()),
+      miscPage_(std::make_unique<Ui::MiscPage>()) {
+  ui_->setupUi(this);
+  setWindowTitle(QString::fromUtf8(EmptyWindowCaption));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  tsName_ = PageFrom(*namePage_);
+  tsSkills_ = PageFrom(*skillsPage_);
+  tsMisc_ = PageFrom(*miscPage_);
+  CollectControls();
+  FillFromTheRules();
+  SizeToTheFont();
+  // A page measures its controls when the tab widget first shows it, so the pages go in complete:
+  // filled and sized.
+  ui_->pcMain->insertTab(0, tsName_, tsName_->windowTitle());
+  ui_->pcMain->insertTab(1, tsSkills_, tsSkills_->windowTitle());
+  ui_->pcMain->addTab(tsMisc_, tsMisc_->windowTitle());
+  ui_->pcMain->setCurrentWidget(tsName_);
+  // A fixed window: its size follows from the layouts at the user's font.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ConnectControls();
   frmCGenOpt = new TfrmCGenOpt(this);
   FormCreate();
 }
@@ -212,499 +170,166 @@ TfrmMain::~TfrmMain() = default;
 
 // ---- Building the window ----
 
-void TfrmMain::BuildWindow() {
-  setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QString::fromUtf8(EmptyWindowCaption));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-
-  pcMain = new QTabWidget;
-  pcMain->setObjectName(QStringLiteral("pcMain"));
-  tsName = BuildNamePage();
-  tsSkills = BuildSkillsPage();
-  tsMisc = BuildMiscPage();
-  const auto emptyPage = [](const char* name) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-  };
-  pcMain->addTab(tsName, QStringLiteral("&Name && Stats"));
-  pcMain->addTab(tsSkills, QStringLiteral("&Skills"));
-  pcMain->addTab(emptyPage("tsWeapons"), QStringLiteral("&Weapons && Armour"));
-  pcMain->addTab(emptyPage("tsEquipment"), QStringLiteral("&Equipment && Trappings"));
-  pcMain->addTab(emptyPage("tsSpells"), QStringLiteral("S&pells && Magic"));
-  pcMain->addTab(emptyPage("tsCompanions"), QStringLiteral("&Companions && Animals"));
-  pcMain->addTab(tsMisc, QStringLiteral("&Miscellaneous"));
-  setCentralWidget(pcMain);
-
-  sbMain = new QStatusBar;
-  sbMain->setObjectName(QStringLiteral("sbMain"));
-  sbMain->setSizeGripEnabled(false);
-  setStatusBar(sbMain);
-
-  BuildMenus();
-
-  connect(btnGenerate, &QPushButton::clicked, this, &TfrmMain::btnGenerateClick);
-  connect(btnRandomNPC, &QPushButton::clicked, this, &TfrmMain::btnRandomNPCClick);
-  connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
-  connect(btnAdvance, &QPushButton::clicked, this, &TfrmMain::btnAdvanceClick);
-  connect(btnPrint, &QPushButton::clicked, this, &TfrmMain::btnPrintClick);
-  connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
-  connect(btnCareerSkills, &QPushButton::clicked, this, &TfrmMain::btnCareerSkillsClick);
-  connect(cbClass, &QComboBox::activated, this, &TfrmMain::cbClassClick);
-  connect(cbExits, &QComboBox::activated, this, &TfrmMain::cbExitsClick);
-  connect(cbReligion, &QComboBox::activated, this, &TfrmMain::cbReligionClick);
-  connect(edtName, &QLineEdit::textChanged, this, &TfrmMain::edtNameChange);
-  // The description follows the selection, made by the mouse or the keys.
-  connect(lbSkills, &QListWidget::itemSelectionChanged, this, [this] { lbSkillsClick(lbSkills); });
-  connect(lbCareerSkills, &QListWidget::itemSelectionChanged, this, [this] { lbSkillsClick(lbCareerSkills); });
-  edtName->installEventFilter(this);
-  cbExits->installEventFilter(this);
-  RefreshHintWhenDropDownsClose(*this);
-
-  // A fixed window: its size follows from the layouts at the user's font.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+void TfrmMain::CollectControls() {
+  for (int i = 0; i < ProfileSize; ++i) {
+    const QString column = QString::fromLatin1(ProfileNames[i]);
+    for (int row = 0; row < ProfileRowCount; ++row)
+      profileCells_[row][i] = tsName_->findChild<QLineEdit*>(QLatin1String(ProfileRowPrefixes[row]) + column);
+    profileChecks_[i] = tsName_->findChild<QCheckBox*>(QStringLiteral("chk") + column);
+  }
+  movementLabels_ = {miscPage_->lblCY10, miscPage_->lblCYM,  miscPage_->lblCMPH, miscPage_->lblSY10, miscPage_->lblSYM,
+                     miscPage_->lblSMPH, miscPage_->lblRY10, miscPage_->lblRYM,  miscPage_->lblRMPH};
+  // Race and gender with their labels, and the buttons that make a character or leave, stay
+  // usable while no character is shown; everything else on the pages is greyed.
+  const QWidget* const alwaysEnabled[] = {namePage_->lblRace,  namePage_->cbRace,      namePage_->lblGender,
+                                          namePage_->cbGender, namePage_->btnGenerate, namePage_->btnRandomNPC,
+                                          namePage_->btnExit};
+  for (const QWidget* page : {tsName_, tsSkills_, tsMisc_})
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (std::find(std::begin(alwaysEnabled), std::end(alwaysEnabled), control) == std::end(alwaysEnabled))
+        characterControls_.push_back(control);
 }
 
-QWidget* TfrmMain::BuildNamePage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsName"));
-  auto* pageLayout = new QVBoxLayout(page);
-  const auto keep = [this](QWidget* widget) {
-    characterControls_.push_back(widget);
-    return widget;
-  };
+// Fields that must show a sample text whole, and memos of a number of lines, at the user's font.
+void TfrmMain::SizeToTheFont() {
+  const std::pair<QPlainTextEdit*, int> memoLines[] = {{namePage_->moDescription, 4},      {namePage_->moPath, 2},
+                                                       {skillsPage_->moSkillDesc, 7},      {miscPage_->moLanguages, 4},
+                                                       {miscPage_->moExperiencePoints, 2}, {miscPage_->moPsychology, 5},
+                                                       {miscPage_->moSiblings, 2},         {miscPage_->moSpouse, 2}};
+  for (const auto& [memo, lines] : memoLines) SetHeightInLines(memo, lines);
 
-  // The fields of the person: left the name and the body, right race, gender, class, alignment
-  // and the description.
-  edtName = Edit("edtName", false);
-  edtName->setValidator(new NameValidator(edtName));
-  cbRace = List("cbRace", CodeEntries(Halfling, RaceText));
-  cbGender = List("cbGender", CodeEntries(Female, GenderText));
-  cbClass = List("cbClass", CodeEntries(Academic, CareerClassName));
-  cbAlignment = List("cbAlignment", CodeEntries(Chaos, AlignmentText));
-  edtAge = Edit("edtAge", false);
-  edtHeight = Edit("edtHeight", false);
-  edtWeight = Edit("edtWeight", false);
-  cbHair = Combo("cbHair", {"White", "Silver", "Ash-blond", "Corn", "Yellow", "Copper", "Red", "Light Brown",
-                            "Mid Brown", "Dark Brown", "Sienna", "Blue-black", "Black", "Jet Black"});
-  cbEyes = Combo("cbEyes", {"Pale Grey", "Grey", "Grey-blue", "Blue", "Green", "Hazel", "Light Brown", "Mid Brown",
-                            "Dark Brown", "Copper", "Blue-purple", "Purple", "Silver", "Silver-green", "Black"});
-  moDescription = Memo("moDescription", false, 4);
-  edtCareer = Edit("edtCareer", true);
-  cbExits = List("cbExits", {});
-  moPath = Memo("moPath", true, 2);
-
-  edtAge->setFixedWidth(FieldWidthFor(edtAge, QStringLiteral("8888")));
-  edtHeight->setFixedWidth(FieldWidthFor(edtHeight, QStringLiteral("88' 88\"")));
-  edtWeight->setFixedWidth(FieldWidthFor(edtWeight, QStringLiteral("888lbs")));
-  cbExits->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cbExits->setMinimumContentsLength(16);
-  edtName->setMinimumWidth(FieldWidthFor(edtName, QStringLiteral("Gotrek Gurnisson Grimnirsson")));
+  namePage_->edtAge->setFixedWidth(FieldWidthFor(namePage_->edtAge, QStringLiteral("8888")));
+  namePage_->edtHeight->setFixedWidth(FieldWidthFor(namePage_->edtHeight, QStringLiteral("88' 88\"")));
+  namePage_->edtWeight->setFixedWidth(FieldWidthFor(namePage_->edtWeight, QStringLiteral("888lbs")));
+  namePage_->edtName->setMinimumWidth(
+      FieldWidthFor(namePage_->edtName, QStringLiteral("Gotrek Gurnisson Grimnirsson")));
   int widestCareer = 0;
   for (int career = 1; career <= LastCareerCode; ++career)
-    widestCareer = std::max(widestCareer, FieldWidthFor(edtCareer, Text(CareerName(static_cast<Byte>(career)))));
-  edtCareer->setMinimumWidth(widestCareer);
+    widestCareer =
+        std::max(widestCareer, FieldWidthFor(namePage_->edtCareer, Text(CareerName(static_cast<Byte>(career)))));
+  namePage_->edtCareer->setMinimumWidth(widestCareer);
+  const int cellWidth = FieldWidthFor(profileCells_[StarterRow][0], QStringLiteral("888*"));
+  for (const auto& row : profileCells_)
+    for (QLineEdit* cell : row) cell->setFixedWidth(cellWidth);
 
-  auto* fields = new QGridLayout;
-  fields->setVerticalSpacing(2);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Name"), "lblName")), 0, 0, 1, 5);
-  fields->addWidget(BoldLabel(QStringLiteral("Race"), "lblRace"), 0, 5);
-  fields->addWidget(BoldLabel(QStringLiteral("Gender"), "lblGender"), 0, 6);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Career Class"), "lblClass")), 0, 7);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Alignment"), "lblAlignment")), 0, 8);
-  fields->addWidget(keep(edtName), 1, 0, 1, 5);
-  fields->addWidget(cbRace, 1, 5);
-  fields->addWidget(cbGender, 1, 6);
-  fields->addWidget(keep(cbClass), 1, 7);
-  fields->addWidget(keep(cbAlignment), 1, 8);
-  fields->setRowMinimumHeight(2, 6);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Age"), "lblAge")), 3, 0);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Height"), "lblHeight")), 3, 1);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Weight"), "lblWeight")), 3, 2);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Hair"), "lblHair")), 3, 3);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Eyes"), "lblEyes")), 3, 4);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Description"), "lblDescription")), 3, 5, 1, 4);
-  fields->addWidget(keep(edtAge), 4, 0);
-  fields->addWidget(keep(edtHeight), 4, 1);
-  fields->addWidget(keep(edtWeight), 4, 2);
-  fields->addWidget(keep(cbHair), 4, 3);
-  fields->addWidget(keep(cbEyes), 4, 4);
-  fields->addWidget(keep(moDescription), 4, 5, 4, 4, Qt::AlignTop);
-  fields->setRowMinimumHeight(5, 6);
-  // The career box reaches under the hair so that a trade or an Entertainer's type shows whole.
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Current Career"), "lblCareer")), 6, 0, 1, 4);
-  fields->addWidget(keep(BoldLabel(QStringLiteral("Career Exits"), "lblExits")), 6, 4);
-  fields->addWidget(keep(edtCareer), 7, 0, 1, 4);
-  fields->addWidget(keep(cbExits), 7, 4);
-  fields->setColumnStretch(3, 1);
-  fields->setColumnStretch(4, 1);
-  pageLayout->addLayout(fields);
+  skillsPage_->moSkillDesc->setMinimumWidth(FieldWidthFor(skillsPage_->moSkillDesc, QString(52, QLatin1Char('n'))));
+  skillsPage_->lbSkills->setMinimumWidth(
+      FieldWidthFor(skillsPage_->lbSkills, QStringLiteral("Arcane Language - Magick (Necromantic)")));
+  skillsPage_->lbCareerSkills->setMinimumWidth(skillsPage_->lbSkills->minimumWidth());
+  skillsPage_->btnCareerSkills->setMinimumWidth(skillsPage_->btnCareerSkills->sizeHint().width() + 24);
 
-  pageLayout->addSpacing(4);
-  pageLayout->addWidget(keep(BoldLabel(QStringLiteral("Career Path"), "lblPath")));
-  pageLayout->addWidget(keep(moPath));
-  pageLayout->addSpacing(6);
-
-  // The profile grid: fourteen columns under their heads, one row per profile, the ticks between
-  // the scheme and the advances taken; the instruction and the Advance button at the right.
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(3);
-  QLineEdit probe;
-  const int cellWidth = FieldWidthFor(&probe, QStringLiteral("888*"));
-  for (int i = 0; i < ProfileSize; ++i) {
-    auto* head = BoldLabel(QString::fromLatin1(ProfileNames[i]),
-                           ("lblHead" + std::string(ProfileNames[i])).c_str());
-    grid->addWidget(keep(head), 0, i + 1, Qt::AlignHCenter | Qt::AlignBottom);
-  }
-  const int gridRowOf[ProfileRowCount] = {1, 2, 4, 5};
-  for (int row = 0; row < ProfileRowCount; ++row) {
-    grid->addWidget(keep(BoldLabel(QString::fromLatin1(ProfileRowLabels[row]),
-                                   ("lblRow" + std::string(ProfileRowPrefixes[row] + 3)).c_str())),
-                    gridRowOf[row], 0);
-    for (int i = 0; i < ProfileSize; ++i) {
-      const std::string name = std::string(ProfileRowPrefixes[row]) + ProfileNames[i];
-      QLineEdit* cell = Edit(name.c_str(), true);
-      cell->setFixedWidth(cellWidth);
-      cell->setAlignment(Qt::AlignCenter);
-      Hint(cell, nullptr, ProfileRowHints[row]);
-      if (row != StarterRow) cell->setFocusPolicy(Qt::ClickFocus);
-      profileCells_[row][i] = cell;
-      grid->addWidget(keep(cell), gridRowOf[row], i + 1, Qt::AlignHCenter);
-    }
-  }
-  for (int i = 0; i < ProfileSize; ++i) {
-    auto* check = new QCheckBox;
-    check->setObjectName(QStringLiteral("chk%1").arg(QString::fromLatin1(ProfileNames[i])));
-    check->setFocusPolicy(Qt::ClickFocus);
-    Hint(check, nullptr, "Check box to advance this stat");
-    profileChecks_[i] = check;
-    grid->addWidget(keep(check), 3, i + 1, Qt::AlignHCenter);
-  }
-  auto* advanceColumn = new QVBoxLayout;
-  advanceColumn->setSpacing(0);
-  for (QLabel* line : AddInstructionLines(advanceColumn, "lblA",
-                                         {"Tick one or more", "checkboxes and", "click the button",
-                                          "below to advance", "the character's", "stats."}))
-    keep(line);
-  advanceColumn->addStretch(1);
-  btnAdvance = Button("btnAdvance", QStringLiteral("&Advance"));
-  btnAdvance->setFocusPolicy(Qt::ClickFocus);
-  Hint(btnAdvance, "Take Advances", "Take the advances indicated");
-  advanceColumn->addWidget(keep(btnAdvance));
-  grid->setColumnMinimumWidth(ProfileSize + 1, 8);
-  grid->addLayout(advanceColumn, 0, ProfileSize + 2, 6, 1);
-  grid->setColumnStretch(ProfileSize + 1, 1);
-  pageLayout->addLayout(grid);
-  pageLayout->addSpacing(10);
-  pageLayout->addStretch(1);
-
-  auto* buttons = new QHBoxLayout;
-  btnGenerate = Button("btnGenerate", QStringLiteral("&Generate Character"));
-  btnRandomNPC = Button("btnRandomNPC", QStringLiteral("&Random NPC"));
-  btnPrint = Button("btnPrint", QStringLiteral("&Print"));
-  btnClear = Button("btnClear", QStringLiteral("C&lear Character"));
-  btnExit = Button("btnExit", QStringLiteral("Lea&ve the Kilnmark"));
-  for (QPushButton* button : {btnGenerate, btnRandomNPC, btnPrint, btnClear, btnExit}) {
-    if (button != btnPrint) button->setFocusPolicy(Qt::ClickFocus);
-    buttons->addWidget(button, 1);
-  }
-  keep(btnPrint);
-  keep(btnClear);
-  pageLayout->addLayout(buttons);
-
-  Hint(edtName, "Character's Name", "Enter name or double click for name generator");
-  Hint(cbRace, "Character's Race", "Select character's race");
-  Hint(cbGender, "Character's Gender", "Select character's gender");
-  Hint(cbClass, "Character's Career Class", "Select character's career class");
-  Hint(cbAlignment, "Character's Alignment", "Select character's alignment");
-  Hint(edtAge, "Character's Age", "Character's age in years");
-  Hint(edtHeight, "Character's Height", "Character's height in feet and inches (e.g. 5' 7\")");
-  Hint(edtWeight, "Character's Weight", "Character's weight in pounds");
-  Hint(cbHair, "Character's Hair Colour", "Select character's hair colour");
-  Hint(cbEyes, "Character's Eye Colour", "Select character's eye colour");
-  Hint(moDescription, "Distinguishing Features", "The character's distinguishing features (with game effect if any)");
-  Hint(cbExits, "Character's Career Exits", "Possible exits from the character's current career");
-  Hint(edtCareer, nullptr, "The character's current career.");
-  Hint(moPath, nullptr, "Careers taken by the character, so far...");
-  Hint(btnGenerate, nullptr, "Generate a character based on the rules in the Valdrun character pack");
-  Hint(btnRandomNPC, "Generate Random NPC", "One click NPC generation using the rules in the Valdrun character pack");
-  Hint(btnPrint, "Print this screen", "Print the character on the default printer.");
-  Hint(btnClear, nullptr, "Clear ALL character details");
-  Hint(btnExit, nullptr, "Close Valdrun Character Kilnmark");
-  return page;
+  const int valueWidth = FieldWidthFor(movementLabels_[0], QStringLiteral("1920"));
+  for (QLabel* value : movementLabels_) value->setMinimumWidth(valueWidth);
+  miscPage_->moLanguages->setMinimumWidth(
+      FieldWidthFor(miscPage_->moLanguages, QStringLiteral("Old Worlder (Wood Elvish)")) + 20);
+  miscPage_->edtFatePoints->setFixedWidth(FieldWidthFor(miscPage_->edtFatePoints, QStringLiteral("Fate Points")));
+  miscPage_->edtBirthday->setMinimumWidth(FieldWidthFor(miscPage_->edtBirthday, QStringLiteral("33rd Nachexen")));
+  miscPage_->edtSocialLevel->setFixedWidth(FieldWidthFor(miscPage_->edtSocialLevel, QStringLiteral("D88")));
 }
 
-QWidget* TfrmMain::BuildSkillsPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsSkills"));
-  auto* grid = new QGridLayout(page);
-
-  lbSkills = new QListWidget;
-  lbSkills->setObjectName(QStringLiteral("lbSkills"));
-  lbCareerSkills = new QListWidget;
-  lbCareerSkills->setObjectName(QStringLiteral("lbCareerSkills"));
-  btnCareerSkills = Button("btnCareerSkills", QStringLiteral("Acquire Skill"));
-  moSkillDesc = Memo("moSkillDesc", true, 7);
-  moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
-  moSkillDesc->setMinimumWidth(FieldWidthFor(moSkillDesc, QString(52, QLatin1Char('n'))));
-  lbSkills->setMinimumWidth(FieldWidthFor(lbSkills, QStringLiteral("Arcane Language - Magick (Necromantic)")));
-  lbCareerSkills->setMinimumWidth(lbSkills->minimumWidth());
-
-  grid->addWidget(BoldLabel(QStringLiteral("Skills:")), 0, 0);
-  grid->addWidget(lbSkills, 1, 0, 3, 1);
-  grid->addWidget(BoldLabel(QStringLiteral("Career Skills:")), 0, 1);
-  grid->addWidget(lbCareerSkills, 1, 1);
-  auto* acquire = new QVBoxLayout;
-  acquire->setSpacing(0);
-  acquire->addStretch(1);
-  AddInstructionLines(acquire, "lblAS",
-                      {"Select a career skill", "and click the button", "below to add the",
-                       "skill to the character's", "skill list."});
-  acquire->addSpacing(6);
-  btnCareerSkills->setMinimumWidth(btnCareerSkills->sizeHint().width() + 24);
-  acquire->addWidget(btnCareerSkills, 0, Qt::AlignLeft);
-  acquire->addStretch(1);
-  grid->addLayout(acquire, 1, 2);
-  grid->addWidget(BoldLabel(QStringLiteral("Skill Description:")), 2, 1, 1, 2);
-  grid->addWidget(moSkillDesc, 3, 1, 1, 2);
-  grid->setColumnStretch(2, 1);
-
-  Hint(lbSkills, "Character Skills", "Skills the character has acquired");
-  Hint(lbCareerSkills, "Career Skills", "Career skills the character has yet to acquire");
-  Hint(btnCareerSkills, "Acquire Skill", "Acquire a career skill");
-  Hint(moSkillDesc, "Skill Description", "Description of selected skill");
-
-  for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) characterControls_.push_back(child);
-  return page;
+// The entries of the boxes and the texts that come from the rules' tables.
+void TfrmMain::FillFromTheRules() {
+  FillBox(namePage_->cbRace, CodeEntries(Halfling, RaceText));
+  FillBox(namePage_->cbGender, CodeEntries(Female, GenderText));
+  FillBox(namePage_->cbClass, CodeEntries(Academic, CareerClassName));
+  FillBox(namePage_->cbAlignment, CodeEntries(Chaos, AlignmentText));
+  FillBox(namePage_->cbHair, Entries(HairSuggestions()));
+  FillBox(namePage_->cbEyes, Entries(EyeSuggestions()));
+  skillsPage_->moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
 }
 
-QWidget* TfrmMain::BuildMiscPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("tsMisc"));
-  auto* pageLayout = new QVBoxLayout(page);
+void TfrmMain::ConnectControls() {
+  connect(namePage_->btnGenerate, &QPushButton::clicked, this, &TfrmMain::btnGenerateClick);
+  connect(namePage_->btnRandomNPC, &QPushButton::clicked, this, &TfrmMain::btnRandomNPCClick);
+  connect(namePage_->btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
+  connect(namePage_->btnAdvance, &QPushButton::clicked, this, &TfrmMain::btnAdvanceClick);
+  connect(namePage_->btnPrint, &QPushButton::clicked, this, &TfrmMain::btnPrintClick);
+  connect(namePage_->btnExit, &QPushButton::clicked, this, &QWidget::close);
+  connect(skillsPage_->btnCareerSkills, &QPushButton::clicked, this, &TfrmMain::btnCareerSkillsClick);
+  connect(namePage_->cbClass, &QComboBox::activated, this, &TfrmMain::cbClassClick);
+  connect(namePage_->cbExits, &QComboBox::activated, this, &TfrmMain::cbExitsClick);
+  connect(miscPage_->cbReligion, &QComboBox::activated, this, &TfrmMain::cbReligionClick);
+  connect(namePage_->edtName, &QLineEdit::textChanged, this, &TfrmMain::edtNameChange);
+  // The description follows the selection, made by the mouse or the keys.
+  connect(skillsPage_->lbSkills, &QListWidget::itemSelectionChanged, this,
+          [this] { lbSkillsClick(skillsPage_->lbSkills); });
+  connect(skillsPage_->lbCareerSkills, &QListWidget::itemSelectionChanged, this,
+          [this] { lbSkillsClick(skillsPage_->lbCareerSkills); });
 
-  // Movement: three paces by three measures.
-  auto* movement = new QGroupBox(QStringLiteral("Movement Rate"));
-  movement->setObjectName(QStringLiteral("gbMovementRate"));
-  auto* rates = new QGridLayout(movement);
-  rates->setVerticalSpacing(1);
-  const char* heads[] = {"Yds./ 10s", "Yds./ Min", "M.P.H."};
-  for (int column = 0; column < 3; ++column) {
-    auto* head = new QLabel(QString::fromLatin1(heads[column]));
-    head->setWordWrap(true);
-    head->setAlignment(Qt::AlignCenter);
-    rates->addWidget(head, 0, column + 1);
-  }
-  const char* paces[] = {"Cautious", "Standard", "Running"};
-  const char* valueNames[] = {"lblCY10", "lblCYM", "lblCMPH", "lblSY10", "lblSYM",
-                              "lblSMPH", "lblRY10", "lblRYM", "lblRMPH"};
-  QLabel probe;
-  const int valueWidth = FieldWidthFor(&probe, QStringLiteral("1920"));
-  for (int pace = 0; pace < 3; ++pace) {
-    rates->addWidget(new QLabel(QString::fromLatin1(paces[pace])), pace + 1, 0);
-    for (int column = 0; column < 3; ++column) {
-      QLabel* value = PlainLabel(QString(), valueNames[pace * 3 + column]);
-      value->setMinimumWidth(valueWidth);
-      value->setAlignment(Qt::AlignCenter);
-      movementLabels_[pace * 3 + column] = value;
-      rates->addWidget(value, pace + 1, column + 1);
-    }
-  }
+  connect(ui_->miCharacter, &QAction::triggered, this, &TfrmMain::btnGenerateClick);
+  connect(ui_->miRandomNPC, &QAction::triggered, this, &TfrmMain::btnRandomNPCClick);
+  connect(ui_->miSaveAsText, &QAction::triggered, this, &TfrmMain::miSaveAsTextClick);
+  connect(ui_->miSaveAsHtml, &QAction::triggered, this, &TfrmMain::miSaveAsHtmlClick);
+  connect(ui_->miPrint, &QAction::triggered, this, &TfrmMain::btnPrintClick);
+  connect(ui_->miExit, &QAction::triggered, this, &QWidget::close);
+  connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
+  connect(ui_->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
 
-  moLanguages = Memo("moLanguages", true, 4);
-  edtFatePoints = Edit("edtFatePoints", true);
-  edtInsanityPoints = Edit("edtInsanityPoints", false);
-  moExperiencePoints = Memo("moExperiencePoints", false, 2);
-  moExperiencePoints->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  moPsychology = Memo("moPsychology", false, 5);
-  edtFatePoints->setFixedWidth(FieldWidthFor(edtFatePoints, QStringLiteral("Fate Points")));
-  moLanguages->setMinimumWidth(FieldWidthFor(moLanguages, QStringLiteral("Old Worlder (Wood Elvish)")) + 20);
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(movement, 0, Qt::AlignTop);
-  auto* languages = new QVBoxLayout;
-  languages->setSpacing(2);
-  languages->addWidget(BoldLabel(QStringLiteral("Languages")));
-  languages->addWidget(moLanguages);
-  languages->addStretch(1);
-  top->addLayout(languages, 1);
-  auto* points = new QGridLayout;
-  points->setVerticalSpacing(2);
-  points->addWidget(BoldLabel(QStringLiteral("Fate Points")), 0, 0);
-  points->addWidget(BoldLabel(QStringLiteral("Insanity Points")), 0, 1);
-  points->addWidget(edtFatePoints, 1, 0);
-  points->addWidget(edtInsanityPoints, 1, 1);
-  points->addWidget(BoldLabel(QStringLiteral("Experience Points")), 2, 0, 1, 2);
-  points->addWidget(moExperiencePoints, 3, 0, 1, 2);
-  points->setRowStretch(4, 1);
-  top->addLayout(points, 1);
-  pageLayout->addLayout(top);
-
-  // The label of a literal "&" needs no doubling: labels here carry no access key.
-  pageLayout->addWidget(BoldLabel(QStringLiteral("Psychology & Health")));
-  pageLayout->addWidget(moPsychology);
-
-  auto* background = new QGroupBox(QStringLiteral("Background"));
-  background->setObjectName(QStringLiteral("gbBackground"));
-  auto* rows = new QGridLayout(background);
-  rows->setVerticalSpacing(3);
-  edtPOB = Edit("edtPOB", true);
-  edtBirthday = Edit("edtBirthday", false);
-  edtParents = Edit("edtParents", true);
-  moSiblings = Memo("moSiblings", true, 2);
-  moSpouse = Memo("moSpouse", true, 2);
-  edtSocialLevel = Edit("edtSocialLevel", true);
-  cbReligion = List("cbReligion", {});
-  edtBirthday->setMinimumWidth(FieldWidthFor(edtBirthday, QStringLiteral("33rd Nachexen")));
-  edtSocialLevel->setFixedWidth(FieldWidthFor(edtSocialLevel, QStringLiteral("D88")));
-  cbReligion->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cbReligion->setMinimumContentsLength(30);
-  rows->addWidget(BoldLabel(QStringLiteral("Place of Birth")), 0, 0);
-  rows->addWidget(edtPOB, 0, 1, 1, 2);
-  rows->addWidget(BoldLabel(QStringLiteral("Birthday")), 0, 3, Qt::AlignRight);
-  rows->addWidget(edtBirthday, 0, 4);
-  rows->addWidget(BoldLabel(QStringLiteral("Parents")), 1, 0);
-  rows->addWidget(edtParents, 1, 1, 1, 4);
-  rows->addWidget(BoldLabel(QStringLiteral("Siblings")), 2, 0, Qt::AlignTop);
-  rows->addWidget(moSiblings, 2, 1, 1, 4);
-  rows->addWidget(BoldLabel(QStringLiteral("Spouse & Children")), 3, 0, Qt::AlignTop);
-  rows->addWidget(moSpouse, 3, 1, 1, 4);
-  rows->addWidget(BoldLabel(QStringLiteral("Social Level")), 4, 0);
-  rows->addWidget(edtSocialLevel, 4, 1);
-  auto* religion = new QHBoxLayout;
-  religion->addStretch(1);
-  religion->addWidget(BoldLabel(QStringLiteral("Religion")));
-  religion->addWidget(cbReligion, 4);
-  rows->addLayout(religion, 4, 2, 1, 3);
-  rows->setColumnStretch(2, 1);
-  pageLayout->addWidget(background);
-  pageLayout->addStretch(1);
-
-  Hint(edtPOB, nullptr, "Character's place of birth.");
-  Hint(edtParents, nullptr, "Character's parents and their ages if they're still breathing.");
-  Hint(moSiblings, nullptr, "Character's brothers and sisters, and their ages, if any.");
-  Hint(moSpouse, nullptr, "The character's surviving spouse and children, if any.");
-  Hint(edtSocialLevel, nullptr, "The character's level of standing within society (D1 = lowest).");
-  Hint(cbReligion, nullptr, "The main God that the character worships/respects.");
-  Hint(moPsychology, nullptr, "Notes about the character's state of mind and body.");
-  Hint(moLanguages, nullptr, "Languages that the character can speak.");
-  Hint(edtFatePoints, nullptr, "Number of fate points (or 'get out of jail free cards') the character has.");
-  Hint(edtInsanityPoints, nullptr, "The number of insanity points the character has managed to collect.");
-  Hint(moExperiencePoints, nullptr, "The all important (to a player anyway) experience points.");
-
-  for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) characterControls_.push_back(child);
-  return page;
+  namePage_->edtName->setValidator(new NameValidator(namePage_->edtName));
+  namePage_->edtName->installEventFilter(this);
+  namePage_->cbExits->installEventFilter(this);
+  RefreshHintWhenDropDownsClose(*this);
 }
 
-void TfrmMain::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("menuMain"));
-  const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-  };
-
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("miFile"));
-  QMenu* fileNew = file->addMenu(QStringLiteral("&New"));
-  fileNew->setObjectName(QStringLiteral("miNew"));
-  connect(item(fileNew, "miCharacter", QStringLiteral("&Character")), &QAction::triggered, this,
-          &TfrmMain::btnGenerateClick);
-  connect(item(fileNew, "miRandomNPC", QStringLiteral("&Random NPC")), &QAction::triggered, this,
-          &TfrmMain::btnRandomNPCClick);
-  item(file, "miOpen", QStringLiteral("&Open..."))->setEnabled(false);
-  item(file, "miSave", QStringLiteral("&Save..."))->setEnabled(false);
-  QMenu* saveAs = file->addMenu(QStringLiteral("Save &As"));
-  saveAs->setObjectName(QStringLiteral("miSaveAs"));
-  connect(item(saveAs, "miSaveAsText", QStringLiteral("&Text...")), &QAction::triggered, this,
-          &TfrmMain::miSaveAsTextClick);
-  connect(item(saveAs, "miSaveAsHtml", QStringLiteral("&HTML...")), &QAction::triggered, this,
-          &TfrmMain::miSaveAsHtmlClick);
-  file->addSeparator();
-  miPrint = item(file, "miPrint", QStringLiteral("&Print..."));
-  connect(miPrint, &QAction::triggered, this, &TfrmMain::btnPrintClick);
-  item(file, "miPrintSetup", QStringLiteral("P&rint Setup..."))->setEnabled(false);
-  file->addSeparator();
-  QAction* miExit = item(file, "miExit", QStringLiteral("E&xit"));
-  Hint(miExit, "Close ", "Close Valdrun Character Kilnmark");
-  connect(miExit, &QAction::triggered, this, &QWidget::close);
-
-  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  options->setObjectName(QStringLiteral("miOptions"));
-  QAction* miCharGen = item(options, "miCharGen", QStringLiteral("&Character Generation"));
-  Hint(miCharGen, nullptr, "Options for character generation (not NPCs)");
-  connect(miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
-
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("miHelp"));
-  connect(item(help, "miAbout", QStringLiteral("&About...")), &QAction::triggered, this, &TfrmMain::miAboutClick);
-}
-
-// The loading a new window does, in its fixed order.
+// The loading a new window does, in its fixed order; the rules' tables build themselves on first
+// use.
 void TfrmMain::FormCreate() {
   CentreOnScreen(*this);
   OpenSettingsFile(settings_, setup_.settingsPath.empty() ? SettingsFilePath() : setup_.settingsPath);
   EnableCharacterControls(false);
   LoadGenerationOptions(settings_, app_.Options);
-  BuildSkillTable();
-  BuildCareerTable();
-  BuildOriginTable();
-  BuildNameTables();
-  BuildMovementTable();
-  cbReligion->clear();
-  for (const PickerEntry& entry : ReligionEntries()) cbReligion->addItem(Text(entry.Text), entry.Code);
-  cbReligion->setCurrentIndex(-1);
+  miscPage_->cbReligion->clear();
+  for (const PickerEntry& entry : ReligionEntries()) miscPage_->cbReligion->addItem(Text(entry.Text), entry.Code);
+  miscPage_->cbReligion->setCurrentIndex(-1);
   if (setup_.loaded) setup_.loaded();
 }
 
 // ---- The view of the record ----
 
-void TfrmMain::SetReligionSelection(Byte religion) { cbReligion->setCurrentIndex(cbReligion->findData(int(religion))); }
+void TfrmMain::SetReligionSelection(Byte religion) {
+  miscPage_->cbReligion->setCurrentIndex(miscPage_->cbReligion->findData(int(religion)));
+}
 
 void TfrmMain::DisplayCharacter() {
   const TCharacter& c = app_.Character;
   UpdateWindowTitle(true);
-  SetEditText(edtName, c.Name);
-  SetComboSelection(cbRace, c.Race);
-  SetComboSelection(cbGender, c.Gender);
-  SetComboSelection(cbAlignment, c.Alignment);
-  if (c.CareerClass != NoCareerClass) SetComboSelection(cbClass, c.CareerClass);
-  if (c.Age > 0) SetEditText(edtAge, std::to_string(c.Age));
-  SetEditText(edtHeight, c.Height);
-  SetEditText(edtWeight, c.Weight);
-  cbHair->setEditText(Text(c.Hair));
-  cbEyes->setEditText(Text(c.Eyes));
+  SetEditText(namePage_->edtName, c.Name);
+  SetComboSelection(namePage_->cbRace, c.Race);
+  SetComboSelection(namePage_->cbGender, c.Gender);
+  SetComboSelection(namePage_->cbAlignment, c.Alignment);
+  if (c.CareerClass != NoCareerClass) SetComboSelection(namePage_->cbClass, c.CareerClass);
+  if (c.Age > 0) SetEditText(namePage_->edtAge, std::to_string(c.Age));
+  SetEditText(namePage_->edtHeight, c.Height);
+  SetEditText(namePage_->edtWeight, c.Weight);
+  namePage_->cbHair->setEditText(Text(c.Hair));
+  namePage_->cbEyes->setEditText(Text(c.Eyes));
 
   QStringList description;
   for (const std::string& entry : c.Description)
     if (!entry.empty()) description << Text(entry);
-  moDescription->setPlainText(description.join(QLatin1Char('\n')));
+  namePage_->moDescription->setPlainText(description.join(QLatin1Char('\n')));
 
   if (c.Career != 0) {
-    SetEditText(edtCareer, CareerName(c.Career));
-    moPath->setPlainText(Text(c.CareerPathText));
+    SetEditText(namePage_->edtCareer, CareerName(c.Career));
+    namePage_->moPath->setPlainText(Text(c.CareerPathText));
   }
   DisplayProfile();
-  FillSkillList(lbSkills, c.Skills);
-  FillSkillList(lbCareerSkills, c.CareerSkills);
+  DisplaySkillLists();
   DisplayMovementRates();
 
-  SetEditText(edtFatePoints, std::to_string(c.FatePoints));
-  SetEditText(edtPOB, BirthplaceText(c.Birthplace));
-  SetEditText(edtBirthday, c.Birthday);
-  SetEditText(edtParents, ParentsText(c));
-  moSiblings->setPlainText(Text(SiblingsText(c)));
-  moSpouse->setPlainText(Text(SpouseAndChildrenText(c)));
+  SetEditText(miscPage_->edtFatePoints, std::to_string(c.FatePoints));
+  SetEditText(miscPage_->edtPOB, BirthplaceText(c.Birthplace));
+  SetEditText(miscPage_->edtBirthday, c.Birthday);
+  SetEditText(miscPage_->edtParents, ParentsText(c));
+  miscPage_->moSiblings->setPlainText(Text(SiblingsText(c)));
+  miscPage_->moSpouse->setPlainText(Text(SpouseAndChildrenText(c)));
 
   QStringList languages;
   for (const Byte language : HeldCodes(c.Languages)) languages << Text(LanguageText(language));
-  moLanguages->setPlainText(languages.join(QLatin1Char('\n')));
+  miscPage_->moLanguages->setPlainText(languages.join(QLatin1Char('\n')));
 
-  moPsychology->setPlainText(Text(c.Psychology));
-  SetEditText(edtSocialLevel, SocialLevelText(c));
+  miscPage_->moPsychology->setPlainText(Text(c.Psychology));
+  SetEditText(miscPage_->edtSocialLevel, SocialLevelText(c));
   SetReligionSelection(c.Religion);
   EnableCharacterControls(true);
 }
@@ -721,6 +346,11 @@ void TfrmMain::DisplayProfile() {
   }
 }
 
+void TfrmMain::DisplaySkillLists() {
+  FillSkillList(skillsPage_->lbSkills, app_.Character.Skills);
+  FillSkillList(skillsPage_->lbCareerSkills, app_.Character.CareerSkills);
+}
+
 void TfrmMain::ClearProfileGrid() {
   for (auto& row : profileCells_)
     for (QLineEdit* cell : row) cell->clear();
@@ -729,40 +359,41 @@ void TfrmMain::ClearProfileGrid() {
 
 void TfrmMain::ClearCharacterDisplay() {
   UpdateWindowTitle(false);
-  SetEditText(edtName, "");  // clear() would count as typed and empty the record's name
-  for (QComboBox* box : {cbRace, cbGender, cbClass, cbAlignment}) box->setCurrentIndex(-1);
-  for (QLineEdit* edit : {edtAge, edtHeight, edtWeight}) edit->clear();
-  for (QComboBox* box : {cbHair, cbEyes}) {
+  SetEditText(namePage_->edtName, "");  // clear() would count as typed and empty the record's name
+  for (QComboBox* box : {namePage_->cbRace, namePage_->cbGender, namePage_->cbClass, namePage_->cbAlignment})
+    box->setCurrentIndex(-1);
+  for (QLineEdit* edit : {namePage_->edtAge, namePage_->edtHeight, namePage_->edtWeight}) edit->clear();
+  for (QComboBox* box : {namePage_->cbHair, namePage_->cbEyes}) {
     box->setCurrentIndex(-1);
     box->clearEditText();
   }
-  moDescription->clear();
-  edtCareer->clear();
-  cbExits->clear();
-  cbExits->setCurrentIndex(-1);
-  moPath->clear();
+  namePage_->moDescription->clear();
+  namePage_->edtCareer->clear();
+  namePage_->cbExits->clear();
+  namePage_->cbExits->setCurrentIndex(-1);
+  namePage_->moPath->clear();
   ClearProfileGrid();
-  lbSkills->clear();
-  lbCareerSkills->clear();
-  moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
+  skillsPage_->lbSkills->clear();
+  skillsPage_->lbCareerSkills->clear();
+  skillsPage_->moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
   for (QLabel* label : movementLabels_) label->clear();
-  for (QLineEdit* edit : {edtPOB, edtBirthday, edtParents}) edit->clear();
-  moSiblings->clear();
-  moSpouse->clear();
-  edtSocialLevel->clear();
-  cbReligion->setCurrentIndex(-1);
-  moPsychology->clear();
-  moLanguages->clear();
-  edtFatePoints->clear();
-  edtInsanityPoints->clear();
-  moExperiencePoints->clear();
+  for (QLineEdit* edit : {miscPage_->edtPOB, miscPage_->edtBirthday, miscPage_->edtParents}) edit->clear();
+  miscPage_->moSiblings->clear();
+  miscPage_->moSpouse->clear();
+  miscPage_->edtSocialLevel->clear();
+  miscPage_->cbReligion->setCurrentIndex(-1);
+  miscPage_->moPsychology->clear();
+  miscPage_->moLanguages->clear();
+  miscPage_->edtFatePoints->clear();
+  miscPage_->edtInsanityPoints->clear();
+  miscPage_->moExperiencePoints->clear();
   EnableCharacterControls(false);
 }
 
 void TfrmMain::EnableCharacterControls(bool enable) {
-  miPrint->setEnabled(enable);
+  ui_->miPrint->setEnabled(enable);
   for (QWidget* control : characterControls_) control->setEnabled(enable);
-  if (!enable) pcMain->setCurrentWidget(tsName);
+  if (!enable) ui_->pcMain->setCurrentWidget(tsName_);
 }
 
 void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
@@ -781,8 +412,8 @@ void TfrmMain::DisplayMovementRates() {
 }
 
 void TfrmMain::SelectRaceAndGender(int race, int gender) {
-  cbRace->setCurrentIndex(race);
-  cbGender->setCurrentIndex(gender);
+  namePage_->cbRace->setCurrentIndex(race);
+  namePage_->cbGender->setCurrentIndex(gender);
 }
 
 bool TfrmMain::ShowOptionsDialog(Byte ageLimitRace) {
@@ -795,7 +426,9 @@ QImage TfrmMain::ClientAreaImage() {
 
 // ---- Commands ----
 
-void TfrmMain::btnGenerateClick() { GenerateCommand(app_, *this, cbRace->currentIndex(), cbGender->currentIndex()); }
+void TfrmMain::btnGenerateClick() {
+  GenerateCommand(app_, *this, namePage_->cbRace->currentIndex(), namePage_->cbGender->currentIndex());
+}
 
 void TfrmMain::btnRandomNPCClick() { RandomNpcCommand(app_, *this); }
 
@@ -804,90 +437,73 @@ void TfrmMain::btnClearClick() { ClearCommand(app_, *this); }
 void TfrmMain::btnAdvanceClick() {
   std::array<bool, ProfileSize> ticked{};
   for (int i = 0; i < ProfileSize; ++i) ticked[i] = profileChecks_[i]->isChecked();
-  const AdvanceOutcome outcome = TakeMarkedAdvances(app_, ticked);
-  if (!outcome.Confirmed) return;
-  for (int i = 0; i < ProfileSize; ++i) {
-    if (!ticked[i]) continue;
-    profileChecks_[i]->setChecked(false);
-    if (!outcome.Raised[i]) continue;
-    profileCells_[CurrentRow][i]->setText(QString::number(app_.Character.CurrentProfile[i]));
-    profileCells_[TakenRow][i]->setText(profileCells_[SchemeRow][i]->text());
-    if (i == M) DisplayMovementRates();
-  }
+  if (!TakeMarkedAdvances(app_, ticked).Confirmed) return;
+  for (QCheckBox* check : profileChecks_) check->setChecked(false);
+  DisplayProfile();
+  DisplayMovementRates();
 }
 
 void TfrmMain::cbClassClick(int index) { CareerClassCommand(app_, *this, index); }
 
 void TfrmMain::cbExitsEnter() {
-  cbExits->clear();
-  for (const PickerEntry& entry : CareerExitEntries(app_.Character)) cbExits->addItem(Text(entry.Text), entry.Code);
-  cbExits->setCurrentIndex(-1);
+  namePage_->cbExits->clear();
+  for (const PickerEntry& entry : CareerExitEntries(app_.Character))
+    namePage_->cbExits->addItem(Text(entry.Text), entry.Code);
+  namePage_->cbExits->setCurrentIndex(-1);
 }
 
 void TfrmMain::cbExitsClick(int index) {
-  if (ChooseCareerExit(app_, *this, EntryCode(cbExits, index))) cbExitsEnter();
+  if (ChooseCareerExit(app_, *this, EntryCode(namePage_->cbExits, index))) cbExitsEnter();
 }
 
 void TfrmMain::cbReligionClick(int index) {
   const Byte alignmentBefore = app_.Character.Alignment;
-  ChooseReligion(app_, EntryCode(cbReligion, index));
-  if (app_.Character.Alignment != alignmentBefore) SetComboSelection(cbAlignment, app_.Character.Alignment);
+  ChooseReligion(app_, EntryCode(miscPage_->cbReligion, index));
+  if (app_.Character.Alignment != alignmentBefore) SetComboSelection(namePage_->cbAlignment, app_.Character.Alignment);
   SetReligionSelection(app_.Character.Religion);
 }
 
 void TfrmMain::edtNameChange(const QString& text) {
-  if (edtName->isModified()) app_.Character.Name = Std(text);
+  if (namePage_->edtName->isModified()) app_.Character.Name = Std(text);
 }
 
 void TfrmMain::edtNameExit() {
-  if (edtName->isModified()) UpdateWindowTitle(true);
+  if (namePage_->edtName->isModified()) UpdateWindowTitle(true);
 }
 
 void TfrmMain::edtNameDblClick() {
   if (!RenameCharacterCommand(app_)) return;
-  SetEditText(edtName, app_.Character.Name);
+  SetEditText(namePage_->edtName, app_.Character.Name);
   UpdateWindowTitle(true);
 }
 
 void TfrmMain::btnCareerSkillsClick() {
-  const QList<QListWidgetItem*> selected = lbCareerSkills->selectedItems();
+  const QList<QListWidgetItem*> selected = skillsPage_->lbCareerSkills->selectedItems();
   if (selected.isEmpty()) return;
-  QListWidgetItem* item = selected.first();
-  const int code = ItemCode(item);
-  switch (AcquireCareerSkill(app_, code)) {
-    case AcquireOutcome::NotACareerSkill:
-    case AcquireOutcome::SkillsFull:
-      return;
-    case AcquireOutcome::AlreadyHeld:
-      delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
-      break;
-    case AcquireOutcome::Acquired:
-      delete lbCareerSkills->takeItem(lbCareerSkills->row(item));
-      lbSkills->addItem(SkillItem(static_cast<Byte>(code)));
-      break;
-  }
-  // The list makes the entry after the deleted one current and selected; the user chose none, and
-  // a second click must not take it.
-  lbCareerSkills->setCurrentRow(-1);
+  const AcquireOutcome outcome = AcquireCareerSkill(app_, ItemCode(selected.first()));
+  if (outcome == AcquireOutcome::NotACareerSkill || outcome == AcquireOutcome::SkillsFull) return;
+  // The lists come back without a selection: a second click must not take a skill the user did
+  // not choose.
+  DisplaySkillLists();
   ShowSelectedSkillDescription();
 }
 
 void TfrmMain::lbSkillsClick(QListWidget* list) {
   // One skill is selected across both lists, and the description is that skill's.
-  QListWidget* other = list == lbSkills ? lbCareerSkills : lbSkills;
+  QListWidget* other = list == skillsPage_->lbSkills ? skillsPage_->lbCareerSkills : skillsPage_->lbSkills;
   if (!list->selectedItems().isEmpty()) other->setCurrentRow(-1);
   ShowSelectedSkillDescription();
 }
 
 void TfrmMain::ShowSelectedSkillDescription() {
-  for (const QListWidget* list : {lbSkills, lbCareerSkills}) {
+  for (const QListWidget* list : {skillsPage_->lbSkills, skillsPage_->lbCareerSkills}) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty()) continue;
     if (const std::optional<std::string> description = SelectedSkillDescription(ItemCode(selected.first())))
-      moSkillDesc->setPlainText(Text(*description));
+      skillsPage_->moSkillDesc->setPlainText(Text(*description));
     return;
   }
-  moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
+  skillsPage_->moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
 }
 
 void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, SheetKind::Text); }
@@ -907,9 +523,7 @@ void TfrmMain::btnPrintClick() {
 // The dialog keeps the age limits of the last Generate.
 void TfrmMain::miCharGenClick() { frmCGenOpt->ShowOptionsDialog(app_.Options); }
 
-void TfrmMain::miAboutClick() {
-  ShowAboutOver(*this);
-}
+void TfrmMain::miAboutClick() { ShowAboutOver(*this); }
 
 // ---- Window events ----
 
@@ -919,13 +533,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edtName) {
+  if (watched == namePage_->edtName) {
     if (event->type() == QEvent::MouseButtonDblClick) {
       edtNameDblClick();
       return true;
     }
     if (event->type() == QEvent::FocusOut) edtNameExit();
-  } else if (watched == cbExits && event->type() == QEvent::FocusIn) {
+  } else if (watched == namePage_->cbExits && event->type() == QEvent::FocusIn &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    // A closing list (the box's own, or a menu's) hands the focus back without the user entering
+    // the box; refilling then would drop the exit just chosen from the box's list.
     cbExitsEnter();
   }
   return QMainWindow::eventFilter(watched, event);

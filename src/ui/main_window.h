@@ -14,18 +14,11 @@
 #include "model/app_state.h"
 #include "model/options.h"
 
-class QAction;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
-class QPlainTextEdit;
 class QPrinter;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
 
 namespace kilnmark {
 
@@ -33,13 +26,17 @@ inline constexpr const char* EmptyWindowCaption = "Valdrun Character Kilnmark";
 inline constexpr const char* NoSkillSelectedText = "Select a skill to view its description.";
 
 class TfrmCGenOpt;
-class TfrmPicker;
 
-// What the window takes from outside. Every member may stay empty: the window then uses its own
-// dice, message boxes and picker, the default printer and the settings file.
+namespace Ui {
+class TfrmMain;
+class NamePage;
+class SkillsPage;
+class MiscPage;
+}
+
+// What the window takes from outside besides the application state. Every member may stay
+// empty: the window then uses the default printer and the program's settings file.
 struct MainWindowSetup {
-  Dice* dice = nullptr;
-  Prompts* prompts = nullptr;
   // The settings file; empty: the program's settings location.
   std::string settingsPath;
   // The printer a print job goes to; nullptr when there is no usable printer.
@@ -48,11 +45,14 @@ struct MainWindowSetup {
   std::function<void()> loaded;
 };
 
+// The window's frame is laid out in main_window.ui and each page in its own form; the code fills
+// the boxes from the rules' tables, sizes what depends on the font and answers the controls.
 class TfrmMain : public QMainWindow, public CharacterView {
   Q_OBJECT
 
  public:
-  explicit TfrmMain(MainWindowSetup setup = {}, QWidget* parent = nullptr);
+  // The state, with its dice and prompts, belongs to the caller and outlives the window.
+  explicit TfrmMain(AppState& app, MainWindowSetup setup = {}, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   AppState& App() { return app_; }
@@ -99,72 +99,34 @@ class TfrmMain : public QMainWindow, public CharacterView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildWindow();
-  QWidget* BuildNamePage();
-  QWidget* BuildSkillsPage();
-  QWidget* BuildMiscPage();
-  void BuildMenus();
+  void CollectControls();
+  void FillFromTheRules();
+  void SizeToTheFont();
+  void ConnectControls();
   void FormCreate();
+  void DisplaySkillLists();
   void SetReligionSelection(Byte religion);
   void ShowSelectedSkillDescription();
 
   MainWindowSetup setup_;
-  std::unique_ptr<Dice> ownDice_;
-  std::unique_ptr<TfrmPicker> ownPicker_;
-  std::unique_ptr<Prompts> ownPrompts_;
-  AppState app_;
+  AppState& app_;
+  std::unique_ptr<Ui::TfrmMain> ui_;
+  std::unique_ptr<Ui::NamePage> namePage_;
+  std::unique_ptr<Ui::SkillsPage> skillsPage_;
+  std::unique_ptr<Ui::MiscPage> miscPage_;
+  QWidget* tsName_ = nullptr;
+  QWidget* tsSkills_ = nullptr;
+  QWidget* tsMisc_ = nullptr;
   TfrmCGenOpt* frmCGenOpt = nullptr;
   SettingsFile settings_;
-
-  // Controls named as the character sheet names them.
-  QTabWidget* pcMain = nullptr;
-  QStatusBar* sbMain = nullptr;
-  QWidget* tsName = nullptr;
-  QWidget* tsSkills = nullptr;
-  QWidget* tsMisc = nullptr;
-  QLineEdit* edtName = nullptr;
-  QComboBox* cbRace = nullptr;
-  QComboBox* cbGender = nullptr;
-  QComboBox* cbClass = nullptr;
-  QComboBox* cbAlignment = nullptr;
-  QLineEdit* edtAge = nullptr;
-  QLineEdit* edtHeight = nullptr;
-  QLineEdit* edtWeight = nullptr;
-  QComboBox* cbHair = nullptr;
-  QComboBox* cbEyes = nullptr;
-  QPlainTextEdit* moDescription = nullptr;
-  QLineEdit* edtCareer = nullptr;
-  QComboBox* cbExits = nullptr;
-  QPlainTextEdit* moPath = nullptr;
-  QPushButton* btnAdvance = nullptr;
-  QPushButton* btnGenerate = nullptr;
-  QPushButton* btnRandomNPC = nullptr;
-  QPushButton* btnPrint = nullptr;
-  QPushButton* btnClear = nullptr;
-  QPushButton* btnExit = nullptr;
-  QListWidget* lbSkills = nullptr;
-  QListWidget* lbCareerSkills = nullptr;
-  QPushButton* btnCareerSkills = nullptr;
-  QPlainTextEdit* moSkillDesc = nullptr;
-  std::array<QLabel*, 9> movementLabels_{};
-  QPlainTextEdit* moLanguages = nullptr;
-  QLineEdit* edtFatePoints = nullptr;
-  QLineEdit* edtInsanityPoints = nullptr;
-  QPlainTextEdit* moExperiencePoints = nullptr;
-  QPlainTextEdit* moPsychology = nullptr;
-  QLineEdit* edtPOB = nullptr;
-  QLineEdit* edtBirthday = nullptr;
-  QLineEdit* edtParents = nullptr;
-  QPlainTextEdit* moSiblings = nullptr;
-  QPlainTextEdit* moSpouse = nullptr;
-  QLineEdit* edtSocialLevel = nullptr;
-  QComboBox* cbReligion = nullptr;
-  QAction* miPrint = nullptr;
 
   // ProfileControls: the four rows of cells, each in profile order, then the advance check boxes.
   enum ProfileGroup { StarterRow = 0, SchemeRow, TakenRow, CurrentRow, ProfileRowCount };
   std::array<std::array<QLineEdit*, ProfileSize>, ProfileRowCount> profileCells_{};
   std::array<QCheckBox*, ProfileSize> profileChecks_{};
+  // The nine movement values: cautious, standard and running, each in yards per 10 seconds,
+  // yards per minute and miles per hour.
+  std::array<QLabel*, 9> movementLabels_{};
   // Every control that is greyed while no character is shown.
   std::vector<QWidget*> characterControls_;
 };

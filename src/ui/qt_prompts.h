@@ -31,6 +31,9 @@ class QtPrompts : public Prompts {
   // active window); every pick goes through the picker.
   explicit QtPrompts(TfrmPicker& picker, QWidget* parent = nullptr);
 
+  // The window the boxes open over from now on; the main window, once it exists.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
   void Information(const std::string& text) override;
   void Warning(const std::string& text) override;
   bool WarningYesNo(const std::string& text) override;

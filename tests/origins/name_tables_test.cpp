@@ -67,7 +67,6 @@ TEST(NameTables, BuiltListsHaveTheirSizesFirstAndLastEntries) {
       {L::WastelandSurnames, "Wasteland surnames", 530, {"Aaftink", "Aalders", "van Aalst"}, "Zijlstra"},
   };
   ASSERT_EQ(cases.size(), static_cast<std::size_t>(HumanNameListCount));
-  BuildNameTables();
   std::size_t total = 0;
   for (const BuiltListCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -95,7 +95,8 @@ class MainWindowLookTest : public QObject {
  private slots:
   void init() {
     dice_ = std::make_unique<kilnmark::RandomDice>(20240611);
-    window_ = kilnmark::testing::OpenTestWindow(*dice_, prompts_, settingsFolder_);
+    app_ = std::make_unique<kilnmark::AppState>(*dice_, prompts_);
+    window_ = kilnmark::testing::OpenTestWindow(*app_, settingsFolder_);
     QVERIFY(window_ != nullptr);
   }
 
@@ -169,6 +170,7 @@ class MainWindowLookTest : public QObject {
   QTemporaryDir settingsFolder_;
   kilnmark::testing::WindowTestPrompts prompts_;
   std::unique_ptr<kilnmark::RandomDice> dice_;
+  std::unique_ptr<kilnmark::AppState> app_;
   std::unique_ptr<TfrmMain> window_;
 };
 

@@ -87,6 +87,7 @@ class MainWindowTest : public QObject {
       return chosenPath_;
     };
     dice_ = std::make_unique<RandomDice>(7);
+    app_ = std::make_unique<AppState>(*dice_, *prompts_);
     chosenPath_.reset();
     requests_.clear();
     printer_.reset();
@@ -95,13 +96,14 @@ class MainWindowTest : public QObject {
       if (!printer_) return nullptr;
       return std::move(printer_);
     };
-    window_ = OpenTestWindow(*dice_, *prompts_, folder_, std::move(setup));
+    window_ = OpenTestWindow(*app_, folder_, std::move(setup));
     QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {
     QVERIFY2(prompts_->unexpected.empty(), prompts_->unexpected.empty() ? "" : prompts_->unexpected.front().c_str());
     window_.reset();
+    app_.reset();
   }
 
   void emptyStateAtStart() {
@@ -390,29 +392,17 @@ class MainWindowTest : public QObject {
   }
 
   // A Watchman filled by hand: the Advance button, Acquire Skill, the skill description and the
-  // exits box work on the record and redraw only what they changed.
+  // exits box work on the record and redraw only the parts they change, so what the user typed
+  // elsewhere stays.
   void advancesSkillsAndExitsOfAHandFilledCharacter() {
-    TCharacter& c = window_->App().Character;
-    ResetCharacter(c);
-    c.Generated = true;
-    c.Race = Human;
-    c.Gender = Male;
-    c.Name = "Hans Weber";
-    c.CareerClass = Warrior;
-    c.Alignment = Neutral;
-    c.Career = CareerWatchman;
-    c.CareerPath[0] = CareerWatchman;
-    c.CareerPathText = CareerName(CareerWatchman);
-    c.StarterProfile = {4, 31, 30, 3, 3, 6, 40, 1, 35, 30, 29, 33, 31, 28};
-    c.CurrentProfile = c.StarterProfile;
-    c.AdvanceScheme = CareerAdvanceScheme(CareerWatchman);
-    c.ProfileModified[WS] = true;
-    AddCode(SkillNightVision, c.Skills, SkillSlots - 1);
-    AddCode(SkillMining, c.CareerSkills, CareerSkillSlots - 1);
-    window_->DisplayCharacter();
+    TCharacter& c = ShowWatchman();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
     QCOMPARE(Child<QLineEdit>(*window_, "edtSPWS")->text(), QStringLiteral("31*"));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(CareerWatchman)));
+    const QString typedHeight = QStringLiteral("6' 2\"");
+    const QString typedPsychology = QStringLiteral("Afraid of horses");
+    Child<QLineEdit>(*window_, "edtHeight")->setText(typedHeight);
+    Child<QPlainTextEdit>(*window_, "moPsychology")->setPlainText(typedPsychology);
 
     int advanced = -1;
     for (int i = 0; i < ProfileSize && advanced < 0; ++i)
@@ -447,6 +437,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(skills->item(1)->text(), Q(SkillName(SkillMining)));
     QVERIFY(HasCode(SkillMining, c.Skills));
     QCOMPARE(CodeCount(c.CareerSkills), std::size_t{0});
+    QCOMPARE(Child<QLineEdit>(*window_, "edtHeight")->text(), typedHeight);
+    QCOMPARE(Child<QPlainTextEdit>(*window_, "moPsychology")->toPlainText(), typedPsychology);
 
     // A click on a skill shows its description.
     QVERIFY(skills->isVisible());
@@ -475,6 +467,48 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+  }
+
+  // An exit chosen from the open list, as the user chooses one, changes the career: the list
+  // closing gives the focus back to the box, and the box must not fill itself afresh under the
+  // choice.
+  void anExitChosenFromTheOpenListChangesTheCareer_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("clicked") << true;
+    QTest::newRow("keys") << false;
+  }
+
+  void anExitChosenFromTheOpenListChangesTheCareer() {
+    QFETCH(bool, byMouse);
+    TCharacter& c = ShowWatchman();
+    auto* exits = Child<QComboBox>(*window_, "cbExits");
+    const std::vector<PickerEntry> offered = CareerExitEntries(c);
+    QVERIFY(offered.size() >= 2);
+    const int chosen = 1;
+    const auto next = static_cast<Byte>(offered[chosen].Code);
+
+    prompts_->Answer({true, false});
+    if (byMouse) {
+      QTest::mouseClick(exits, Qt::LeftButton);
+      QTRY_VERIFY(exits->view()->isVisible());
+      // The pointer moves down to the entry before the click, as a hand does.
+      QAbstractItemView* list = exits->view();
+      const QPoint entry = list->visualRect(list->model()->index(chosen, 0)).center();
+      QTest::mouseMove(list->viewport(), entry);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+    } else {
+      exits->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(exits, Qt::Key_F4);
+      QTRY_VERIFY(exits->view()->isVisible());
+      QTest::keyClick(exits->view(), Qt::Key_Home);
+      for (int row = 0; row < chosen; ++row) QTest::keyClick(exits->view(), Qt::Key_Down);
+      QTest::keyClick(exits->view(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(!exits->view()->isVisible());
+    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{
+        {"confirm yes/no", ChangeCareerQuestion(CareerWatchman, next)}, {"confirm yes/no", CompleteCareerQuestion}}));
+    QCOMPARE(c.Career, next);
+    QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(next)));
   }
 
   // After an acquisition no career skill is selected, so a second click takes nothing the user
@@ -606,7 +640,8 @@ class MainWindowTest : public QObject {
   // written as one file in the chosen folder, not as the quoted part or in a sub-folder.
   void saveAsDialogKeepsTheProposedNameAsOneFile() {
     QTemporaryDir ownFolder;
-    const std::unique_ptr<TfrmMain> window = OpenTestWindow(*dice_, *prompts_, ownFolder);
+    AppState ownApp(*dice_, *prompts_);
+    const std::unique_ptr<TfrmMain> window = OpenTestWindow(ownApp, ownFolder);
     QVERIFY(window != nullptr);
     Child<QPushButton>(*window, "btnRandomNPC")->click();
     QVERIFY(window->App().CharacterShown);
@@ -699,6 +734,30 @@ class MainWindowTest : public QObject {
   }
 
  private:
+  // A Watchman filled by hand and shown, with one skill, one career skill to acquire and a
+  // starting WS changed by a description.
+  TCharacter& ShowWatchman() {
+    TCharacter& c = window_->App().Character;
+    ResetCharacter(c);
+    c.Generated = true;
+    c.Race = Human;
+    c.Gender = Male;
+    c.Name = "Hans Weber";
+    c.CareerClass = Warrior;
+    c.Alignment = Neutral;
+    c.Career = CareerWatchman;
+    c.CareerPath[0] = CareerWatchman;
+    c.CareerPathText = CareerName(CareerWatchman);
+    c.StarterProfile = {4, 31, 30, 3, 3, 6, 40, 1, 35, 30, 29, 33, 31, 28};
+    c.CurrentProfile = c.StarterProfile;
+    c.AdvanceScheme = CareerAdvanceScheme(CareerWatchman);
+    c.ProfileModified[WS] = true;
+    AddCode(SkillNightVision, c.Skills, SkillSlots - 1);
+    AddCode(SkillMining, c.CareerSkills, CareerSkillSlots - 1);
+    window_->DisplayCharacter();
+    return c;
+  }
+
   // Random NPCs until one has a career: a profile may qualify for no career class, which the
   // rules answer with a warning. What was asked on the way is forgotten.
   bool ShowNpcWithCareer() {
@@ -716,6 +775,7 @@ class MainWindowTest : public QObject {
   QString settingsPath_;
   std::unique_ptr<WindowTestPrompts> prompts_;
   std::unique_ptr<RandomDice> dice_;
+  std::unique_ptr<AppState> app_;
   std::optional<std::string> chosenPath_;
   std::vector<SaveDialogRequest> requests_;
   std::unique_ptr<QPrinter> printer_;

@@ -16,6 +16,7 @@
 #include "test_window.h"
 #include "ui/main_window.h"
 #include "ui/picker.h"
+#include "ui/program_windows.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
 
@@ -311,9 +312,9 @@ void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
   QTemporaryDir folder;
   kilnmark::RandomDice dice(7);
   kilnmark::MainWindowSetup setup;
-  setup.dice = &dice;
   setup.settingsPath = kilnmark::testing::TestSettingsPath(folder).toStdString();
-  kilnmark::TfrmMain window(std::move(setup));
+  kilnmark::ProgramWindows program(dice, std::move(setup));
+  kilnmark::TfrmMain& window = program.MainWindow();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -327,10 +328,13 @@ void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
   const auto see = [&](QWidget& shown) {
     seen.push_back({shown.parentWidget(), raised.Contains(&shown), QApplication::activeWindow() == &shown});
   };
+  std::vector<QPoint> pickerAt;
   ModalScript script;
   for (int show = 0; show < 2; ++show)
     script.Then<TfrmPicker>([&](TfrmPicker& shown) {
       see(shown);
+      pickerAt.push_back(shown.frameGeometry().topLeft());
+      pickerAt.push_back(kilnmark::CentredOrigin(shown.screen()->geometry(), shown.frameGeometry().size()));
       Select(shown, 0);
       shown.close();
     });
@@ -349,6 +353,10 @@ void PickerTest::theMainWindowsPickerAndBoxesComeUpOverIt() {
     QVERIFY(dialog.raised);
     QVERIFY(dialog.active);
   }
+  // Given its parent after it was made, the picker keeps the place it was centred at.
+  QCOMPARE(pickerAt.size(), std::size_t{4});
+  QCOMPARE(pickerAt[0], pickerAt[1]);
+  QCOMPARE(pickerAt[2], pickerAt[3]);
 }
 
 void PickerTest::centredOnTheScreenByItsOwnSize() {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window as the window tests open it: on the test's dice and scripted prompts, with a
-// settings file of its own in the test's folder, shown offscreen.
+// The main window as the window tests open it: on the test's state (its dice and scripted
+// prompts), with a settings file of its own in the test's folder, shown offscreen.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -13,10 +13,9 @@ namespace kilnmark::testing {
 // The window's settings file in the folder.
 QString TestSettingsPath(const QTemporaryDir& folder);
 
-// A shown main window on the dice and prompts, its settings file in the folder removed first so
-// that each test starts from the default options; the setup's save dialog and printer are passed
+// A shown main window on the state, which must outlive it, its settings file in the folder
+// removed first so that each test starts from the default options; the setup's printer is passed
 // on. Null, with a warning, when the folder is unusable or the window never became exposed.
-std::unique_ptr<TfrmMain> OpenTestWindow(Dice& dice, Prompts& prompts, const QTemporaryDir& folder,
-                                         MainWindowSetup setup = {});
+std::unique_ptr<TfrmMain> OpenTestWindow(AppState& app, const QTemporaryDir& folder, MainWindowSetup setup = {});
 
 }  // namespace kilnmark::testing

@@ -1,0 +1,17 @@
+#include "ui/program_windows.h"
+
+#include <utility>
+
+#include "ui/picker.h"
+
+namespace kilnmark {
+
+ProgramWindows::ProgramWindows(Dice& dice, MainWindowSetup setup)
+    : picker_(new TfrmPicker), prompts_(*picker_), app_(dice, prompts_), window_(app_, std::move(setup)) {
+  // A dialog given a parent keeps its own window flags: it stays a window of its own, over the
+  // main window.
+  picker_->setParent(&window_, picker_->windowFlags());
+  prompts_.SetParent(&window_);
+}
+
+}  // namespace kilnmark
