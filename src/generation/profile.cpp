@@ -54,8 +54,6 @@ const RacialMinimumTable& RacialMinimums() {
 
 }  // namespace
 
-void BuildRacialMinimum() { RacialMinimums(); }
-
 int RacialMinimum(Byte race, int index) {
   if (!IsKnownRace(race) || index < 0 || index >= ProfileSize) return 0;
   return RacialMinimums()[race][index];

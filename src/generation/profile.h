@@ -10,8 +10,6 @@ namespace kilnmark {
 // The lowest starting value a race can roll for a characteristic (every die showing 1); the floor
 // when a later step lowers a characteristic. 0 for a race or index outside the table.
 int RacialMinimum(Byte race, int index);
-// Builds the racial minimum table once; RacialMinimum builds it on first use too.
-void BuildRacialMinimum();
 
 // Rolls all 14 characteristics in profile order; A is 1 without a roll. An unknown race leaves
 // the profile as it is.

@@ -1,5 +1,5 @@
-// The program entry: dice and the racial minimums before any window, the splash over the
-// loading, then the main window with the dialogs it uses.
+// The program entry: dice before any window, the splash over the loading, then the main window
+// with the dialogs it uses.
 
 #include <QApplication>
 #include <QPointer>
@@ -8,7 +8,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "generation/profile.h"
 #include "model/dice.h"
 #include "output/display.h"
 #include "ui/about.h"
@@ -38,7 +37,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("kilnmark"));
 
   kilnmark::RandomDice dice(kilnmark::TimeOfDaySeed());
-  kilnmark::BuildRacialMinimum();
 
   // The splash releases itself when its timer closes it.
   QPointer<kilnmark::TfrmSplash> splash = new kilnmark::TfrmSplash;
