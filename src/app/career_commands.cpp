@@ -8,17 +8,12 @@
 
 namespace kilnmark {
 
-AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
-  AdvanceOutcome outcome;
-  if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return outcome;
-  outcome.Confirmed = true;
+bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
+  if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return false;
   TCharacter& character = app.Character;
-  for (int i = 0; i < ProfileSize; ++i) {
-    if (!ticked[i] || !HasAdvanceLeft(character, i)) continue;
-    TakeAdvance(character, i);
-    outcome.Raised[i] = true;
-  }
-  return outcome;
+  for (int i = 0; i < ProfileSize; ++i)
+    if (ticked[i] && HasAdvanceLeft(character, i)) TakeAdvance(character, i);
+  return true;
 }
 
 bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {

@@ -9,16 +9,11 @@
 
 namespace kilnmark {
 
-// The Advance command over the characteristics the window has ticked.
-struct AdvanceOutcome {
-  bool Confirmed = false;                  // false: nothing changed and the ticks stay
-  std::array<bool, ProfileSize> Raised{};  // characteristics whose current and taken cells changed
-};
-
-// On Yes every ticked characteristic with advance left goes to its starting value plus the whole
-// scheme; the window then unticks every ticked box, redraws the raised cells and, when M was
-// raised, the movement rates.
-AdvanceOutcome TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked);
+// The Advance command over the characteristics the window has ticked. On Yes every ticked
+// characteristic with advance left goes to its starting value plus the whole scheme, and the
+// window then unticks its boxes and redraws the profile and the movement rates. False when the
+// user said No: nothing changed and the ticks stay.
+bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked);
 
 // An entry chosen in the exits box (its career code; -1: none): changes career with confirmation
 // and shows the record again. True when an entry was chosen, so the window lists the new exits.

@@ -437,7 +437,7 @@ void TfrmMain::btnClearClick() { ClearCommand(app_, *this); }
 void TfrmMain::btnAdvanceClick() {
   std::array<bool, ProfileSize> ticked{};
   for (int i = 0; i < ProfileSize; ++i) ticked[i] = profileChecks_[i]->isChecked();
-  if (!TakeMarkedAdvances(app_, ticked).Confirmed) return;
+  if (!TakeMarkedAdvances(app_, ticked)) return;
   for (QCheckBox* check : profileChecks_) check->setChecked(false);
   DisplayProfile();
   DisplayMovementRates();

@@ -104,25 +104,26 @@ TEST(TakeMarkedAdvances, TakesTheWholeAdvanceOnceThenOnlyUnticks) {
   ticked[WS] = true;
   ticked[M] = true;  // nothing to take for M in this career
 
+  const TCharacter before = character;
   rig.prompts.ExpectConfirmYesNo("Are you sure that you want\rto take the marked advances?", false);
-  EXPECT_FALSE(TakeMarkedAdvances(rig.app, ticked).Confirmed);
-  EXPECT_EQ(character.CurrentProfile[WS], 31);
+  EXPECT_FALSE(TakeMarkedAdvances(rig.app, ticked));
+  EXPECT_EQ(character.CurrentProfile, before.CurrentProfile);
+  EXPECT_EQ(character.AdvancesTaken, before.AdvancesTaken);
+
+  // Only WS changes: M has no advance in the scheme and BS is not ticked.
+  rig.prompts.ExpectConfirmYesNo(TakeAdvancesQuestion, true);
+  EXPECT_TRUE(TakeMarkedAdvances(rig.app, ticked));
+  Profile raised = before.CurrentProfile;
+  raised[WS] = 41;
+  Profile taken = before.AdvancesTaken;
+  taken[WS] = 10;
+  EXPECT_EQ(character.CurrentProfile, raised);
+  EXPECT_EQ(character.AdvancesTaken, taken);
 
   rig.prompts.ExpectConfirmYesNo(TakeAdvancesQuestion, true);
-  AdvanceOutcome first = TakeMarkedAdvances(rig.app, ticked);
-  EXPECT_TRUE(first.Confirmed);
-  std::array<bool, ProfileSize> onlyWs{};
-  onlyWs[WS] = true;
-  EXPECT_EQ(first.Raised, onlyWs);
-  EXPECT_EQ(character.CurrentProfile[WS], 41);
-  EXPECT_EQ(character.AdvancesTaken[WS], 10);
-  EXPECT_EQ(character.CurrentProfile[BS], 32);  // not ticked
-
-  rig.prompts.ExpectConfirmYesNo(TakeAdvancesQuestion, true);
-  AdvanceOutcome again = TakeMarkedAdvances(rig.app, ticked);
-  EXPECT_TRUE(again.Confirmed);
-  EXPECT_EQ(again.Raised, (std::array<bool, ProfileSize>{}));
-  EXPECT_EQ(character.CurrentProfile[WS], 41);
+  EXPECT_TRUE(TakeMarkedAdvances(rig.app, ticked));
+  EXPECT_EQ(character.CurrentProfile, raised);
+  EXPECT_EQ(character.AdvancesTaken, taken);
 }
 
 TEST(TakeMarkedAdvances, ALaterLargerSchemeCountsAgainstAdvancesTaken) {
