@@ -16,9 +16,10 @@
 #include "careers/careers.h"
 #include "child.h"
 #include "model/dice.h"
-#include "ui/main_window.h"
+#include "prompt_failures.h"
+#include "scripted_prompts.h"
 #include "test_window.h"
-#include "window_test_prompts.h"
+#include "ui/main_window.h"
 
 using kilnmark::ProfileNames;
 using kilnmark::ProfileSize;
@@ -93,16 +94,22 @@ class MainWindowLookTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // No step here asks a question, the Random NPC of these dice included: the prompts are
+  // scripted with none.
   void init() {
+    promptFailures_ = kilnmark::testing::PromptFailures();
+    prompts_ = std::make_unique<kilnmark::testing::ScriptedPrompts>(promptFailures_.Handler());
     dice_ = std::make_unique<kilnmark::RandomDice>(20240611);
-    app_ = std::make_unique<kilnmark::AppState>(*dice_, prompts_);
+    app_ = std::make_unique<kilnmark::AppState>(*dice_, *prompts_);
     window_ = kilnmark::testing::OpenTestWindow(*app_, settingsFolder_);
     QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {
     window_.reset();
-    prompts_ = {};
+    app_.reset();
+    prompts_.reset();
+    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
   }
 
   void emptyWindowShowsEveryCaptionWhole() {
@@ -168,7 +175,8 @@ class MainWindowLookTest : public QObject {
   }
 
   QTemporaryDir settingsFolder_;
-  kilnmark::testing::WindowTestPrompts prompts_;
+  kilnmark::testing::PromptFailures promptFailures_;
+  std::unique_ptr<kilnmark::testing::ScriptedPrompts> prompts_;
   std::unique_ptr<kilnmark::RandomDice> dice_;
   std::unique_ptr<kilnmark::AppState> app_;
   std::unique_ptr<TfrmMain> window_;

@@ -23,14 +23,18 @@
 
 #include "careers/career_progression.h"
 #include "careers/careers.h"
+#include "careers/skill_rules.h"
 #include "careers/skills.h"
 #include "generation/driver.h"
 #include "app/file_commands.h"
+#include "app/career_commands.h"
 #include "app/character_commands.h"
 #include "app/generate_commands.h"
 #include "ui/qt_prompts.h"
 #include "child.h"
 #include "modal_script.h"
+#include "prompt_failures.h"
+#include "scripted_prompts.h"
 #include "test_window.h"
 #include "model/code_list.h"
 #include "model/codes.h"
@@ -40,31 +44,25 @@
 #include "ui/main_window.h"
 #include "ui/about.h"
 #include "ui/options_dialog.h"
+#include "ui/picker.h"
 #include "ui/printing.h"
 #include "ui/window_placement.h"
-#include "window_test_prompts.h"
 
 using namespace kilnmark;
 using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
 using kilnmark::testing::OpenTestWindow;
-using kilnmark::testing::WindowTestPrompts;
+using kilnmark::testing::PromptFailures;
+using kilnmark::testing::ScriptedPrompts;
 
-// The questions asked so far, compared in full.
-#define COMPARE_ASKED(expected) \
-  QVERIFY2(prompts_->asked == (expected), Describe(prompts_->asked).c_str())
+// Every question scripted so far has been asked by now; whether as scripted, cleanup() checks.
+#define VERIFY_SCRIPTED_QUESTIONS_ASKED() QCOMPARE(prompts_->Remaining(), std::size_t{0})
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->data(Qt::UserRole).toInt()); }
-
-std::string Describe(const std::vector<WindowTestPrompts::Asked>& asked) {
-  std::string text;
-  for (const auto& question : asked) text += question.Kind + ": " + question.Text + "\n";
-  return text;
-}
 
 // Clicks the options dialog's OK or Cancel once it is up.
 void CloseOptionsWith(ModalScript& script, const char* button) {
@@ -81,15 +79,10 @@ class MainWindowTest : public QObject {
  private slots:
   void init() {
     settingsPath_ = kilnmark::testing::TestSettingsPath(folder_);
-    prompts_ = std::make_unique<WindowTestPrompts>();
-    prompts_->savePath = [this](const SaveDialogRequest& request) {
-      requests_.push_back(request);
-      return chosenPath_;
-    };
+    promptFailures_ = PromptFailures();
+    prompts_ = std::make_unique<ScriptedPrompts>(promptFailures_.Handler());
     dice_ = std::make_unique<RandomDice>(7);
     app_ = std::make_unique<AppState>(*dice_, *prompts_);
-    chosenPath_.reset();
-    requests_.clear();
     printer_.reset();
     MainWindowSetup setup;
     setup.makePrinter = [this]() -> std::unique_ptr<QPrinter> {
@@ -101,9 +94,10 @@ class MainWindowTest : public QObject {
   }
 
   void cleanup() {
-    QVERIFY2(prompts_->unexpected.empty(), prompts_->unexpected.empty() ? "" : prompts_->unexpected.front().c_str());
     window_.reset();
     app_.reset();
+    prompts_.reset();
+    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
   }
 
   void emptyStateAtStart() {
@@ -171,8 +165,9 @@ class MainWindowTest : public QObject {
     QFETCH(QString, message);
     Child<QComboBox>(*window_, "cbRace")->setCurrentIndex(race);
     Child<QComboBox>(*window_, "cbGender")->setCurrentIndex(gender);
+    prompts_->ExpectInformation(message.toStdString());
     Child<QPushButton>(*window_, "btnGenerate")->click();
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"information", message.toStdString()}}));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(!window_->App().CharacterShown);
     QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), race);
     QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), gender);
@@ -180,7 +175,8 @@ class MainWindowTest : public QObject {
 
   void generateWithTheOptionsDialog() {
     // Without a random class no career is entered, so the dice bring no questions of their own
-    // (an Initiate's god) into a test of the command's flow.
+    // (an Initiate's god) into a test of the command's flow: a Dwarf is asked only for the second
+    // of the mandatory skills.
     window_->App().Options.RandomClass = false;
     // Cancelled before any character: the window stays empty, race and gender stay chosen.
     Child<QComboBox>(*window_, "cbRace")->setCurrentIndex(Dwarf);
@@ -198,12 +194,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), int(Female));
 
     // Accepted: a Dwarf woman is shown.
+    prompts_->ExpectPickCode(SkillPickerTitle, DwarfMandatorySkillPrompt, SkillSmithing);
     {
       ModalScript script;
       CloseOptionsWith(script, "btnOK");
       Child<QAction>(*window_, "miCharacter")->trigger();
       VERIFY_SCRIPT_FINISHED(script);
     }
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->App().CharacterShown);
     const TCharacter& character = window_->App().Character;
     QCOMPARE(character.Race, Byte(Dwarf));
@@ -214,28 +212,29 @@ class MainWindowTest : public QObject {
     const std::string shownName = character.Name;
 
     // Cancelled after a character: after the overwrite question the same character is back.
-    prompts_->Forget();
-    prompts_->Answer({true});
+    prompts_->ExpectWarningYesNo(OverwriteQuestion, true);
     {
       ModalScript script;
       CloseOptionsWith(script, "btnCancel");
       Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning yes/no", OverwriteQuestion}}));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->App().CharacterShown);
     QCOMPARE(character.Name, shownName);
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(shownName));
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
 
     // Accepted after a character: a new one replaces it.
-    prompts_->Answer({true});
+    prompts_->ExpectWarningYesNo(OverwriteQuestion, true)
+        .ExpectPickCode(SkillPickerTitle, DwarfMandatorySkillPrompt, SkillSmithing);
     {
       ModalScript script;
       CloseOptionsWith(script, "btnOK");
       Child<QPushButton>(*window_, "btnGenerate")->click();
       VERIFY_SCRIPT_FINISHED(script);
     }
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->App().CharacterShown);
     QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
   }
@@ -296,11 +295,14 @@ class MainWindowTest : public QObject {
     QVERIFY(Child<QAction>(*window_, "miPrint")->isEnabled());
 
     // A second NPC asks before overwriting; Clear empties the window again.
-    prompts_->Answer({false, true});
+    prompts_->ExpectWarningYesNo(OverwriteQuestion, false);
     Child<QAction>(*window_, "miRandomNPC")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(c.Name));
     Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(6);
+    prompts_->ExpectWarningYesNo(ClearQuestion, true);
     Child<QPushButton>(*window_, "btnClear")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(!window_->App().CharacterShown);
     QCOMPARE(Child<QTabWidget>(*window_, "pcMain")->currentIndex(), 0);
     QVERIFY(Child<QLineEdit>(*window_, "edtSPM")->text().isEmpty());
@@ -361,20 +363,20 @@ class MainWindowTest : public QObject {
     c.Alignment = Neutral;
     c.Religion = NoReligion;
     window_->DisplayCharacter();
-    prompts_->Forget();
-    prompts_->Answer({false});
+    prompts_->ExpectConfirmYesNo(ReligionQuestion(Solkan, Neutral), false);
     religion->setCurrentIndex(Solkan);
     emit religion->activated(Solkan);
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", ReligionQuestion(Solkan, Neutral)}}));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QCOMPARE(c.Religion, NoReligion);
     QCOMPARE(c.Alignment, Byte(Neutral));
     QCOMPARE(religion->currentIndex(), -1);
     QCOMPARE(alignment->currentText(), QStringLiteral("Neutral"));
 
     // Accepted: Solkan, and Law shown.
-    prompts_->Answer({true});
+    prompts_->ExpectConfirmYesNo(ReligionQuestion(Solkan, Neutral), true);
     religion->setCurrentIndex(Solkan);
     emit religion->activated(Solkan);
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QCOMPARE(c.Religion, Byte(Solkan));
     QCOMPARE(c.Alignment, Byte(Law));
     QCOMPARE(alignment->currentText(), QStringLiteral("Law"));
@@ -382,10 +384,8 @@ class MainWindowTest : public QObject {
     // Khorne for a Chaotic character asks nothing.
     c.Alignment = Chaos;
     window_->DisplayCharacter();
-    prompts_->Forget();
     religion->setCurrentIndex(Khorne);
     emit religion->activated(Khorne);
-    QVERIFY2(prompts_->asked.empty(), Describe(prompts_->asked).c_str());
     QCOMPARE(c.Religion, Byte(Khorne));
     QCOMPARE(religion->currentIndex(), int(Khorne));
     QCOMPARE(alignment->currentText(), QStringLiteral("Chaos"));
@@ -411,12 +411,14 @@ class MainWindowTest : public QObject {
     const QString column = QString::fromLatin1(ProfileNames[advanced]);
     auto* tick = Child<QCheckBox>(*window_, "chk" + column);
     tick->setChecked(true);
-    prompts_->Answer({false});
+    prompts_->ExpectConfirmYesNo(TakeAdvancesQuestion, false);
     Child<QPushButton>(*window_, "btnAdvance")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(tick->isChecked());
     QVERIFY(Child<QLineEdit>(*window_, "edtAT" + column)->text().isEmpty());
-    prompts_->Answer({true});
+    prompts_->ExpectConfirmYesNo(TakeAdvancesQuestion, true);
     Child<QPushButton>(*window_, "btnAdvance")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(!tick->isChecked());
     QCOMPARE(Child<QLineEdit>(*window_, "edtAT" + column)->text(), QString::number(c.AdvanceScheme[advanced]));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCP" + column)->text(),
@@ -459,10 +461,11 @@ class MainWindowTest : public QObject {
 
     // Choosing an exit asks, changes career and lists the new career's exits.
     const int next = expected[0].Code;
-    prompts_->Forget();
-    prompts_->Answer({true, false});
+    prompts_->ExpectConfirmYesNo(ChangeCareerQuestion(CareerWatchman, static_cast<Byte>(next)), true)
+        .ExpectConfirmYesNo(CompleteCareerQuestion, false);
     exits->setCurrentIndex(0);
     emit exits->activated(0);
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QCOMPARE(c.Career, Byte(next));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
@@ -487,7 +490,8 @@ class MainWindowTest : public QObject {
     const int chosen = 1;
     const auto next = static_cast<Byte>(offered[chosen].Code);
 
-    prompts_->Answer({true, false});
+    prompts_->ExpectConfirmYesNo(ChangeCareerQuestion(CareerWatchman, next), true)
+        .ExpectConfirmYesNo(CompleteCareerQuestion, false);
     if (byMouse) {
       QTest::mouseClick(exits, Qt::LeftButton);
       QTRY_VERIFY(exits->view()->isVisible());
@@ -505,8 +509,7 @@ class MainWindowTest : public QObject {
       QTest::keyClick(exits->view(), Qt::Key_Return);
     }
     QTRY_VERIFY(!exits->view()->isVisible());
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{
-        {"confirm yes/no", ChangeCareerQuestion(CareerWatchman, next)}, {"confirm yes/no", CompleteCareerQuestion}}));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QCOMPARE(c.Career, next);
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(next)));
   }
@@ -586,14 +589,15 @@ class MainWindowTest : public QObject {
     const std::string oldName = c.Name;
     auto* name = Child<QLineEdit>(*window_, "edtName");
 
-    prompts_->Answer({false});
+    prompts_->ExpectConfirmYesNo(RenameQuestion, false);
     QTest::mouseDClick(name, Qt::LeftButton);
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QCOMPARE(c.Name, oldName);
 
-    prompts_->Forget();
-    prompts_->Answer({true});
+    // A Halfling's new name is rolled: no name picker.
+    prompts_->ExpectConfirmYesNo(RenameQuestion, true);
     QTest::mouseDClick(name, Qt::LeftButton);
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", RenameQuestion}}));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(!c.Name.empty());
     QCOMPARE(name->text(), Q(c.Name));
     QVERIFY(!name->isModified());
@@ -601,11 +605,11 @@ class MainWindowTest : public QObject {
   }
 
   void saveAsWhileEmpty() {
+    prompts_->ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(NoCharacterToSaveMessage);
     Child<QAction>(*window_, "miSaveAsText")->trigger();
     Child<QAction>(*window_, "miSaveAsHtml")->trigger();
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoCharacterToSaveMessage},
-                                                                      {"warning", NoCharacterToSaveMessage}}));
-    QVERIFY(requests_.empty());
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(prompts_->SaveRequests().empty());
   }
 
   void saveAsTextWritesTheSheetAndRemembersTheFolder() {
@@ -613,13 +617,14 @@ class MainWindowTest : public QObject {
     const TCharacter& c = window_->App().Character;
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("sheets")));
     const QString path = folder_.filePath(QStringLiteral("sheets/hero.txt"));
-    chosenPath_ = path.toStdString();
+    prompts_->ExpectSavePath(c.Name + ".txt", path.toStdString());
     Child<QAction>(*window_, "miSaveAsText")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
 
-    QCOMPARE(requests_.size(), std::size_t{1});
-    QCOMPARE(Q(requests_[0].ProposedName), Q(c.Name) + QStringLiteral(".txt"));
-    QCOMPARE(Q(requests_[0].DefaultSuffix), QStringLiteral("txt"));
-    QVERIFY(requests_[0].StartFolder.empty());
+    const std::vector<SaveDialogRequest>& requests = prompts_->SaveRequests();
+    QCOMPARE(requests.size(), std::size_t{1});
+    QCOMPARE(Q(requests[0].DefaultSuffix), QStringLiteral("txt"));
+    QVERIFY(requests[0].StartFolder.empty());
     QFile sheet(path);
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     QCOMPARE(sheet.readAll().toStdString(), CharacterSheetText(c));
@@ -628,21 +633,25 @@ class MainWindowTest : public QObject {
     QSettings written(settingsPath_, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("Directories/Save")).toString(), folder);
 
-    // The next dialog starts there and proposes the HTML name.
-    chosenPath_.reset();
+    // The next dialog starts there and proposes the HTML name; cancelled, it writes nothing.
+    prompts_->ExpectSavePath(c.Name + ".htm", std::nullopt);
     Child<QAction>(*window_, "miSaveAsHtml")->trigger();
-    QCOMPARE(requests_.size(), std::size_t{2});
-    QCOMPARE(Q(requests_[1].StartFolder), folder);
-    QCOMPARE(Q(requests_[1].ProposedName), Q(c.Name) + QStringLiteral(".htm"));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(requests.size(), std::size_t{2});
+    QCOMPARE(Q(requests[1].StartFolder), folder);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("hero.txt")});
   }
 
-  // The real dialog, accepted with the name it proposes: a name with quotes and a slash is
-  // written as one file in the chosen folder, not as the quoted part or in a sub-folder.
+  // The program's own dialog, accepted with the name it proposes: a name with quotes and a slash
+  // is written as one file in the chosen folder, not as the quoted part or in a sub-folder.
   void saveAsDialogKeepsTheProposedNameAsOneFile() {
     QTemporaryDir ownFolder;
-    AppState ownApp(*dice_, *prompts_);
+    TfrmPicker picker;
+    QtPrompts desktopPrompts(picker);
+    AppState ownApp(*dice_, desktopPrompts);
     const std::unique_ptr<TfrmMain> window = OpenTestWindow(ownApp, ownFolder);
     QVERIFY(window != nullptr);
+    desktopPrompts.SetParent(window.get());
     Child<QPushButton>(*window, "btnRandomNPC")->click();
     QVERIFY(window->App().CharacterShown);
     TCharacter& c = window->App().Character;
@@ -651,7 +660,6 @@ class MainWindowTest : public QObject {
     const QString sheets = ownFolder.filePath(QStringLiteral("sheets"));
     QVERIFY(QDir(ownFolder.path()).mkpath(QStringLiteral("sheets")));
 
-    prompts_->savePath = [&](const SaveDialogRequest& request) { return AskSavePath(window.get(), request); };
     ModalScript script;
     script.Then<QFileDialog>([&](QFileDialog& dialog) {
       dialog.setDirectory(sheets);
@@ -675,7 +683,6 @@ class MainWindowTest : public QObject {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdf);
     Child<QPushButton>(*window_, "btnPrint")->click();
-    QVERIFY2(prompts_->asked.empty(), Describe(prompts_->asked).c_str());
 
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -696,8 +703,9 @@ class MainWindowTest : public QObject {
   void printWithoutAPrinterSaysSo() {
     QVERIFY(ShowNpcWithCareer());
     const std::string title = window_->windowTitle().toStdString();
+    prompts_->ExpectWarning(NoPrinterMessage);
     Child<QAction>(*window_, "miPrint")->trigger();
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"warning", NoPrinterMessage}}));
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->App().CharacterShown);
     QCOMPARE(window_->windowTitle().toStdString(), title);
   }
@@ -717,16 +725,17 @@ class MainWindowTest : public QObject {
   }
 
   void closeConfirmation() {
-    prompts_->Answer({false});
+    prompts_->ExpectConfirmYesNo(CloseQuestion, false);
     QVERIFY(!window_->close());
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->isVisible());
     QVERIFY(!QFile::exists(settingsPath_));
-    COMPARE_ASKED((std::vector<WindowTestPrompts::Asked>{{"confirm yes/no", CloseQuestion}}));
 
     window_->App().Options.Age = 33;
     window_->App().Options.RandomName = false;
-    prompts_->Answer({true});
+    prompts_->ExpectConfirmYesNo(CloseQuestion, true);
     Child<QPushButton>(*window_, "btnExit")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(!window_->isVisible());
     QSettings written(settingsPath_, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("CharacterOptions/Age")).toInt(), 33);
@@ -758,26 +767,20 @@ class MainWindowTest : public QObject {
     return c;
   }
 
-  // Random NPCs until one has a career: a profile may qualify for no career class, which the
-  // rules answer with a warning. What was asked on the way is forgotten.
+  // A Random NPC with a career, on an empty window. A profile may qualify for no career class,
+  // which the rules answer with a warning; the first NPC of the test's dice has a career, and its
+  // generation asks nothing.
   bool ShowNpcWithCareer() {
-    const TCharacter& c = window_->App().Character;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      if (window_->App().CharacterShown) prompts_->Answer({true});
-      Child<QPushButton>(*window_, "btnRandomNPC")->click();
-      if (window_->App().CharacterShown && c.Career != 0) break;
-    }
-    prompts_->Forget();
-    return window_->App().CharacterShown && c.Career != 0;
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    return window_->App().CharacterShown && window_->App().Character.Career != NoCareer;
   }
 
   QTemporaryDir folder_;
   QString settingsPath_;
-  std::unique_ptr<WindowTestPrompts> prompts_;
+  PromptFailures promptFailures_;
+  std::unique_ptr<ScriptedPrompts> prompts_;
   std::unique_ptr<RandomDice> dice_;
   std::unique_ptr<AppState> app_;
-  std::optional<std::string> chosenPath_;
-  std::vector<SaveDialogRequest> requests_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<TfrmMain> window_;
 };
