@@ -36,6 +36,9 @@ constexpr std::size_t MaximumJobs = 1024;
 // Characters a job makes in one go: enough to keep the hand-over between jobs rare, few enough
 // that every core gets work in a small batch and the characters waiting to be written stay small.
 constexpr long CharactersPerPiece = 64;
+// Pieces that may wait to be written, per job: a job that is done finds room for its next piece
+// while the writer catches up.
+constexpr std::size_t PiecesAheadPerJob = 2;
 
 std::size_t DefaultJobs() {
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaximumJobs);
@@ -277,7 +280,7 @@ int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& 
     for (long character = 0; character < made.written; ++character) progress.Written(++written);
     return !failure;
   };
-  MakeInOrder(pieces, request.jobs, 2 * request.jobs, make, take);
+  MakeInOrder(pieces, request.jobs, PiecesAheadPerJob * request.jobs, make, take);
   // A full disk or a closed stream may only show when the last buffer goes out.
   if (!failure && !request.output && !out.flush()) failure = StandardOutputFailure;
 
@@ -316,7 +319,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   NpcArguments arguments;
   npc->add_option("--count", arguments.count, "How many characters (1 to 1000000)")->capture_default_str();
   npc->add_option("--first", arguments.first,
-                  "Number of the first character; --first 7 --count 1 makes character 7 of the batch alone")
+                  "Number of the first character, from 1; --first 7 --count 1 makes character 7 of the batch alone")
       ->capture_default_str();
   npc->add_option("--jobs", arguments.jobs, "How many characters are made at once (1 to 1024; default: one per core)");
   npc->add_option("--seed", arguments.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
