@@ -16,6 +16,9 @@ class MessageTally {
   void NextCharacter() { ++character_; }
   // A message for the current character; repeats for the same character count once.
   void Add(const std::string& message);
+  // Adds the tally of the characters that came after this tally's, as if they had been added here
+  // one by one: the counts add up and messages first seen there follow in their order.
+  void Append(const MessageTally& later);
   // One line per distinct message, in the order they first came up; `withCounts` starts each line
   // with the number of characters it came up for ("481 characters: ...").
   void Report(std::ostream& out, bool withCounts) const;

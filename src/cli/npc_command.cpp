@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "character_json.h"
 #include "dice_prompts.h"
+#include "ordered_jobs.h"
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "model/file_io.h"
@@ -26,16 +30,29 @@ namespace fs = std::filesystem;
 
 enum class SheetFormat { Text, Html, Json };
 
+constexpr long MaximumCount = 1000000;
+constexpr long ProgressThreshold = 1000;
+constexpr std::size_t MaximumJobs = 1024;
+// Characters a job makes in one go: enough to keep the hand-over between jobs rare, few enough
+// that every core gets work in a small batch and the characters waiting to be written stay small.
+constexpr long CharactersPerPiece = 64;
+// Pieces that may wait to be written, per job: a job that is done finds room for its next piece
+// while the writer catches up.
+constexpr std::size_t PiecesAheadPerJob = 2;
+
+std::size_t DefaultJobs() {
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaximumJobs);
+}
+
 struct NpcRequest {
   long count = 1;
+  long first = 1;  // the number of the first character, counting from 1 as the file names do
+  std::size_t jobs = DefaultJobs();
   std::optional<std::uint32_t> seed;
   NpcChoice fixed;
   SheetFormat format = SheetFormat::Text;
   std::optional<fs::path> output;
 };
-
-constexpr long MaximumCount = 1000000;
-constexpr long ProgressThreshold = 1000;
 
 // A whole decimal number without sign or blanks, no larger than `maximum`.
 std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsigned long long maximum) {
@@ -88,11 +105,11 @@ std::string Render(const TCharacter& character, SheetFormat format) {
   return {};
 }
 
-// "0007-Hans_Weber.json": the number padded to the width of the count, then the name with every
-// character that could leave the folder or trouble a shell replaced by "_".
-std::string FileNameFor(long number, long count, const std::string& name, SheetFormat format) {
+// "0007-Hans_Weber.json": the number padded to the width of the batch's last number, then the name
+// with every character that could leave the folder or trouble a shell replaced by "_".
+std::string FileNameFor(long number, long lastNumber, const std::string& name, SheetFormat format) {
   std::string digits = std::to_string(number);
-  digits.insert(0, std::to_string(count).size() - digits.size(), '0');
+  digits.insert(0, std::to_string(lastNumber).size() - digits.size(), '0');
   std::string safeName;
   for (unsigned char c : name) safeName += (std::isalnum(c) || c == '-' || c >= 0x80) ? static_cast<char>(c) : '_';
   return safeName.empty() ? digits + Extension(format) : digits + "-" + safeName + Extension(format);
@@ -101,6 +118,8 @@ std::string FileNameFor(long number, long count, const std::string& name, SheetF
 // The option values as typed, before they are checked.
 struct NpcArguments {
   std::string count = "1";
+  std::string first = "1";
+  std::string jobs;
   std::string seed;
   std::string race;
   std::string gender;
@@ -110,11 +129,24 @@ struct NpcArguments {
 
 // Checks the arguments; a message for the user when they are not usable.
 std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& arguments, NpcRequest& request) {
-  const auto& [count, seed, race, gender, format, output] = arguments;
+  const auto& [count, first, jobs, seed, race, gender, format, output] = arguments;
   if (const auto value = ParseWholeNumber(count, MaximumCount); value && *value >= 1) {
     request.count = static_cast<long>(*value);
   } else {
     return "--count must be a whole number from 1 to " + std::to_string(MaximumCount) + ", not \"" + count + "\"";
+  }
+  if (const auto value = ParseWholeNumber(first, MaximumCount); value && *value >= 1) {
+    request.first = static_cast<long>(*value);
+  } else {
+    return "--first must be a whole number from 1 to " + std::to_string(MaximumCount) + ", not \"" + first + "\"";
+  }
+  if (request.first - 1 + request.count > MaximumCount)
+    return "--first " + first + " with --count " + count + " goes past character " + std::to_string(MaximumCount);
+  if (npc.count("--jobs") > 0) {
+    const auto value = ParseWholeNumber(jobs, MaximumJobs);
+    if (!value || *value < 1)
+      return "--jobs must be a whole number from 1 to " + std::to_string(MaximumJobs) + ", not \"" + jobs + "\"";
+    request.jobs = static_cast<std::size_t>(*value);
   }
   if (npc.count("--seed") > 0) {
     const auto value = ParseWholeNumber(seed, UINT32_MAX);
@@ -185,30 +217,70 @@ std::optional<std::string> WriteToStream(std::ostream& out, const std::string& b
   return StandardOutputFailure;
 }
 
+// Character number n of a batch rolls with dice of its own, started at the n-th output of
+// SplitMix64 from the batch's seed: it comes out the same whichever job makes it, and made alone.
+std::uint64_t CharacterDiceState(std::uint32_t batchSeed, long number) {
+  return SplitMix64::NthOutput(batchSeed, static_cast<std::uint64_t>(number));
+}
+
+// What one job made of a run of consecutive characters.
+struct MadeCharacters {
+  std::string bytes;  // for standard output: the characters one after another
+  long written = 0;   // how many were written to the folder, or made for standard output
+  MessageTally messages;
+  std::optional<std::string> failure;  // a file that could not be written: the run stops there
+};
+
+// Characters `first` to `first + count - 1`, each on fresh dice and a fresh state; with a folder
+// they are written there at once.
+MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed, long first, long count) {
+  const long lastNumber = request.first + request.count - 1;
+  MadeCharacters made;
+  for (long number = first; number < first + count && !made.failure; ++number) {
+    SplitMix64Dice dice(CharacterDiceState(batchSeed, number));
+    DicePrompts prompts(dice, made.messages);
+    AppState app(dice, prompts);
+    made.messages.NextCharacter();
+    GenerateRandomNpc(app, request.fixed);
+    const std::string bytes = Render(app.Character, request.format);
+    if (request.output) {
+      const std::string fileName = FileNameFor(number, lastNumber, app.Character.Name, request.format);
+      made.failure = WriteToFolder(*request.output, fileName, bytes);
+    } else {
+      made.bytes += bytes;
+    }
+    if (!made.failure) ++made.written;
+  }
+  return made;
+}
+
 int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& err) {
   if (request.output && !MakeFolder(*request.output)) {
     err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
     return CliFailed;
   }
-  RandomDice dice(request.seed.value_or(TimeOfDaySeed()));
+  const std::uint32_t batchSeed = request.seed.value_or(TimeOfDaySeed());
   MessageTally messages;
-  DicePrompts prompts(dice, messages);
-  AppState app(dice, prompts);
-
   ProgressLine progress(err, request.count, request.output && request.count > ProgressThreshold);
   std::optional<std::string> failure;
-  for (long number = 1; number <= request.count && !failure; ++number) {
-    messages.NextCharacter();
-    GenerateRandomNpc(app, request.fixed);
-    const std::string bytes = Render(app.Character, request.format);
-    if (request.output) {
-      const std::string fileName = FileNameFor(number, request.count, app.Character.Name, request.format);
-      failure = WriteToFolder(*request.output, fileName, bytes);
-    } else {
-      failure = WriteToStream(out, bytes);
-    }
-    if (!failure) progress.Written(number);
-  }
+  long written = 0;
+
+  // The jobs make runs of characters; this thread takes them in order, writes them to standard
+  // output, and keeps the summary and the progress line as one job would.
+  const auto pieces = static_cast<std::size_t>((request.count + CharactersPerPiece - 1) / CharactersPerPiece);
+  const std::function<MadeCharacters(std::size_t)> make = [&](std::size_t piece) {
+    const long offset = static_cast<long>(piece) * CharactersPerPiece;
+    return MakeCharacters(request, batchSeed, request.first + offset,
+                          std::min(CharactersPerPiece, request.count - offset));
+  };
+  const std::function<bool(MadeCharacters&)> take = [&](MadeCharacters& made) {
+    messages.Append(made.messages);
+    failure = made.failure;
+    if (!failure && !request.output) failure = WriteToStream(out, made.bytes);
+    for (long character = 0; character < made.written; ++character) progress.Written(++written);
+    return !failure;
+  };
+  MakeInOrder(pieces, request.jobs, PiecesAheadPerJob * request.jobs, make, take);
   // A full disk or a closed stream may only show when the last buffer goes out.
   if (!failure && !request.output && !out.flush()) failure = StandardOutputFailure;
 
@@ -246,6 +318,10 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CLI::App* npc = app.add_subcommand("npc", "Generate random NPCs as the desktop program's Random NPC does.");
   NpcArguments arguments;
   npc->add_option("--count", arguments.count, "How many characters (1 to 1000000)")->capture_default_str();
+  npc->add_option("--first", arguments.first,
+                  "Number of the first character, from 1; --first 7 --count 1 makes character 7 of the batch alone")
+      ->capture_default_str();
+  npc->add_option("--jobs", arguments.jobs, "How many characters are made at once (1 to 1024; default: one per core)");
   npc->add_option("--seed", arguments.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
   npc->add_option("--race", arguments.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
   npc->add_option("--gender", arguments.gender, "Male, Female, 0 or 1");

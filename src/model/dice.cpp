@@ -12,16 +12,7 @@ int Dice::RollDice(int count, int sides) {
 
 RandomDice::RandomDice(std::uint32_t seed) : generator_(seed) {}
 
-int RandomDice::RollDie(int sides) {
-  // Every die takes one draw, a one-sided die too: a distribution over a single value may return
-  // without drawing, and the dice that follow would then see another stream.
-  if (sides <= 1) {
-    generator_.discard(1);
-    return 1;
-  }
-  std::uniform_int_distribution<int> face(0, sides - 1);
-  return face(generator_) + 1;
-}
+int RandomDice::RollDie(int sides) { return RollDieWith(generator_, sides); }
 
 std::uint32_t SeedFromTimeOfDay(int hours, int minutes, int seconds, int milliseconds) {
   return static_cast<std::uint32_t>(((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds);

@@ -18,6 +18,19 @@ class Dice {
   virtual int RollDie(int sides) = 0;
 };
 
+// One die from a generator: a uniform whole number from 1 to sides. Every die takes one draw, a
+// one-sided die too: a distribution over a single value may return without drawing, and the dice
+// that follow would then see another stream.
+template <typename Generator>
+int RollDieWith(Generator& generator, int sides) {
+  if (sides <= 1) {
+    generator();
+    return 1;
+  }
+  std::uniform_int_distribution<int> face(0, sides - 1);
+  return face(generator) + 1;
+}
+
 // The program's dice: one pseudo-random generator seeded once.
 class RandomDice : public Dice {
  public:
@@ -28,6 +41,48 @@ class RandomDice : public Dice {
 
  private:
   std::mt19937 generator_;
+};
+
+// SplitMix64: a 64-bit state that advances by 0x9E3779B97F4A7C15 per draw, each output the new
+// state mixed. Any output can be had directly from the starting state, which is what lets every
+// character of a batch get dice of its own from one seed.
+class SplitMix64 {
+ public:
+  using result_type = std::uint64_t;
+
+  explicit SplitMix64(std::uint64_t state) : state_(state) {}
+
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return UINT64_MAX; }
+  result_type operator()() {
+    state_ += Increment;
+    return Mix(state_);
+  }
+
+  // The n-th output (n = 1 for the first) of a generator started at `state`, without the draws before it.
+  static result_type NthOutput(std::uint64_t state, std::uint64_t n) { return Mix(state + n * Increment); }
+
+ private:
+  static constexpr std::uint64_t Increment = 0x9E3779B97F4A7C15;
+  static constexpr result_type Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+  }
+
+  std::uint64_t state_;
+};
+
+// Dice on a SplitMix64 generator: cheap to start, so a batch can start one for every character.
+class SplitMix64Dice : public Dice {
+ public:
+  explicit SplitMix64Dice(std::uint64_t state) : generator_(state) {}
+
+ protected:
+  int RollDie(int sides) override { return RollDieWith(generator_, sides); }
+
+ private:
+  SplitMix64 generator_;
 };
 
 // ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds.

@@ -38,12 +38,13 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-// Opens a new file of this process's own in the path's folder and names it in `temporaryPath`;
+// Opens a new file of this thread's own in the path's folder and names it in `temporaryPath`;
 // -1 when the folder takes no new file. The name is hidden, and short so that it fits wherever
-// the path's own name fits.
+// the path's own name fits. It carries the thread's id, so that threads writing into the same
+// folder at once do not take each other's names.
 int CreateTemporaryBeside(const std::string& path, std::string& temporaryPath) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const std::string stem = ".kilnmark-" + std::to_string(::getpid()) + "-";
+  const std::string stem = ".kilnmark-" + std::to_string(::gettid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporaryPath = (folder / (stem + std::to_string(attempt) + ".tmp")).string();
     const int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -78,6 +78,27 @@ struct SeededApp {
   AppState app{dice, prompts};
 };
 
+// Character number n of a batch: its dice start at the n-th output of SplitMix64 from the seed.
+struct BatchCharacterApp {
+  BatchCharacterApp(std::uint32_t seed, long number) : dice(SplitMix64::NthOutput(seed, number)) {}
+  SplitMix64Dice dice;
+  MessageTally messages;
+  DicePrompts prompts{dice, messages};
+  AppState app{dice, prompts};
+};
+
+// Every file of a folder with its bytes, in the order of their names.
+std::vector<std::pair<std::string, std::string>> FilesIn(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& name : FileNamesIn(folder)) files.emplace_back(name, testing::ReadBytes(folder / name));
+  return files;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 using CliFolderTest = testing::TempFolderTest;
 
 TEST(Cli, SameSeedGivesTheSameBytes) {
@@ -137,6 +158,14 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--race", "4"}, "unknown race \"4\""},
       {{"npc", "--gender", "other"}, "unknown gender \"other\""},
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
+      {{"npc", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
+      {{"npc", "--jobs", "1025"}, "--jobs must be a whole number"},
+      {{"npc", "--jobs", "all"}, "--jobs must be a whole number"},
+      {{"npc", "--jobs", "-1"}, "--jobs must be a whole number"},
+      {{"npc", "--first", "0"}, "--first must be a whole number from 1 to 1000000, not \"0\""},
+      {{"npc", "--first", "1000001"}, "--first must be a whole number"},
+      {{"npc", "--first", "3rd"}, "--first must be a whole number"},
+      {{"npc", "--first", "999999", "--count", "3"}, "--first 999999 with --count 3 goes past character 1000000"},
   };
   for (const Case& test : cases) {
     const CliRun run = RunCliWith(test.args);
@@ -150,7 +179,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
 TEST(Cli, HelpNamesTheOptions) {
   const CliRun run = RunCliWith({"npc", "--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* option : {"--count", "--seed", "--race", "--gender", "--format", "--output"})
+  for (const char* option : {"--count", "--first", "--jobs", "--seed", "--race", "--gender", "--format", "--output"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -184,9 +213,10 @@ TEST(Cli, AFailedStandardOutputGetsOneLineAndStatusOne) {
   }
 }
 
+// The seed's 50 characters bring no warning, so the failure is all there is on the error stream.
 TEST(Cli, TheProgramChecksItsRealStandardOutput) {
   for (const char* redirection : {">/dev/full", ">&-"}) {
-    const CliRun run = RunProgram(std::string("npc --count 50 --seed 3 2>&1 ") + redirection);
+    const CliRun run = RunProgram(std::string("npc --count 50 --seed 4 2>&1 ") + redirection);
     EXPECT_EQ(run.status, 1) << redirection;
     EXPECT_EQ(run.err, "kilnmark-cli: cannot write to standard output\n") << redirection;
   }
@@ -230,15 +260,95 @@ TEST(MessageTally, EachMessageOnceWithTheCharactersItCameUpFor) {
   EXPECT_EQ(plain.str(), "warning: A\nnote: B\nquestion (answered Yes): C\n");
 }
 
+// A batch made in parts, each part's tally appended to the one before, reports as the whole.
+TEST(MessageTally, AppendedPartsReportAsTheWhole) {
+  const std::vector<std::vector<std::string>> characters = {{"note: B"}, {"warning: A", "note: B"}, {},
+                                                            {"warning: C", "warning: A"}, {"warning: C"}};
+  auto tallyOf = [](auto begin, auto end) {
+    MessageTally tally;
+    for (auto character = begin; character != end; ++character) {
+      tally.NextCharacter();
+      for (const std::string& message : *character) tally.Add(message);
+    }
+    return tally;
+  };
+  auto report = [](MessageTally& tally) {
+    tally.Add("warning: C");  // the last character's message again: it still counts once for it
+    std::ostringstream out;
+    tally.Report(out, true);
+    return out.str();
+  };
+  MessageTally whole = tallyOf(characters.begin(), characters.end());
+  const std::string expected = report(whole);
+  for (std::size_t split = 0; split <= characters.size(); ++split) {
+    MessageTally parts = tallyOf(characters.begin(), characters.begin() + split);
+    parts.Append(tallyOf(characters.begin() + split, characters.end()));
+    EXPECT_EQ(report(parts), expected) << "split before character " << split;
+  }
+}
+
 TEST_F(CliFolderTest, TextSheetIsTheSaveAsSheetOfTheSameCharacter) {
   const CliRun run = RunCliWith({"npc", "--seed", "424242", "--format", "text"});
   ASSERT_EQ(run.status, 0) << run.err;
 
-  SeededApp seeded(424242);
+  BatchCharacterApp seeded(424242, 1);
   GenerateRandomNpc(seeded.app);
   const fs::path saved = folder_ / "sheet.txt";
   ASSERT_TRUE(SaveCharacterAsText(seeded.app.Character, saved.string()).Ok);
   EXPECT_EQ(run.out, testing::ReadBytes(saved));
+}
+
+// Each job makes characters of its own, yet a batch comes out the same at any number of jobs, in
+// every format, to standard output and to a folder, with the same summary of messages; and
+// --first n --count 1 makes character n of the batch alone.
+TEST_F(CliFolderTest, ABatchIsTheSameAtAnyNumberOfJobsAndEachCharacterCanBeMadeAlone) {
+  const std::vector<std::vector<std::string>> jobCounts = {{"--jobs", "1"}, {"--jobs", "3"}, {}};
+  const std::string count = "130";  // more than two jobs' runs of characters, the last one short
+  const long alone[] = {1, 64, 65, 130};
+  for (const std::string format : {"text", "html", "json"}) {
+    const std::vector<std::string> batch = {"npc", "--seed", "8128", "--format", format};
+    const std::vector<std::string> whole = Joined(batch, {"--count", count});
+
+    const fs::path reference = folder_ / (format + "-reference");
+    const CliRun referenceRun = RunCliWith(Joined(whole, {"--jobs", "1", "--output", reference.string()}));
+    ASSERT_EQ(referenceRun.status, 0) << referenceRun.err;
+    const auto files = FilesIn(reference);
+    ASSERT_EQ(files.size(), 130u) << format;
+    std::string concatenated;
+    std::set<std::string> distinct;
+    for (const auto& file : files) {
+      concatenated += file.second;
+      distinct.insert(file.second);
+    }
+    EXPECT_EQ(distinct.size(), files.size()) << format << ": characters alike, as if on the same dice";
+
+    for (const auto& jobs : jobCounts) {
+      const std::string label = format + " " + (jobs.empty() ? "default" : jobs[1]) + " jobs";
+      const fs::path output = folder_ / (format + "-" + (jobs.empty() ? "default" : jobs[1]));
+      const CliRun toFolder = RunCliWith(Joined(Joined(whole, jobs), {"--output", output.string()}));
+      ASSERT_EQ(toFolder.status, 0) << toFolder.err;
+      EXPECT_EQ(toFolder.err, referenceRun.err) << label;
+      EXPECT_TRUE(FilesIn(output) == files) << label;
+      if (format == "html") continue;  // a batch of sheets goes to standard output as text or JSON only
+      const CliRun toStandardOutput = RunCliWith(Joined(whole, jobs));
+      ASSERT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
+      EXPECT_EQ(toStandardOutput.out, concatenated) << label;
+      EXPECT_EQ(toStandardOutput.err, referenceRun.err) << label;
+    }
+
+    for (const long number : alone) {
+      const std::string label = format + " character " + std::to_string(number);
+      const auto& [name, bytes] = files[number - 1];
+      const std::vector<std::string> one = Joined(batch, {"--first", std::to_string(number), "--count", "1"});
+      const CliRun toStandardOutput = RunCliWith(one);
+      ASSERT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
+      EXPECT_EQ(toStandardOutput.out, bytes) << label;
+      const fs::path output = folder_ / (format + "-alone-" + std::to_string(number));
+      ASSERT_EQ(RunCliWith(Joined(one, {"--output", output.string()})).status, 0) << label;
+      const decltype(files) expected = {{name.substr(name.find_first_not_of('0')), bytes}};  // "065-" is "65-" alone
+      EXPECT_TRUE(FilesIn(output) == expected) << label;
+    }
+  }
 }
 
 TEST_F(CliFolderTest, OneFilePerCharacterInACreatedFolder) {

@@ -8,8 +8,14 @@
 namespace kilnmark {
 namespace {
 
-TEST(RollDice, BoundsAndDegenerateCounts) {
-  RandomDice dice(12345);
+// The program's dice and a batch character's dice hold to the same contract.
+template <typename DiceKind>
+class RollDice : public ::testing::Test {};
+using DiceKinds = ::testing::Types<RandomDice, SplitMix64Dice>;
+TYPED_TEST_SUITE(RollDice, DiceKinds);
+
+TYPED_TEST(RollDice, BoundsAndDegenerateCounts) {
+  TypeParam dice(12345);
   EXPECT_EQ(dice.RollDice(1, 1), 1);
   EXPECT_EQ(dice.RollDice(3, 1), 3);
   EXPECT_EQ(dice.RollDice(0, 6), 0);
@@ -21,8 +27,8 @@ TEST(RollDice, BoundsAndDegenerateCounts) {
   }
 }
 
-TEST(RollDice, TwoTenSidedDiceAreTriangular) {
-  RandomDice dice(7);
+TYPED_TEST(RollDice, TwoTenSidedDiceAreTriangular) {
+  TypeParam dice(7);
   std::array<int, 21> counts{};
   const int rolls = 100000;
   for (int roll = 0; roll < rolls; ++roll) ++counts[dice.RollDice(2, 10)];
@@ -33,8 +39,8 @@ TEST(RollDice, TwoTenSidedDiceAreTriangular) {
   }
 }
 
-TEST(RollDice, PercentileDieIsUniform) {
-  RandomDice dice(99);
+TYPED_TEST(RollDice, PercentileDieIsUniform) {
+  TypeParam dice(99);
   std::array<int, 101> counts{};
   const int rolls = 200000;
   for (int roll = 0; roll < rolls; ++roll) ++counts[dice.RollDice(1, 100)];
@@ -44,18 +50,29 @@ TEST(RollDice, PercentileDieIsUniform) {
   EXPECT_NEAR(band / double(rolls), 0.06, 0.005);
 }
 
-TEST(RollDice, SameSeedSameRolls) {
-  RandomDice first(2024), second(2024);
+TYPED_TEST(RollDice, SameSeedSameRolls) {
+  TypeParam first(2024), second(2024);
   for (int roll = 0; roll < 100; ++roll) EXPECT_EQ(first.RollDice(1, 1000), second.RollDice(1, 1000));
 }
 
 // Every die takes one draw, a one-sided die too: after three one-sided dice the rolls go on as
 // after three two-sided dice (a two-sided face needs exactly one draw).
-TEST(RollDice, AOneSidedDieTakesItsDrawLikeAnyOther) {
-  RandomDice oneSided(2024), twoSided(2024);
+TYPED_TEST(RollDice, AOneSidedDieTakesItsDrawLikeAnyOther) {
+  TypeParam oneSided(2024), twoSided(2024);
   EXPECT_EQ(oneSided.RollDice(3, 1), 3);
   twoSided.RollDice(3, 2);
   for (int roll = 0; roll < 20; ++roll) EXPECT_EQ(oneSided.RollDice(1, 1000), twoSided.RollDice(1, 1000)) << roll;
+}
+
+// The generator's published reference outputs for the seed 1234567; a batch's bytes depend on them.
+TEST(SplitMix64, GivesTheReferenceOutputsAndJumpsToAnyOfThem) {
+  const std::uint64_t reference[] = {6457827717110365317u, 3203168211198807973u, 9817491932198370423u,
+                                     4593380528125082431u, 16408922859458223821u};
+  SplitMix64 generator(1234567);
+  for (std::uint64_t n = 1; n <= std::size(reference); ++n) {
+    EXPECT_EQ(generator(), reference[n - 1]) << n;
+    EXPECT_EQ(SplitMix64::NthOutput(1234567, n), reference[n - 1]) << n;
+  }
 }
 
 TEST(Seed, TimeOfDayFormula) {
