@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "character_json.h"
+#include "output/character_json.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "output/save.h"

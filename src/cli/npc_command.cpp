@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "character_json.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "model/file_io.h"
+#include "output/character_json.h"
 #include "output/display.h"
 #include "output/save.h"
 
