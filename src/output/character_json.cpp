@@ -2,7 +2,11 @@
 
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,94 +17,115 @@
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "output/display.h"
+#include "output/utf8.h"
 
 namespace kilnmark {
 namespace {
 
-constexpr std::size_t TypicalLineBytes = 4096;
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::size_t TypicalLineBytes = 4096;  // the rules' characters take about 2,700
 
-// How many bytes at the start of `text` form one character, or the longest start of one that
-// breaks off (`whole` false). The bounds are those of well-formed UTF-8, so overlong forms,
-// surrogates and code points past U+10FFFF break off at the byte that makes them so.
-struct Utf8Sequence {
-  std::size_t length = 1;
-  bool whole = true;
-};
-
-Utf8Sequence FirstSequence(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return {};
-  std::size_t needed = 0;
-  unsigned char low = 0x80;  // bounds of the byte after the lead; later ones are always 80..BF
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    needed = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    needed = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    needed = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {1, false};
-  }
-  std::size_t length = 1;
-  for (; length < needed && length < text.size(); ++length) {
-    const auto byte = static_cast<unsigned char>(text[length]);
-    if (byte < low || byte > high) break;
-    low = 0x80;
-    high = 0xBF;
-  }
-  return {length, length == needed};
-}
-
-// The text as well-formed UTF-8, each broken sequence replaced by one U+FFFD. Valid text, the
-// usual case, is returned as it stands; a repaired copy is built in `scratch`.
-std::string_view WellFormedUtf8(std::string_view text, std::string& scratch) {
-  std::size_t valid = 0;
-  while (valid < text.size()) {
-    const Utf8Sequence sequence = FirstSequence(text.substr(valid));
-    if (!sequence.whole) break;
-    valid += sequence.length;
-  }
-  if (valid == text.size()) return text;
-  scratch.assign(text.substr(0, valid));
-  for (std::string_view rest = text.substr(valid); !rest.empty();) {
-    const Utf8Sequence sequence = FirstSequence(rest);
-    if (sequence.whole) {
-      scratch.append(rest.substr(0, sequence.length));
-    } else {
-      scratch.append(ReplacementCharacter);
-    }
-    rest.remove_prefix(sequence.length);
-  }
-  return scratch;
-}
-
-// RapidJSON's output stream over the caller's string, so the line is written where it goes.
+// RapidJSON's output stream over the caller's string, so the line is written where it goes. The
+// writer announces how many bytes a value may take and then puts them unchecked; the string is
+// grown ahead by at least a typical line and cut back to what was written by Finish.
 class AppendingStream {
  public:
   using Ch = char;
-  explicit AppendingStream(std::string& out) : out_(out) {}
-  void Put(char c) { out_.push_back(c); }
+  explicit AppendingStream(std::string& out) : out_(out), start_(out.size()) {}
+
+  void Reserve(std::size_t count) {
+    if (static_cast<std::size_t>(end_ - next_) < count) Grow(count);
+  }
+  void PutUnchecked(char c) { *next_++ = c; }
+  void AppendUnchecked(const char* text, std::size_t count) {
+    std::memcpy(next_, text, count);
+    next_ += count;
+  }
+  void Put(char c) {
+    Reserve(1);
+    PutUnchecked(c);
+  }
   void Flush() {}
+  void Finish() { out_.resize(Written()); }
 
  private:
+  void Grow(std::size_t count) {
+    const std::size_t written = Written();
+    out_.resize(written + std::max(count, TypicalLineBytes));
+    next_ = out_.data() + written;
+    end_ = out_.data() + out_.size();
+  }
+  std::size_t Written() const { return next_ == nullptr ? start_ : static_cast<std::size_t>(next_ - out_.data()); }
+
   std::string& out_;
+  std::size_t start_;       // the size of `out_` before this line
+  char* next_ = nullptr;    // where the next byte goes, in the room reserved ahead
+  char* end_ = nullptr;
+};
+
+// Found by the writer through argument-dependent lookup, in place of its checked defaults.
+void PutReserve(AppendingStream& stream, std::size_t count) { stream.Reserve(count); }
+void PutUnsafe(AppendingStream& stream, char c) { stream.PutUnchecked(c); }
+
+// The writer's stack of open objects and arrays is kept in a small buffer beside it, so that a
+// line costs no allocation for it.
+using LevelAllocator = rapidjson::MemoryPoolAllocator<>;
+using JsonWriter = rapidjson::Writer<AppendingStream, rapidjson::UTF8<>, rapidjson::UTF8<>, LevelAllocator>;
+
+}  // namespace
+}  // namespace kilnmark
+
+// The writer's hook for copying the part of a text that needs no escape in one piece, rather than
+// byte by byte; it stops at the next byte the writer escapes (a control character, quote or
+// backslash), which the writer then writes itself, so the bytes are the writer's own. The room for
+// the whole text was reserved before.
+template <>
+inline bool kilnmark::JsonWriter::ScanWriteUnescapedString(StringStream& is, std::size_t length) {
+  const char* end = is.head_ + length;
+  const char* stop = std::find_if(is.src_, end, [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+  });
+  os_->AppendUnchecked(is.src_, static_cast<std::size_t>(stop - is.src_));
+  is.src_ = stop;
+  return stop != end;
+}
+
+namespace kilnmark {
+namespace {
+
+// RapidJSON's writer with one addition: a key of ours, which never needs an escape, goes out in
+// one piece instead of through the writer's scan for characters to escape.
+class LineWriter : public JsonWriter {
+ public:
+  LineWriter(AppendingStream& stream, LevelAllocator& levels) : JsonWriter(stream, &levels, LevelDepth) {}
+
+  // A literal, so that its length is known here and the key and its quotes go out in one copy
+  // of fixed size; `N` counts the closing NUL, which leaves room for the two quotes.
+  template <std::size_t N>
+  void PlainKey(const char (&key)[N]) {
+    char quoted[N + 1] = {'"'};
+    std::memcpy(quoted + 1, key, N - 1);
+    quoted[N] = '"';
+    Prefix(rapidjson::kStringType);
+    PutReserve(*os_, N + 1);
+    os_->AppendUnchecked(quoted, N + 1);
+  }
+
+ private:
+  static constexpr std::size_t LevelDepth = 4;  // the object, a list of relations, a relation
 };
 
 // One character's object written value by value, with no document in between.
 class CharacterJsonWriter {
  public:
-  explicit CharacterJsonWriter(std::string& out) : stream_(out), writer_(stream_) {}
+  explicit CharacterJsonWriter(std::string& out) : stream_(out), writer_(stream_, levels_) {}
 
-  void Key(std::string_view key) { writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
+  template <std::size_t N>
+  void Key(const char (&key)[N]) {
+    writer_.PlainKey(key);
+  }
 
-  template <typename T>
-  void Field(std::string_view key, const T& value) {
+  template <std::size_t N, typename T>
+  void Field(const char (&key)[N], const T& value) {
     Key(key);
     Value(value);
   }
@@ -112,7 +137,6 @@ class CharacterJsonWriter {
     const std::string_view valid = WellFormedUtf8(text, scratch_);
     writer_.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
   }
-  void Value(const std::string& text) { Value(std::string_view(text)); }
 
   void Value(const TRelation& relation) {
     writer_.StartObject();
@@ -126,7 +150,14 @@ class CharacterJsonWriter {
   void Value(const std::array<Item, N>& items) {
     List(items);
   }
-  void Value(const std::vector<std::string>& items) { List(items); }
+
+  // The display text of every held code.
+  template <typename TextOf>
+  void CodeNames(std::span<const Byte> codes, TextOf textOf) {
+    writer_.StartArray();
+    for (const Byte code : HeldCodes(codes)) Value(textOf(code));
+    writer_.EndArray();
+  }
 
   void Value(const std::vector<PickerEntry>& entries) {
     writer_.StartArray();
@@ -137,6 +168,11 @@ class CharacterJsonWriter {
   void StartObject() { writer_.StartObject(); }
   void EndObject() { writer_.EndObject(); }
 
+  void EndLine() {
+    stream_.Put('\n');
+    stream_.Finish();
+  }
+
  private:
   template <typename Items>
   void List(const Items& items) {
@@ -146,7 +182,9 @@ class CharacterJsonWriter {
   }
 
   AppendingStream stream_;
-  rapidjson::Writer<AppendingStream> writer_;
+  alignas(std::max_align_t) char levelBuffer_[256];
+  LevelAllocator levels_{levelBuffer_, sizeof levelBuffer_};
+  LineWriter writer_;
   std::string scratch_;  // a text repaired to valid UTF-8; kept for every later text of the line
 };
 
@@ -160,9 +198,12 @@ void WriteDisplay(CharacterJsonWriter& json, const TCharacter& c) {
   json.Field("CareerName", CareerName(c.Career));
   json.Field("CareerExits", CareerExitEntries(c));
   json.Field("BirthplaceText", BirthplaceText(c.Birthplace));
-  json.Field("Languages", CodeTexts(c.Languages, LanguageText));
-  json.Field("Skills", CodeTexts(c.Skills, SkillName));
-  json.Field("CareerSkills", CodeTexts(c.CareerSkills, SkillName));
+  json.Key("Languages");
+  json.CodeNames(c.Languages, LanguageText);
+  json.Key("Skills");
+  json.CodeNames(c.Skills, SkillName);
+  json.Key("CareerSkills");
+  json.CodeNames(c.CareerSkills, SkillName);
   json.Field("ParentsText", ParentsText(c));
   json.Field("SiblingsText", SiblingsText(c));
   json.Field("SpouseAndChildrenText", SpouseAndChildrenText(c));
@@ -220,7 +261,7 @@ void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c) {
 void AppendCharacterJsonLine(const TCharacter& character, std::string& out) {
   CharacterJsonWriter json(out);
   WriteCharacter(json, character);
-  out += '\n';
+  json.EndLine();
 }
 
 std::string CharacterJsonLine(const TCharacter& character) {
