@@ -8,8 +8,9 @@
 namespace kilnmark {
 namespace {
 
-// The texts are built by appending to one string, since the sheets and JSON lines of a batch ask
-// for them once per character.
+// The texts are built by appending to one string with room for a usual text, since the sheets
+// and JSON lines of a batch ask for them once per character.
+constexpr std::size_t UsualTextBytes = 96;
 
 // "[name, ]age; " — the entry form shared by siblings, the spouse and children.
 void AppendRelationEntry(std::string& text, const TRelation& relation) {
@@ -57,6 +58,7 @@ std::string VersionText() {
 
 std::string TitleLine(const TCharacter& character) {
   std::string line;
+  line.reserve(UsualTextBytes);
   if (!character.Name.empty()) {
     line += character.Name;
     line += ", ";
@@ -72,7 +74,9 @@ std::string TitleLine(const TCharacter& character) {
 }
 
 std::string ParentsText(const TCharacter& character) {
-  std::string text = "Father: ";
+  std::string text;
+  text.reserve(UsualTextBytes);
+  text += "Father: ";
   AppendParentEntry(text, character.Father);
   text += "; Mother: ";
   AppendParentEntry(text, character.Mother);
@@ -82,6 +86,7 @@ std::string ParentsText(const TCharacter& character) {
 
 std::string SiblingsText(const TCharacter& character) {
   std::string text;
+  text.reserve(UsualTextBytes);
   AppendRelationGroup(text, character.Siblings, Male, "Brother(s): ");
   AppendRelationGroup(text, character.Siblings, Female, "Sister(s): ");
   return text.empty() ? "Only child." : text;
@@ -89,6 +94,7 @@ std::string SiblingsText(const TCharacter& character) {
 
 std::string SpouseAndChildrenText(const TCharacter& character) {
   std::string text;
+  text.reserve(UsualTextBytes);
   if (character.Spouse.Age > 0) {
     text += character.Spouse.Sex == Male ? "Husband: " : "Wife: ";
     AppendRelationEntry(text, character.Spouse);
