@@ -107,6 +107,7 @@ TEST(CharacterJson, InvalidUtf8BecomesOneReplacementCharacterPerBrokenSequence) 
       {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},       // a surrogate
       {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
       {"\xF5\x80", "\uFFFD\uFFFD"},
+      {"Gunnhild Axe\xFF", "Gunnhild Axe\uFFFD"},      // after a long stretch of ASCII
       {"x\xC3\xA9\xF0\x9F\x98\x80", "xé\U0001F600"},  // valid text passes unchanged
   };
   for (const Case& test : cases) {
