@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "character_json.h"
 #include "dice_prompts.h"
 #include "ordered_jobs.h"
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "model/file_io.h"
+#include "output/character_json.h"
 #include "output/display.h"
 #include "output/save.h"
 

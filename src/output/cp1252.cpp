@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "output/utf8.h"
+
 namespace kilnmark {
 namespace {
 
@@ -71,14 +73,9 @@ std::string AsciiOnly(std::string_view utf8, UnencodableAs fallback) {
   return out;
 }
 
-}  // namespace
-
-std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
-  iconv_t converter = iconv_open("WINDOWS-1252", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return AsciiOnly(utf8, fallback);
-
-  std::string out;
-  out.reserve(utf8.size());
+// Converts a run of bytes outside ASCII (characters, or broken UTF-8), appending the bytes or
+// fallbacks to `out`.
+void AppendConverted(iconv_t converter, std::string_view utf8, UnencodableAs fallback, std::string& out) {
   char buffer[PieceBytes + 4];
   while (!utf8.empty()) {
     // After a failure iconv redoes the work of up to one internal buffer of its input (several
@@ -100,10 +97,38 @@ std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
     // A piece is at most PieceBytes + 3 bytes and every character gives at most one output byte,
     // so the buffer always has room and E2BIG cannot happen; should it, the rest is converted next.
     if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
-    // EILSEQ or EINVAL: a character without a Windows-1252 byte, or broken UTF-8.
+    // EILSEQ or EINVAL: a character without a Windows-1252 byte, or broken UTF-8 (also a sequence
+    // cut off where the text ends).
     const DecodedCharacter decoded = DecodeOne(utf8);
     AppendUnencodable(out, decoded.codePoint, fallback);
     utf8.remove_prefix(decoded.length);
+  }
+}
+
+// How many bytes at the start of the text are not ASCII.
+std::size_t NonAsciiLength(std::string_view text) {
+  const auto ascii =
+      std::find_if(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  return static_cast<std::size_t>(ascii - text.begin());
+}
+
+}  // namespace
+
+std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
+  iconv_t converter = iconv_open("WINDOWS-1252", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return AsciiOnly(utf8, fallback);
+
+  std::string out;
+  out.reserve(utf8.size());
+  // Windows-1252 keeps ASCII as it is, and no byte of a longer UTF-8 sequence is ASCII; so a sheet,
+  // mostly ASCII, is copied as it stands and only the runs of other bytes go through iconv.
+  while (!utf8.empty()) {
+    const std::size_t ascii = AsciiLength(utf8);
+    out.append(utf8.substr(0, ascii));
+    utf8.remove_prefix(ascii);
+    const std::size_t other = NonAsciiLength(utf8);
+    AppendConverted(converter, utf8.substr(0, other), fallback, out);
+    utf8.remove_prefix(other);
   }
   iconv_close(converter);
   return out;

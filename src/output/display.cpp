@@ -8,27 +8,38 @@
 namespace kilnmark {
 namespace {
 
+// The texts are built by appending to one string with room for a usual text, since the sheets
+// and JSON lines of a batch ask for them once per character.
+constexpr std::size_t UsualTextBytes = 96;
+
 // "[name, ]age; " — the entry form shared by siblings, the spouse and children.
-std::string RelationEntry(const TRelation& relation) {
-  std::string entry;
-  if (!relation.Name.empty()) entry += relation.Name + ", ";
-  return entry + std::to_string(relation.Age) + "; ";
+void AppendRelationEntry(std::string& text, const TRelation& relation) {
+  if (!relation.Name.empty()) {
+    text += relation.Name;
+    text += ", ";
+  }
+  text += std::to_string(relation.Age);
+  text += "; ";
 }
 
-// The heading and every entry of the given sex, in slot order; empty when none has that sex.
-std::string RelationGroup(std::span<const TRelation> relations, Byte sex, const char* heading) {
-  std::string group;
+// The heading and every entry of the given sex, in slot order; nothing when none has that sex.
+void AppendRelationGroup(std::string& text, std::span<const TRelation> relations, Byte sex, const char* heading) {
+  bool headed = false;
   for (const TRelation& relation : relations) {
-    if (relation.Sex == sex) group += RelationEntry(relation);
+    if (relation.Sex != sex) continue;
+    if (!headed) text += heading;
+    headed = true;
+    AppendRelationEntry(text, relation);
   }
-  return group.empty() ? group : heading + group;
 }
 
 // "[name, ]age" or "[name, ]Dead" for a parent.
-std::string ParentEntry(const TRelation& parent) {
-  std::string entry;
-  if (!parent.Name.empty()) entry += parent.Name + ", ";
-  return entry + (parent.Age <= 0 ? std::string("Dead") : std::to_string(parent.Age));
+void AppendParentEntry(std::string& text, const TRelation& parent) {
+  if (!parent.Name.empty()) {
+    text += parent.Name;
+    text += ", ";
+  }
+  text += parent.Age <= 0 ? std::string("Dead") : std::to_string(parent.Age);
 }
 
 }  // namespace
@@ -47,29 +58,50 @@ std::string VersionText() {
 
 std::string TitleLine(const TCharacter& character) {
   std::string line;
-  if (!character.Name.empty()) line += character.Name + ", ";
-  line += RaceText(character.Race) + ", " + GenderText(character.Gender);
-  if (character.Career != 0) line += ", " + CareerName(character.Career);
+  line.reserve(UsualTextBytes);
+  if (!character.Name.empty()) {
+    line += character.Name;
+    line += ", ";
+  }
+  line += RaceText(character.Race);
+  line += ", ";
+  line += GenderText(character.Gender);
+  if (character.Career != 0) {
+    line += ", ";
+    line += CareerName(character.Career);
+  }
   return line;
 }
 
 std::string ParentsText(const TCharacter& character) {
-  return "Father: " + ParentEntry(character.Father) + "; Mother: " + ParentEntry(character.Mother) + ".";
+  std::string text;
+  text.reserve(UsualTextBytes);
+  text += "Father: ";
+  AppendParentEntry(text, character.Father);
+  text += "; Mother: ";
+  AppendParentEntry(text, character.Mother);
+  text += ".";
+  return text;
 }
 
 std::string SiblingsText(const TCharacter& character) {
-  const std::string text = RelationGroup(character.Siblings, Male, "Brother(s): ") +
-                           RelationGroup(character.Siblings, Female, "Sister(s): ");
+  std::string text;
+  text.reserve(UsualTextBytes);
+  AppendRelationGroup(text, character.Siblings, Male, "Brother(s): ");
+  AppendRelationGroup(text, character.Siblings, Female, "Sister(s): ");
   return text.empty() ? "Only child." : text;
 }
 
 std::string SpouseAndChildrenText(const TCharacter& character) {
   std::string text;
+  text.reserve(UsualTextBytes);
   if (character.Spouse.Age > 0) {
-    text += (character.Spouse.Sex == Male ? "Husband: " : "Wife: ") + RelationEntry(character.Spouse);
+    text += character.Spouse.Sex == Male ? "Husband: " : "Wife: ";
+    AppendRelationEntry(text, character.Spouse);
   }
-  return text + RelationGroup(character.Children, Male, "Son(s): ") +
-         RelationGroup(character.Children, Female, "Daughter(s): ");
+  AppendRelationGroup(text, character.Children, Male, "Son(s): ");
+  AppendRelationGroup(text, character.Children, Female, "Daughter(s): ");
+  return text;
 }
 
 }  // namespace kilnmark

@@ -1,6 +1,11 @@
 #include "output/save.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "careers/career_progression.h"
@@ -18,7 +23,9 @@
 namespace kilnmark {
 namespace {
 
-using Lines = std::vector<std::string>;
+// Room for the longest sheets the rules make, so a sheet is built without growing its buffer.
+constexpr std::size_t TextSheetBytes = 4096;
+constexpr std::size_t HtmlSheetBytes = 8192;
 
 // Field widths of the profile columns in the text sheet, in profile order.
 constexpr std::array<std::size_t, ProfileSize> ProfileWidths = {1, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
@@ -32,16 +39,128 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
-// Right-aligns in at least `width` characters; a longer text takes the room it needs.
-std::string PadLeft(const std::string& text, std::size_t width) {
-  const std::size_t length = CharacterCount(text);
-  return length >= width ? text : std::string(width - length, ' ') + text;
+// The pieces a sheet line is made of, besides plain texts and numbers.
+struct Spaces {
+  std::size_t count;
+};
+// In at least `width` characters; a longer text takes the room it needs.
+struct RightAligned {
+  std::string_view text;
+  std::size_t width;
+};
+struct LeftAligned {
+  std::string_view text;
+  std::size_t width;
+};
+// Record texts go into the page as text, never as markup.
+struct Html {
+  std::string_view text;
+};
+// Inside a double-quoted attribute value the quote must not end the value either.
+struct HtmlAttribute {
+  std::string_view text;
+};
+// An empty cell holds a non-breaking space, so the browser still draws its border.
+struct HtmlCell {
+  std::string_view text;
+};
+// The items escaped, with the separator between them.
+struct HtmlList {
+  std::span<const std::string> items;
+  std::string_view separator;
+};
+
+// The characters between markup characters are copied in one piece.
+void AppendEscaped(std::string& out, std::string_view text, bool inAttribute) {
+  const auto isMarkup = [inAttribute](char c) { return c == '&' || c == '<' || c == '>' || (inAttribute && c == '"'); };
+  for (auto start = text.begin();;) {
+    const auto markup = std::find_if(start, text.end(), isMarkup);
+    out.append(start, markup);
+    if (markup == text.end()) return;
+    switch (*markup) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += "&quot;";
+    }
+    start = markup + 1;
+  }
 }
 
-std::string PadRight(const std::string& text, std::size_t width) {
-  const std::size_t length = CharacterCount(text);
-  return length >= width ? text : text + std::string(width - length, ' ');
-}
+// The whole sheet in one UTF-8 buffer, line by line. A record text may carry control characters
+// (a pasted name with a line break); each one becomes a space as the text is added, so the line
+// ends are the sheet's own. The literals never carry one and are copied as they stand.
+class SheetBuilder {
+ public:
+  explicit SheetBuilder(std::size_t expectedBytes) { text_.reserve(expectedBytes); }
+
+  template <typename... Pieces>
+  void Line(const Pieces&... pieces) {
+    (Add(pieces), ...);
+    EndLine();
+  }
+
+  template <std::size_t N>
+  void Add(const char (&literal)[N]) {
+    text_.append(literal, N - 1);
+  }
+  void Add(std::string_view text) {
+    const std::size_t start = text_.size();
+    text_ += text;
+    ControlCharactersToSpaces(start);
+  }
+  void Add(int number) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    text_.append(digits, end);
+  }
+  void Add(Spaces spaces) { text_.append(spaces.count, ' '); }
+  void Add(RightAligned field) {
+    Add(Spaces{field.width - std::min(field.width, CharacterCount(field.text))});
+    Add(field.text);
+  }
+  void Add(LeftAligned field) {
+    Add(field.text);
+    Add(Spaces{field.width - std::min(field.width, CharacterCount(field.text))});
+  }
+  void Add(Html html) {
+    const std::size_t start = text_.size();
+    AppendEscaped(text_, html.text, false);
+    ControlCharactersToSpaces(start);
+  }
+  void Add(HtmlAttribute html) {
+    const std::size_t start = text_.size();
+    AppendEscaped(text_, html.text, true);
+    ControlCharactersToSpaces(start);
+  }
+  void Add(HtmlCell cell) {
+    if (cell.text.empty()) {
+      Add("&nbsp;");
+    } else {
+      Add(Html{cell.text});
+    }
+  }
+  void Add(HtmlList list) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      if (i > 0) Add(list.separator);
+      Add(Html{list.items[i]});
+    }
+  }
+
+  void EndLine() { text_ += "\r\n"; }
+
+  // The sheet in UTF-8, CR LF after every line; the builder is spent.
+  std::string Finished() { return std::move(text_); }
+
+ private:
+  void ControlCharactersToSpaces(std::size_t start) {
+    for (char& byte : std::span(text_).subspan(start)) {
+      if (IsControlCharacter(static_cast<unsigned char>(byte))) byte = ' ';
+    }
+  }
+
+  std::string text_;
+};
 
 // The exits the window offers for the current career.
 std::vector<std::string> ExitNamesOf(const TCharacter& character) {
@@ -50,343 +169,304 @@ std::vector<std::string> ExitNamesOf(const TCharacter& character) {
   return names;
 }
 
-std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += separator;
-    text += items[i];
-  }
-  return text;
-}
-
-// The lines as the file holds them, each ended by CR LF. A record text may carry control
-// characters (a pasted name with a line break); the literals never do, so every one in a line came
-// from the record and becomes a space before the sheet's own line end is added.
-std::string WithLineEnds(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += ReplaceControlCharacters(line, ' ') + "\r\n";
-  return text;
-}
-
 // ---- Plain text ----
 
 // The label on the first item's line, the label's width in spaces before every later item;
 // with no items the label stands alone when `labelWhenEmpty`, else nothing is written.
-void AppendListLines(Lines& lines, const std::string& label, std::size_t width,
-                     const std::vector<std::string>& items, bool labelWhenEmpty) {
+void AddListLines(SheetBuilder& sheet, std::string_view label, std::size_t width,
+                  const std::vector<std::string>& items, bool labelWhenEmpty) {
   if (items.empty()) {
-    if (labelWhenEmpty) lines.push_back(PadRight(label, width));
+    if (labelWhenEmpty) sheet.Line(LeftAligned{label, width});
     return;
   }
-  lines.push_back(PadRight(label, width) + items.front());
-  for (std::size_t i = 1; i < items.size(); ++i) lines.push_back(std::string(width, ' ') + items[i]);
+  sheet.Line(LeftAligned{label, width}, items.front());
+  for (std::size_t i = 1; i < items.size(); ++i) sheet.Line(Spaces{width}, items[i]);
 }
 
-std::string StarterRow(const TCharacter& character) {
-  std::string row = "Starter Profile: ";
+void AddStarterRow(SheetBuilder& sheet, const TCharacter& character) {
+  sheet.Add("Starter Profile: ");
   for (int i = 0; i < ProfileSize; ++i) {
     const int value = character.StarterProfile[i];
     // A value of 0 or less leaves its field blank at full width, so later columns stay in place.
-    row += PadLeft(value > 0 ? std::to_string(value) : "", ProfileWidths[i]);
-    row += character.ProfileModified[i] ? "* " : "  ";
+    sheet.Add(RightAligned{value > 0 ? std::to_string(value) : "", ProfileWidths[i]});
+    sheet.Add(character.ProfileModified[i] ? "* " : "  ");
   }
-  return row;
+  sheet.EndLine();
 }
 
 // A profile row after its 17-character label: each value right-aligned in its width, two spaces
 // between fields.
-std::string ProfileRow(const char* label, const Profile& values) {
-  std::string row = PadRight(label, 17);
+void AddProfileRow(SheetBuilder& sheet, std::string_view label, const Profile& values) {
+  sheet.Add(LeftAligned{label, 17});
   for (int i = 0; i < ProfileSize; ++i) {
-    if (i > 0) row += "  ";
-    row += PadLeft(std::to_string(values[i]), ProfileWidths[i]);
+    if (i > 0) sheet.Add("  ");
+    sheet.Add(RightAligned{std::to_string(values[i]), ProfileWidths[i]});
   }
-  return row;
+  sheet.EndLine();
 }
 
-std::string MovementLine(const char* pace, const MovementPaceTexts& texts) {
-  return PadRight(pace, 16) + PadLeft(texts.YardsPer10Seconds, 3) + "    " + PadLeft(texts.YardsPerMinute, 3) +
-         "    " + PadLeft(texts.MilesPerHour, 3);
+void AddMovementLine(SheetBuilder& sheet, std::string_view pace, const MovementPaceTexts& texts) {
+  sheet.Line(LeftAligned{pace, 16}, RightAligned{texts.YardsPer10Seconds, 3}, "    ",
+             RightAligned{texts.YardsPerMinute, 3}, "    ", RightAligned{texts.MilesPerHour, 3});
 }
 
-Lines TextSheetLines(const TCharacter& character, std::string_view version) {
-  Lines lines;
-  lines.push_back(TitleLine(character));
-  lines.push_back("");
-  lines.push_back("Name:         " + character.Name);
-  lines.push_back("Race:         " + RaceText(character.Race));
-  lines.push_back("Gender:       " + GenderText(character.Gender));
-  lines.push_back("Career Class: " + CareerClassName(character.CareerClass));
-  lines.push_back("Alignment:    " + AlignmentText(character.Alignment));
-  lines.push_back("Age:          " + std::to_string(character.Age));
-  lines.push_back("Height:       " + character.Height);
-  lines.push_back("Weight:       " + character.Weight);
-  lines.push_back("Hair:         " + character.Hair);
-  lines.push_back("Eyes:         " + character.Eyes);
+std::string TextSheetUtf8(const TCharacter& character, std::string_view version) {
+  SheetBuilder sheet(TextSheetBytes);
+  sheet.Line(TitleLine(character));
+  sheet.Line();
+  sheet.Line("Name:         ", character.Name);
+  sheet.Line("Race:         ", RaceText(character.Race));
+  sheet.Line("Gender:       ", GenderText(character.Gender));
+  sheet.Line("Career Class: ", CareerClassName(character.CareerClass));
+  sheet.Line("Alignment:    ", AlignmentText(character.Alignment));
+  sheet.Line("Age:          ", character.Age);
+  sheet.Line("Height:       ", character.Height);
+  sheet.Line("Weight:       ", character.Weight);
+  sheet.Line("Hair:         ", character.Hair);
+  sheet.Line("Eyes:         ", character.Eyes);
   // Each entry keeps its own line; only entry 0 carries the label.
   for (std::size_t i = 0; i < character.Description.size(); ++i) {
     if (character.Description[i].empty()) continue;
-    lines.push_back((i == 0 ? "Description:  " : std::string(14, ' ')) + character.Description[i]);
+    if (i == 0) {
+      sheet.Line("Description:  ", character.Description[i]);
+    } else {
+      sheet.Line(Spaces{14}, character.Description[i]);
+    }
   }
-  lines.push_back("");
-  lines.push_back("Current Career: " + CareerName(character.Career));
-  lines.push_back("Career Path:    " + character.CareerPathText);
-  AppendListLines(lines, "Career Exits:", 16, ExitNamesOf(character), false);
-  lines.push_back("");
-  lines.push_back(std::string(17, ' ') + "M  WS  BS  S  T   W   I  A  Dex Ld  Int Cl  WP  Fel");
-  lines.push_back(StarterRow(character));
-  lines.push_back(ProfileRow("Advance Scheme:", character.AdvanceScheme));
-  lines.push_back(ProfileRow("Advances Taken:", character.AdvancesTaken));
-  lines.push_back(ProfileRow("Current Profile:", character.CurrentProfile));
-  lines.push_back("");
-  AppendListLines(lines, "Skills:", 8, CodeTexts(character.Skills, SkillName), true);
-  lines.push_back("");
-  lines.push_back("Fate Points: " + std::to_string(character.FatePoints));
-  lines.push_back("");
+  sheet.Line();
+  sheet.Line("Current Career: ", CareerName(character.Career));
+  sheet.Line("Career Path:    ", character.CareerPathText);
+  AddListLines(sheet, "Career Exits:", 16, ExitNamesOf(character), false);
+  sheet.Line();
+  sheet.Line(Spaces{17}, "M  WS  BS  S  T   W   I  A  Dex Ld  Int Cl  WP  Fel");
+  AddStarterRow(sheet, character);
+  AddProfileRow(sheet, "Advance Scheme:", character.AdvanceScheme);
+  AddProfileRow(sheet, "Advances Taken:", character.AdvancesTaken);
+  AddProfileRow(sheet, "Current Profile:", character.CurrentProfile);
+  sheet.Line();
+  AddListLines(sheet, "Skills:", 8, CodeTexts(character.Skills, SkillName), true);
+  sheet.Line();
+  sheet.Line("Fate Points: ", character.FatePoints);
+  sheet.Line();
   const MovementRowTexts movement = MovementTextsFor(character.CurrentProfile[M]);
-  lines.push_back("Movement Rate  Yds./  Yds./  M.P.H.");
-  lines.push_back("              10 Secs Min.");
-  lines.push_back(MovementLine("Cautious", movement.Cautious));
-  lines.push_back(MovementLine("Standard", movement.Standard));
-  lines.push_back(MovementLine("Running", movement.Running));
-  lines.push_back("");
-  AppendListLines(lines, "Languages:", 11, CodeTexts(character.Languages, LanguageText), true);
-  lines.push_back("");
-  lines.push_back("Psychology & Health:");
-  if (!character.Psychology.empty()) lines.push_back("  " + character.Psychology);
-  lines.push_back("");
-  lines.push_back("Background");
-  lines.push_back("Place of Birth:    " + BirthplaceText(character.Birthplace));
-  lines.push_back("Birthday:          " + character.Birthday);
-  lines.push_back("Parents:           " + ParentsText(character));
-  lines.push_back("Siblings:          " + SiblingsText(character));
-  lines.push_back("Spouse & Children: " + SpouseAndChildrenText(character));
-  lines.push_back("Social Level:      " + SocialLevelText(character));
-  lines.push_back("Religion:          " + GodText(character.Religion));
-  lines.push_back("");
-  lines.push_back("Character generated by Valdrun Character Kilnmark v" + std::string(version));
-  return lines;
+  sheet.Line("Movement Rate  Yds./  Yds./  M.P.H.");
+  sheet.Line("              10 Secs Min.");
+  AddMovementLine(sheet, "Cautious", movement.Cautious);
+  AddMovementLine(sheet, "Standard", movement.Standard);
+  AddMovementLine(sheet, "Running", movement.Running);
+  sheet.Line();
+  AddListLines(sheet, "Languages:", 11, CodeTexts(character.Languages, LanguageText), true);
+  sheet.Line();
+  sheet.Line("Psychology & Health:");
+  if (!character.Psychology.empty()) sheet.Line("  ", character.Psychology);
+  sheet.Line();
+  sheet.Line("Background");
+  sheet.Line("Place of Birth:    ", BirthplaceText(character.Birthplace));
+  sheet.Line("Birthday:          ", character.Birthday);
+  sheet.Line("Parents:           ", ParentsText(character));
+  sheet.Line("Siblings:          ", SiblingsText(character));
+  sheet.Line("Spouse & Children: ", SpouseAndChildrenText(character));
+  sheet.Line("Social Level:      ", SocialLevelText(character));
+  sheet.Line("Religion:          ", GodText(character.Religion));
+  sheet.Line();
+  sheet.Line("Character generated by Valdrun Character Kilnmark v", version);
+  return sheet.Finished();
 }
 
 // ---- HTML ----
 
-// Record texts go into the page as text, never as markup.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// Inside a double-quoted attribute value the quote must not end the value either.
-std::string EscapedAttribute(std::string_view text) {
-  std::string out;
-  for (const char c : Escaped(text)) {
-    if (c == '"') {
-      out += "&quot;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> EscapedAll(const std::vector<std::string>& texts) {
-  std::vector<std::string> out;
-  for (const std::string& text : texts) out.push_back(Escaped(text));
-  return out;
-}
-
-std::string OrNonBreakingSpace(const std::string& html) { return html.empty() ? "&nbsp;" : html; }
-
 // An entry is followed by ", " only when the very next entry is filled too.
-std::string DescriptionCell(const TCharacter& character) {
+void AddDescriptionCell(SheetBuilder& sheet, const TCharacter& character) {
   const auto& entries = character.Description;
-  std::string text;
+  if (std::all_of(entries.begin(), entries.end(), [](const std::string& entry) { return entry.empty(); })) {
+    sheet.Add(HtmlCell{""});
+    return;
+  }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].empty()) continue;
-    text += Escaped(entries[i]);
-    if (i + 1 < entries.size() && !entries[i + 1].empty()) text += ", ";
+    sheet.Add(Html{entries[i]});
+    if (i + 1 < entries.size() && !entries[i + 1].empty()) sheet.Add(", ");
   }
-  return OrNonBreakingSpace(text);
 }
 
-std::string StarterCell(const TCharacter& character, int i) {
+void AddStarterCell(SheetBuilder& sheet, const TCharacter& character, int i) {
   const int value = character.StarterProfile[i];
-  std::string cell = value > 0 ? std::to_string(value) : "";
-  if (character.ProfileModified[i]) cell += "*";
-  return cell;
+  sheet.Add("          <TD>");
+  if (value > 0) sheet.Add(value);
+  if (character.ProfileModified[i]) sheet.Add("*");
+  sheet.Line("</TD>");
 }
 
-void AppendProfileRow(Lines& lines, const char* heading, const Profile& values) {
-  lines.push_back(std::string("          <TD BGCOLOR=#999999>") + heading + "</TD>");
+void AddProfileCells(SheetBuilder& sheet, std::string_view heading, const Profile& values) {
+  sheet.Line("          <TD BGCOLOR=#999999>", heading, "</TD>");
   for (const int value : values) {
-    lines.push_back("          <TD>" + (value < 1 ? std::string("&nbsp;") : std::to_string(value)) + "</TD>");
+    if (value < 1) {
+      sheet.Line("          <TD>&nbsp;</TD>");
+    } else {
+      sheet.Line("          <TD>", value, "</TD>");
+    }
   }
 }
 
-void AppendMovementRow(Lines& lines, const char* pace, const MovementPaceTexts& texts) {
-  lines.push_back(std::string("          <TD COLSPAN=2 BGCOLOR=#999999>") + pace + "</TD>");
+void AddMovementCells(SheetBuilder& sheet, std::string_view pace, const MovementPaceTexts& texts) {
+  sheet.Line("          <TD COLSPAN=2 BGCOLOR=#999999>", pace, "</TD>");
   for (const std::string* value : {&texts.YardsPer10Seconds, &texts.YardsPerMinute, &texts.MilesPerHour}) {
-    lines.push_back("          <TD>" + Escaped(*value) + "</TD>");
+    sheet.Line("          <TD>", Html{*value}, "</TD>");
   }
 }
 
-Lines HtmlSheetLines(const TCharacter& character, std::string_view version) {
+std::string HtmlSheetUtf8(const TCharacter& character, std::string_view version) {
   const std::string title = TitleLine(character);
-  Lines lines;
-  lines.push_back("<HTML>");
-  lines.push_back("<HEAD>");
-  lines.push_back("<META NAME=\"Author\" CONTENT=\"Valdrun Character Kilnmark v" + EscapedAttribute(version) + "\">");
-  lines.push_back("<META NAME=\"Description\" CONTENT=\"" + EscapedAttribute(title) + "\">");
-  lines.push_back("<TITLE>" + Escaped(title) + "</TITLE>");
-  lines.push_back("</HEAD>");
-  lines.push_back("<BODY BGCOLOR=#FFFFFF TEXT=#000000 MARGINWIDTH=5 LEFTMARGIN=5>");
-  lines.push_back("<TABLE BORDER=1 WIDTH=95%>");
+  SheetBuilder sheet(HtmlSheetBytes);
+  sheet.Line("<HTML>");
+  sheet.Line("<HEAD>");
+  sheet.Line("<META NAME=\"Author\" CONTENT=\"Valdrun Character Kilnmark v", HtmlAttribute{version}, "\">");
+  sheet.Line("<META NAME=\"Description\" CONTENT=\"", HtmlAttribute{title}, "\">");
+  sheet.Line("<TITLE>", Html{title}, "</TITLE>");
+  sheet.Line("</HEAD>");
+  sheet.Line("<BODY BGCOLOR=#FFFFFF TEXT=#000000 MARGINWIDTH=5 LEFTMARGIN=5>");
+  sheet.Line("<TABLE BORDER=1 WIDTH=95%>");
 
-  lines.push_back("  <TR BGCOLOR=#999999>");
-  lines.push_back("    <TD COLSPAN=3>Name</TD>");
-  lines.push_back("    <TD>Race</TD>");
-  lines.push_back("    <TD>Gender</TD>");
-  lines.push_back("    <TD COLSPAN=2>Career Class</TD>");
-  lines.push_back("    <TD>Alignment</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=3>" + Escaped(character.Name) + "</TD>");
-  lines.push_back("    <TD>" + Escaped(RaceText(character.Race)) + "</TD>");
-  lines.push_back("    <TD>" + Escaped(GenderText(character.Gender)) + "</TD>");
-  lines.push_back("    <TD COLSPAN=2>" + Escaped(CareerClassName(character.CareerClass)) + "</TD>");
-  lines.push_back("    <TD>" + Escaped(AlignmentText(character.Alignment)) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR BGCOLOR=#999999>");
-  lines.push_back("    <TD>Age</TD>");
-  lines.push_back("    <TD>Height</TD>");
-  lines.push_back("    <TD>Weight</TD>");
-  lines.push_back("    <TD>Hair</TD>");
-  lines.push_back("    <TD>Eyes</TD>");
-  lines.push_back("    <TD COLSPAN=3>Description</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD>" + std::to_string(character.Age) + "</TD>");
+  sheet.Line("  <TR BGCOLOR=#999999>");
+  sheet.Line("    <TD COLSPAN=3>Name</TD>");
+  sheet.Line("    <TD>Race</TD>");
+  sheet.Line("    <TD>Gender</TD>");
+  sheet.Line("    <TD COLSPAN=2>Career Class</TD>");
+  sheet.Line("    <TD>Alignment</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=3>", Html{character.Name}, "</TD>");
+  sheet.Line("    <TD>", Html{RaceText(character.Race)}, "</TD>");
+  sheet.Line("    <TD>", Html{GenderText(character.Gender)}, "</TD>");
+  sheet.Line("    <TD COLSPAN=2>", Html{CareerClassName(character.CareerClass)}, "</TD>");
+  sheet.Line("    <TD>", Html{AlignmentText(character.Alignment)}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR BGCOLOR=#999999>");
+  sheet.Line("    <TD>Age</TD>");
+  sheet.Line("    <TD>Height</TD>");
+  sheet.Line("    <TD>Weight</TD>");
+  sheet.Line("    <TD>Hair</TD>");
+  sheet.Line("    <TD>Eyes</TD>");
+  sheet.Line("    <TD COLSPAN=3>Description</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD>", character.Age, "</TD>");
   for (const std::string* value : {&character.Height, &character.Weight, &character.Hair, &character.Eyes}) {
-    lines.push_back("    <TD>" + Escaped(*value) + "</TD>");
+    sheet.Line("    <TD>", Html{*value}, "</TD>");
   }
-  lines.push_back("    <TD COLSPAN=3>" + DescriptionCell(character) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR BGCOLOR=#999999>");
-  lines.push_back("    <TD COLSPAN=2>Current Career</TD>");
-  lines.push_back("    <TD COLSPAN=3>Career Path</TD>");
-  lines.push_back("    <TD COLSPAN=3>Career Exits</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=2>" + Escaped(CareerName(character.Career)) + "</TD>");
-  lines.push_back("    <TD COLSPAN=3>" + Escaped(character.CareerPathText) + "</TD>");
-  lines.push_back("    <TD COLSPAN=3>" + Joined(EscapedAll(ExitNamesOf(character)), ", ") + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
+  sheet.Add("    <TD COLSPAN=3>");
+  AddDescriptionCell(sheet, character);
+  sheet.Line("</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR BGCOLOR=#999999>");
+  sheet.Line("    <TD COLSPAN=2>Current Career</TD>");
+  sheet.Line("    <TD COLSPAN=3>Career Path</TD>");
+  sheet.Line("    <TD COLSPAN=3>Career Exits</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=2>", Html{CareerName(character.Career)}, "</TD>");
+  sheet.Line("    <TD COLSPAN=3>", Html{character.CareerPathText}, "</TD>");
+  sheet.Line("    <TD COLSPAN=3>", HtmlList{ExitNamesOf(character), ", "}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
 
-  lines.push_back("    <TD COLSPAN=8>");
-  lines.push_back("      <TABLE BORDER=1 WIDTH=100%>");
-  lines.push_back("        <TR BGCOLOR=#999999>");
-  lines.push_back("          <TD WIDTH=12%>&nbsp;</TD>");
-  for (const char* heading : ProfileNames) lines.push_back(std::string("          <TD WIDTH=6%>") + heading + "</TD>");
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  lines.push_back("          <TD BGCOLOR=#999999>Starter Profile</TD>");
-  for (int i = 0; i < ProfileSize; ++i) lines.push_back("          <TD>" + StarterCell(character, i) + "</TD>");
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  AppendProfileRow(lines, "Advance Scheme", character.AdvanceScheme);
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  AppendProfileRow(lines, "Advances Taken", character.AdvancesTaken);
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  AppendProfileRow(lines, "Current Profile", character.CurrentProfile);
-  lines.push_back("        </TR>");
-  lines.push_back("      </TABLE>");
-  lines.push_back("    </TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
+  sheet.Line("    <TD COLSPAN=8>");
+  sheet.Line("      <TABLE BORDER=1 WIDTH=100%>");
+  sheet.Line("        <TR BGCOLOR=#999999>");
+  sheet.Line("          <TD WIDTH=12%>&nbsp;</TD>");
+  for (const char* heading : ProfileNames) sheet.Line("          <TD WIDTH=6%>", heading, "</TD>");
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  sheet.Line("          <TD BGCOLOR=#999999>Starter Profile</TD>");
+  for (int i = 0; i < ProfileSize; ++i) AddStarterCell(sheet, character, i);
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  AddProfileCells(sheet, "Advance Scheme", character.AdvanceScheme);
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  AddProfileCells(sheet, "Advances Taken", character.AdvancesTaken);
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  AddProfileCells(sheet, "Current Profile", character.CurrentProfile);
+  sheet.Line("        </TR>");
+  sheet.Line("      </TABLE>");
+  sheet.Line("    </TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
 
-  lines.push_back("    <TD COLSPAN=6 BGCOLOR=#999999>Skills</TD>");
-  lines.push_back("    <TD COLSPAN=2 BGCOLOR=#999999>Languages</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=6>" + Joined(EscapedAll(CodeTexts(character.Skills, SkillName)), ", ") + "</TD>");
-  lines.push_back("    <TD COLSPAN=2>" + Joined(EscapedAll(CodeTexts(character.Languages, LanguageText)), "<BR>") +
-                  "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
+  sheet.Line("    <TD COLSPAN=6 BGCOLOR=#999999>Skills</TD>");
+  sheet.Line("    <TD COLSPAN=2 BGCOLOR=#999999>Languages</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=6>", HtmlList{CodeTexts(character.Skills, SkillName), ", "}, "</TD>");
+  sheet.Line("    <TD COLSPAN=2>", HtmlList{CodeTexts(character.Languages, LanguageText), "<BR>"}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
 
   const MovementRowTexts movement = MovementTextsFor(character.CurrentProfile[M]);
-  lines.push_back("    <TD COLSPAN=4 ROWSPAN=2>");
-  lines.push_back("      <TABLE BORDER=1 WIDTH=100%>");
-  lines.push_back("        <TR BGCOLOR=#999999>");
-  lines.push_back("          <TD COLSPAN=2>Movement Rate</TD>");
-  lines.push_back("          <TD>Yds./ 10 Secs</TD>");
-  lines.push_back("          <TD>Yds./ Min.</TD>");
-  lines.push_back("          <TD>M.P.H.</TD>");
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  AppendMovementRow(lines, "Cautious", movement.Cautious);
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  AppendMovementRow(lines, "Standard", movement.Standard);
-  lines.push_back("        </TR>");
-  lines.push_back("        <TR>");
-  AppendMovementRow(lines, "Running", movement.Running);
-  lines.push_back("        </TR>");
-  lines.push_back("      </TABLE>");
-  lines.push_back("    </TD>");
-  lines.push_back("    <TD COLSPAN=4 BGCOLOR=#999999>Psychology &amp; Health</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=4>" + OrNonBreakingSpace(Escaped(character.Psychology)) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
+  sheet.Line("    <TD COLSPAN=4 ROWSPAN=2>");
+  sheet.Line("      <TABLE BORDER=1 WIDTH=100%>");
+  sheet.Line("        <TR BGCOLOR=#999999>");
+  sheet.Line("          <TD COLSPAN=2>Movement Rate</TD>");
+  sheet.Line("          <TD>Yds./ 10 Secs</TD>");
+  sheet.Line("          <TD>Yds./ Min.</TD>");
+  sheet.Line("          <TD>M.P.H.</TD>");
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  AddMovementCells(sheet, "Cautious", movement.Cautious);
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  AddMovementCells(sheet, "Standard", movement.Standard);
+  sheet.Line("        </TR>");
+  sheet.Line("        <TR>");
+  AddMovementCells(sheet, "Running", movement.Running);
+  sheet.Line("        </TR>");
+  sheet.Line("      </TABLE>");
+  sheet.Line("    </TD>");
+  sheet.Line("    <TD COLSPAN=4 BGCOLOR=#999999>Psychology &amp; Health</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=4>", HtmlCell{character.Psychology}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
 
-  lines.push_back("    <TD COLSPAN=8 BGCOLOR=#999999>Background</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=2 BGCOLOR=#999999>Place of Birth</TD>");
-  lines.push_back("    <TD COLSPAN=4>" + Escaped(BirthplaceText(character.Birthplace)) + "</TD>");
-  lines.push_back("    <TD BGCOLOR=#999999>Birthday</TD>");
-  lines.push_back("    <TD>" + Escaped(character.Birthday) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=2 BGCOLOR=#999999>Parents</TD>");
-  lines.push_back("    <TD COLSPAN=6>" + Escaped(ParentsText(character)) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=2 BGCOLOR=#999999>Siblings</TD>");
-  lines.push_back("    <TD COLSPAN=6>" + Escaped(SiblingsText(character)) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD COLSPAN=2 BGCOLOR=#999999>Spouse &amp; Children</TD>");
-  lines.push_back("    <TD COLSPAN=6>" + OrNonBreakingSpace(Escaped(SpouseAndChildrenText(character))) + "</TD>");
-  lines.push_back("  </TR>");
-  lines.push_back("  <TR>");
-  lines.push_back("    <TD BGCOLOR=#999999>Fate Points</TD>");
-  lines.push_back("    <TD>" + std::to_string(character.FatePoints) + "</TD>");
-  lines.push_back("    <TD BGCOLOR=#999999>Social Level</TD>");
-  lines.push_back("    <TD>" + Escaped(SocialLevelText(character)) + "</TD>");
-  lines.push_back("    <TD BGCOLOR=#999999>Religion</TD>");
-  const std::string religion = character.Religion == NoReligion ? "&nbsp;" : Escaped(GodText(character.Religion));
-  lines.push_back("    <TD COLSPAN=3>" + religion + "</TD>");
-  lines.push_back("  </TR>");
+  sheet.Line("    <TD COLSPAN=8 BGCOLOR=#999999>Background</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=2 BGCOLOR=#999999>Place of Birth</TD>");
+  sheet.Line("    <TD COLSPAN=4>", Html{BirthplaceText(character.Birthplace)}, "</TD>");
+  sheet.Line("    <TD BGCOLOR=#999999>Birthday</TD>");
+  sheet.Line("    <TD>", Html{character.Birthday}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=2 BGCOLOR=#999999>Parents</TD>");
+  sheet.Line("    <TD COLSPAN=6>", Html{ParentsText(character)}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=2 BGCOLOR=#999999>Siblings</TD>");
+  sheet.Line("    <TD COLSPAN=6>", Html{SiblingsText(character)}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD COLSPAN=2 BGCOLOR=#999999>Spouse &amp; Children</TD>");
+  sheet.Line("    <TD COLSPAN=6>", HtmlCell{SpouseAndChildrenText(character)}, "</TD>");
+  sheet.Line("  </TR>");
+  sheet.Line("  <TR>");
+  sheet.Line("    <TD BGCOLOR=#999999>Fate Points</TD>");
+  sheet.Line("    <TD>", character.FatePoints, "</TD>");
+  sheet.Line("    <TD BGCOLOR=#999999>Social Level</TD>");
+  sheet.Line("    <TD>", Html{SocialLevelText(character)}, "</TD>");
+  sheet.Line("    <TD BGCOLOR=#999999>Religion</TD>");
+  if (character.Religion == NoReligion) {
+    sheet.Line("    <TD COLSPAN=3>&nbsp;</TD>");
+  } else {
+    sheet.Line("    <TD COLSPAN=3>", Html{GodText(character.Religion)}, "</TD>");
+  }
+  sheet.Line("  </TR>");
 
-  lines.push_back("</TABLE>");
-  lines.push_back("</BODY>");
-  lines.push_back("</HTML>");
-  return lines;
+  sheet.Line("</TABLE>");
+  sheet.Line("</BODY>");
+  sheet.Line("</HTML>");
+  return sheet.Finished();
 }
 
 WriteResult WriteFile(const std::string& path, const std::string& bytes) {
@@ -397,11 +477,11 @@ WriteResult WriteFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 std::string CharacterSheetText(const TCharacter& character, std::string_view version) {
-  return ToWindows1252(WithLineEnds(TextSheetLines(character, version)), UnencodableAs::QuestionMark);
+  return ToWindows1252(TextSheetUtf8(character, version), UnencodableAs::QuestionMark);
 }
 
 std::string CharacterSheetHtml(const TCharacter& character, std::string_view version) {
-  return ToWindows1252(WithLineEnds(HtmlSheetLines(character, version)), UnencodableAs::CharacterReference);
+  return ToWindows1252(HtmlSheetUtf8(character, version), UnencodableAs::CharacterReference);
 }
 
 std::string CharacterSheetText(const TCharacter& character) { return CharacterSheetText(character, VersionText()); }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,7 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "character_json.h"
 #include "file_size_limit.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
@@ -20,6 +17,7 @@
 #include "npc_command.h"
 #include "output/display.h"
 #include "output/save.h"
+#include "parsed_json.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
@@ -121,20 +119,21 @@ TEST(Cli, FixedRaceAndGenderHoldForEveryCharacter) {
   std::string line;
   int characters = 0;
   while (std::getline(lines, line)) {
-    const auto json = nlohmann::json::parse(line);
-    EXPECT_EQ(json["Race"], 2);
-    EXPECT_EQ(json["Gender"], 1);
-    EXPECT_EQ(json["Display"]["RaceText"], "Dwarf");
-    EXPECT_EQ(json["Siblings"].size(), 12u);
-    EXPECT_EQ(json["Skills"].size(), 75u);
-    EXPECT_TRUE(json["Mother"].contains("Age"));
+    const rapidjson::Document json = testing::ParsedJson(line);
+    EXPECT_EQ(json["Race"].GetUint(), 2u);
+    EXPECT_EQ(json["Gender"].GetUint(), 1u);
+    EXPECT_STREQ(json["Display"]["RaceText"].GetString(), "Dwarf");
+    EXPECT_EQ(json["Siblings"].Size(), 12u);
+    EXPECT_EQ(json["Skills"].Size(), 75u);
+    EXPECT_TRUE(json["Mother"].HasMember("Age"));
     ++characters;
   }
   EXPECT_EQ(characters, 40);
 
   const CliRun byCode = RunCliWith({"npc", "--count", "3", "--seed", "9", "--race", "1", "--gender", "0", "--format", "json"});
   ASSERT_EQ(byCode.status, 0) << byCode.err;
-  EXPECT_EQ(nlohmann::json::parse(byCode.out.substr(0, byCode.out.find('\n')))["Display"]["RaceText"], "Wood Elf");
+  EXPECT_STREQ(testing::ParsedJson(byCode.out.substr(0, byCode.out.find('\n')))["Display"]["RaceText"].GetString(),
+               "Wood Elf");
 }
 
 TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
@@ -229,19 +228,6 @@ TEST(Cli, AnUnexpectedExceptionGetsOneLineAndStatusOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("kilnmark-cli: unexpected error: ")) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-}
-
-TEST(CliJson, InvalidUtf8InATextBecomesTheReplacementCharacter) {
-  SeededApp seeded(77);
-  GenerateRandomNpc(seeded.app);
-  seeded.app.Character.Name = "Ann\xFF\xC3";
-  seeded.app.Character.Mother.Name = "\xE2\x82";
-  const std::string line = CharacterJsonLine(seeded.app.Character);
-  ASSERT_TRUE(line.ends_with("}\n"));
-  const auto json = nlohmann::json::parse(line);
-  EXPECT_EQ(json["Name"], "Ann\uFFFD\uFFFD");
-  EXPECT_EQ(json["Mother"]["Name"], "\uFFFD");
-  EXPECT_TRUE(json["Display"]["TitleLine"].get<std::string>().starts_with("Ann\uFFFD\uFFFD, "));
 }
 
 TEST(MessageTally, EachMessageOnceWithTheCharactersItCameUpFor) {

@@ -25,6 +25,7 @@ TEST(ToWindows1252, ConvertsEachCharacterToItsByteOrTheFallback) {
       {"\xC0\xAF", "??", "&#65533;&#65533;"},
       {"\xED\xA0\x80", "???", "&#65533;&#65533;&#65533;"},
       {"x\xE2\x86", "x??", "x&#65533;&#65533;"},
+      {"\xE2\x86z\xC3", "??z?", "&#65533;&#65533;z&#65533;"},  // cut off by ASCII, or by the end
       {"", "", ""},
   };
   for (const Case& c : cases) {

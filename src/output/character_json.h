@@ -1,0 +1,19 @@
+#pragma once
+// A character as one JSON object: every record field under its own name with its raw value,
+// plus the display texts a reader wants.
+
+#include <string>
+
+#include "model/character.h"
+
+namespace kilnmark {
+
+// Appends the object to `out` as one line of UTF-8 ending in a line feed; a batch reuses one
+// buffer for all its lines. A typed or loaded text may hold bytes that are not UTF-8; each
+// invalid sequence becomes U+FFFD rather than failing the whole line.
+void AppendCharacterJsonLine(const TCharacter& character, std::string& out);
+
+// The same line on its own.
+std::string CharacterJsonLine(const TCharacter& character);
+
+}  // namespace kilnmark

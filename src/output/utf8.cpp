@@ -1,0 +1,83 @@
+#include "output/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace kilnmark {
+namespace {
+
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// How many bytes at the start of `text` form one character, or the longest start of one that
+// breaks off (`whole` false). The bounds are those of well-formed UTF-8, so overlong forms,
+// surrogates and code points past U+10FFFF break off at the byte that makes them so.
+struct Utf8Sequence {
+  std::size_t length = 1;
+  bool whole = true;
+};
+
+Utf8Sequence FirstSequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {};
+  std::size_t needed = 0;
+  unsigned char low = 0x80;  // bounds of the byte after the lead; later ones are always 80..BF
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {1, false};
+  }
+  std::size_t length = 1;
+  for (; length < needed && length < text.size(); ++length) {
+    const auto byte = static_cast<unsigned char>(text[length]);
+    if (byte < low || byte > high) break;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {length, length == needed};
+}
+
+}  // namespace
+
+// Most texts are ASCII throughout, so eight bytes are checked at once.
+std::size_t AsciiLength(std::string_view text) {
+  std::size_t length = 0;
+  for (std::uint64_t eight = 0; length + 8 <= text.size(); length += 8) {
+    std::memcpy(&eight, text.data() + length, 8);
+    if ((eight & 0x8080808080808080U) != 0) break;
+  }
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
+  return length;
+}
+
+std::string_view WellFormedUtf8(std::string_view text, std::string& scratch) {
+  std::size_t valid = AsciiLength(text);
+  while (valid < text.size()) {
+    const Utf8Sequence sequence = FirstSequence(text.substr(valid));
+    if (!sequence.whole) break;
+    valid += sequence.length;
+    valid += AsciiLength(text.substr(valid));
+  }
+  if (valid == text.size()) return text;
+  scratch.assign(text.substr(0, valid));
+  for (std::string_view rest = text.substr(valid); !rest.empty();) {
+    const Utf8Sequence sequence = FirstSequence(rest);
+    if (sequence.whole) {
+      scratch.append(rest.substr(0, sequence.length));
+    } else {
+      scratch.append(ReplacementCharacter);
+    }
+    rest.remove_prefix(sequence.length);
+  }
+  return scratch;
+}
+
+}  // namespace kilnmark

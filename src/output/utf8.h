@@ -1,0 +1,18 @@
+#pragma once
+// UTF-8 as texts in memory hold it; a typed or loaded text may break it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kilnmark {
+
+// How many bytes at the start of the text are ASCII.
+std::size_t AsciiLength(std::string_view text);
+
+// The text as well-formed UTF-8, each broken sequence (the longest start of a character that
+// breaks off) replaced by one U+FFFD. Valid text, the usual case, is returned as it stands; a
+// repaired copy is built in `scratch`, which the caller may keep for the next text.
+std::string_view WellFormedUtf8(std::string_view text, std::string& scratch);
+
+}  // namespace kilnmark
