@@ -96,13 +96,14 @@ const char* Extension(SheetFormat format) {
   return "";
 }
 
-std::string Render(const TCharacter& character, SheetFormat format) {
+// Appends the character in the format to `out`; a run of characters for standard output shares
+// one buffer, and JSON lines are written straight into it.
+void AppendRendered(const TCharacter& character, SheetFormat format, std::string& out) {
   switch (format) {
-    case SheetFormat::Text: return CharacterSheetText(character);
-    case SheetFormat::Html: return CharacterSheetHtml(character);
-    case SheetFormat::Json: return CharacterJsonLine(character);
+    case SheetFormat::Text: out += CharacterSheetText(character); return;
+    case SheetFormat::Html: out += CharacterSheetHtml(character); return;
+    case SheetFormat::Json: AppendCharacterJsonLine(character, out); return;
   }
-  return {};
 }
 
 // "0007-Hans_Weber.json": the number padded to the width of the batch's last number, then the name
@@ -242,12 +243,13 @@ MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed
     AppState app(dice, prompts);
     made.messages.NextCharacter();
     GenerateRandomNpc(app, request.fixed);
-    const std::string bytes = Render(app.Character, request.format);
     if (request.output) {
+      std::string bytes;
+      AppendRendered(app.Character, request.format, bytes);
       const std::string fileName = FileNameFor(number, lastNumber, app.Character.Name, request.format);
       made.failure = WriteToFolder(*request.output, fileName, bytes);
     } else {
-      made.bytes += bytes;
+      AppendRendered(app.Character, request.format, made.bytes);
     }
     if (!made.failure) ++made.written;
   }

@@ -61,7 +61,9 @@ class OrderedJobs {
       waited = Slot{};
       taken_ = number + 1;
     }
-    slotFreed_.notify_all();
+    // One place in the window came free, so one job may start one more piece; waking them all
+    // would have every job but one contend for the lock and sleep again.
+    slotFreed_.notify_one();
     return slot;
   }
 
