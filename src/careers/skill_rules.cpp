@@ -117,7 +117,7 @@ ReligiousSkills ReligiousSkillsOf(AppState& app, Byte race, Byte career, Byte go
 
 std::vector<PickerEntry> SkillEntries(std::span<const Byte> skills) {
   std::vector<PickerEntry> entries;
-  for (Byte skill : skills) entries.push_back({SkillName(skill), skill});
+  for (Byte skill : skills) entries.push_back({std::string(SkillName(skill)), skill});
   return entries;
 }
 

@@ -2,7 +2,7 @@
 
 namespace kilnmark {
 
-std::string SkillName(Byte code) { return code < SkillCount ? std::string(SkillNames[code]) : std::string(); }
+std::string_view SkillName(Byte code) { return code < SkillCount ? SkillNames[code] : std::string_view(); }
 
 const std::string& SkillDescription(Byte code) { return SkillTable()[code < SkillCount ? code : Byte{SkillNone}].Description; }
 

@@ -245,7 +245,7 @@ extern const std::array<std::string_view, SkillCount> SkillNames;
 const SkillTableRows& SkillTable();
 
 // The name from SkillNames; empty for a code outside the table.
-std::string SkillName(Byte code);
+std::string_view SkillName(Byte code);
 // The row's rule text; empty for a code outside the table.
 const std::string& SkillDescription(Byte code);
 

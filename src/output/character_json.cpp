@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <type_traits>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -110,6 +112,14 @@ class LineWriter : public JsonWriter {
     os_->AppendUnchecked(quoted, N + 1);
   }
 
+  // An array of numbers we formatted ourselves, "[1,2,3]", in one copy: a line has about two
+  // hundred numbers in its code lists and profiles, and one copy beats a call for each.
+  void PlainArray(const char* text, std::size_t length) {
+    Prefix(rapidjson::kArrayType);
+    PutReserve(*os_, length);
+    os_->AppendUnchecked(text, length);
+  }
+
  private:
   static constexpr std::size_t LevelDepth = 4;  // the object, a list of relations, a relation
 };
@@ -149,6 +159,21 @@ class CharacterJsonWriter {
   template <typename Item, std::size_t N>
   void Value(const std::array<Item, N>& items) {
     List(items);
+  }
+
+  // Code lists and profiles: numbers only, formatted here and written in one piece.
+  template <typename Number, std::size_t N>
+    requires std::is_same_v<Number, Byte> || std::is_same_v<Number, int>
+  void Value(const std::array<Number, N>& numbers) {
+    std::array<char, N * 12 + 2> text;  // "[", a sign, ten digits and a comma a number, "]"
+    char* next = text.data();
+    *next++ = '[';
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i > 0) *next++ = ',';
+      next = std::to_chars(next, text.data() + text.size(), numbers[i]).ptr;
+    }
+    *next++ = ']';
+    writer_.PlainArray(text.data(), static_cast<std::size_t>(next - text.data()));
   }
 
   // The display text of every held code.

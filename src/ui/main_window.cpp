@@ -108,7 +108,7 @@ int ItemCode(const QListWidgetItem* item) { return item != nullptr ? item->data(
 void FillSkillList(QListWidget* list, std::span<const Byte> codes) {
   list->clear();
   for (const Byte code : HeldCodes(codes)) {
-    auto* item = new QListWidgetItem(Text(SkillName(code)), list);
+    auto* item = new QListWidgetItem(Text(std::string(SkillName(code))), list);
     item->setData(Qt::UserRole, static_cast<int>(code));
   }
 }

@@ -436,7 +436,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(careerSkills->count(), 0);
     QCOMPARE(skills->count(), 2);
     QCOMPARE(skills->item(1)->data(Qt::UserRole).toInt(), int(SkillMining));
-    QCOMPARE(skills->item(1)->text(), Q(SkillName(SkillMining)));
+    QCOMPARE(skills->item(1)->text(), Q(std::string(SkillName(SkillMining))));
     QVERIFY(HasCode(SkillMining, c.Skills));
     QCOMPARE(CodeCount(c.CareerSkills), std::size_t{0});
     QCOMPARE(Child<QLineEdit>(*window_, "edtHeight")->text(), typedHeight);
