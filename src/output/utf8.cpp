@@ -58,7 +58,7 @@ std::size_t AsciiLength(std::string_view text) {
   return length;
 }
 
-std::string_view WellFormedUtf8(std::string_view text, std::string& scratch) {
+std::size_t WellFormedUtf8Length(std::string_view text) {
   std::size_t valid = AsciiLength(text);
   while (valid < text.size()) {
     const Utf8Sequence sequence = FirstSequence(text.substr(valid));
@@ -66,6 +66,13 @@ std::string_view WellFormedUtf8(std::string_view text, std::string& scratch) {
     valid += sequence.length;
     valid += AsciiLength(text.substr(valid));
   }
+  return valid;
+}
+
+bool IsWellFormedUtf8(std::string_view text) { return WellFormedUtf8Length(text) == text.size(); }
+
+std::string_view WellFormedUtf8(std::string_view text, std::string& scratch) {
+  const std::size_t valid = WellFormedUtf8Length(text);
   if (valid == text.size()) return text;
   scratch.assign(text.substr(0, valid));
   for (std::string_view rest = text.substr(valid); !rest.empty();) {

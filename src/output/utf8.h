@@ -10,6 +10,10 @@ namespace kilnmark {
 // How many bytes at the start of the text are ASCII.
 std::size_t AsciiLength(std::string_view text);
 
+// How many bytes at the start of the text are well-formed UTF-8.
+std::size_t WellFormedUtf8Length(std::string_view text);
+bool IsWellFormedUtf8(std::string_view text);
+
 // The text as well-formed UTF-8, each broken sequence (the longest start of a character that
 // breaks off) replaced by one U+FFFD. Valid text, the usual case, is returned as it stands; a
 // repaired copy is built in `scratch`, which the caller may keep for the next text.
