@@ -195,8 +195,9 @@ class CharacterJsonWriter {
 
   void EndLine() {
     stream_.Put('\n');
-    stream_.Finish();
+    End();
   }
+  void End() { stream_.Finish(); }
 
  private:
   template <typename Items>
@@ -237,8 +238,8 @@ void WriteDisplay(CharacterJsonWriter& json, const TCharacter& c) {
   json.EndObject();
 }
 
-void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c) {
-  json.StartObject();
+// Every field of the record under its own name: the part the JSON line and the character file share.
+void WriteRecordFields(CharacterJsonWriter& json, const TCharacter& c) {
   json.Field("Generated", c.Generated);
   json.Field("IsNPC", c.IsNPC);
   json.Field("Name", c.Name);
@@ -275,6 +276,11 @@ void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c) {
   json.Field("Religion", c.Religion);
   json.Field("Skills", c.Skills);
   json.Field("CareerSkills", c.CareerSkills);
+}
+
+void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c) {
+  json.StartObject();
+  WriteRecordFields(json, c);
   json.Key("Display");
   WriteDisplay(json, c);
   json.Field("Version", VersionText());
@@ -287,6 +293,14 @@ void AppendCharacterJsonLine(const TCharacter& character, std::string& out) {
   CharacterJsonWriter json(out);
   WriteCharacter(json, character);
   json.EndLine();
+}
+
+void AppendCharacterRecordJson(const TCharacter& character, std::string& out) {
+  CharacterJsonWriter json(out);
+  json.StartObject();
+  WriteRecordFields(json, character);
+  json.EndObject();
+  json.End();
 }
 
 std::string CharacterJsonLine(const TCharacter& character) {

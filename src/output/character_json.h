@@ -13,6 +13,10 @@ namespace kilnmark {
 // invalid sequence becomes U+FFFD rather than failing the whole line.
 void AppendCharacterJsonLine(const TCharacter& character, std::string& out);
 
+// The record's fields alone as one JSON object, with no display texts, version or line end: what
+// a character file stores.
+void AppendCharacterRecordJson(const TCharacter& character, std::string& out);
+
 // The same line on its own.
 std::string CharacterJsonLine(const TCharacter& character);
 

@@ -1,0 +1,36 @@
+#pragma once
+// The character file: one character as UTF-8 JSON, every record field under its own name, in a
+// versioned envelope that other programs can read and write (docs/character-format.md). Display
+// texts are not stored; a reader derives them from the codes.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/character.h"
+#include "model/options.h"
+
+namespace kilnmark {
+
+inline constexpr const char* CharacterFileFormat = "Kilnmark character";
+inline constexpr int CharacterFileFormatVersion = 1;
+inline constexpr const char* CharacterFileExtension = ".kilnmark";
+// A character takes about 4 KB; anything much larger is no character file and is not parsed.
+constexpr std::size_t CharacterFileSizeLimit = 1024 * 1024;
+
+// The file's bytes.
+std::string CharacterFileText(const TCharacter& character);
+
+// Writes the file through a temporary file renamed over the path; a failure keeps whatever stood
+// there and says "Unable to write to <path>".
+WriteResult WriteCharacterFile(const TCharacter& character, const std::string& path);
+
+// Reads a file's bytes into `out`, checking every field and then the whole record; the first
+// problem found, naming the field, or empty on success. `out` changes only on success.
+std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out);
+
+// Reads the file at the path; the problem names the file: "Cannot open Eva.kilnmark: ...".
+std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out);
+
+}  // namespace kilnmark
