@@ -1,0 +1,283 @@
+#include "output/character_file.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+#include <rapidjson/schema.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "accepting_prompts.h"
+#include "file_size_limit.h"
+#include "generation/driver.h"
+#include "model/dice.h"
+#include "output/save.h"
+#include "parsed_json.h"
+#include "random_career_walk.h"
+#include "temp_folder.h"
+
+namespace kilnmark {
+namespace {
+
+// The schema every written file must satisfy.
+class SchemaCheck {
+ public:
+  SchemaCheck() : document_(testing::ParsedJson(testing::ReadBytes(KILNMARK_TEST_DATA "/../../docs/character.schema.json"))),
+                  schema_(document_) {}
+
+  // Empty when the file satisfies the schema, else where it does not.
+  std::string Violation(const std::string& file) const {
+    rapidjson::Document json = testing::ParsedJson(file);
+    rapidjson::SchemaValidator validator(schema_);
+    if (json.Accept(validator)) return "";
+    rapidjson::StringBuffer where;
+    validator.GetInvalidDocumentPointer().StringifyUriFragment(where);
+    return std::string(validator.GetInvalidSchemaKeyword()) + " fails at " + where.GetString();
+  }
+
+ private:
+  rapidjson::Document document_;
+  rapidjson::SchemaDocument schema_;
+};
+
+// Written, validated against the schema, read back and written again: the same bytes, and the
+// same sheets from the character read back.
+void ExpectLosslessFile(const TCharacter& character, const SchemaCheck& schema, const std::string& context) {
+  const std::string file = CharacterFileText(character);
+  ASSERT_EQ(schema.Violation(file), "") << context;
+  TCharacter reread;
+  const auto problem = ReadCharacterFile(file, reread);
+  ASSERT_FALSE(problem) << context << ": " << *problem;
+  ASSERT_EQ(CharacterFileText(reread), file) << context;
+  ASSERT_EQ(CharacterSheetText(reread), CharacterSheetText(character)) << context;
+  ASSERT_EQ(CharacterSheetHtml(reread), CharacterSheetHtml(character)) << context;
+}
+
+TEST(CharacterFile, SeededNpcsSurviveTheRoundTripByteForByte) {
+  const SchemaCheck schema;
+  SplitMix64Dice dice(14);
+  testing::AcceptingPrompts prompts;
+  AppState app(dice, prompts);
+  for (int npc = 0; npc < 2000; ++npc) {
+    GenerateRandomNpc(app);
+    ExpectLosslessFile(app.Character, schema, "NPC " + std::to_string(npc));
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+TEST(CharacterFile, CharactersTakenThroughCareersSurviveTheRoundTripByteForByte) {
+  const SchemaCheck schema;
+  RandomDice dice(20261222);
+  testing::RandomAnswers answers(dice);
+  AppState app(dice, answers);
+  for (int walk = 0; walk < 100; ++walk) {
+    GenerateRandomNpc(app);
+    app.Character.IsNPC = false;
+    std::string path;
+    for (int step = 0; step < 12; ++step) {
+      path += testing::RandomCareerCommand(app) + "; ";
+      ExpectLosslessFile(app.Character, schema, "walk " + std::to_string(walk) + " after " + path);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST(CharacterFile, EmptyRecordsSurviveTheRoundTrip) {
+  const SchemaCheck schema;
+  TCharacter reset;
+  ResetCharacter(reset);
+  ExpectLosslessFile(TCharacter{}, schema, "program-start record");
+  ExpectLosslessFile(reset, schema, "reset record");
+}
+
+// The file of one seeded NPC, parsed for editing.
+std::string GoodFile() {
+  SplitMix64Dice dice(1);
+  testing::AcceptingPrompts prompts;
+  AppState app(dice, prompts);
+  GenerateRandomNpc(app);
+  return CharacterFileText(app.Character);
+}
+
+std::string Serialized(const rapidjson::Document& json) {
+  rapidjson::StringBuffer text;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+  json.Accept(writer);
+  return text.GetString();
+}
+
+// The good file with the value at the JSON pointer replaced by the given JSON; "" removes it.
+std::function<std::string()> With(const char* pointer, std::string json) {
+  return [pointer, json] {
+    rapidjson::Document file = testing::ParsedJson(GoodFile());
+    if (json.empty()) {
+      rapidjson::Pointer(pointer).Erase(file);
+    } else {
+      const rapidjson::Document value = testing::ParsedJson(json);
+      rapidjson::Pointer(pointer).Set(file, static_cast<const rapidjson::Value&>(value));  // a deep copy
+    }
+    return Serialized(file);
+  };
+}
+
+std::function<std::string()> Bytes(std::string bytes) {
+  return [bytes] { return bytes; };
+}
+
+// A list of `count` codes counting up from `first`.
+std::string CodesFrom(int first, int count) {
+  std::string list = "[";
+  for (int code = first; code < first + count; ++code) list += (code > first ? "," : "") + std::to_string(code);
+  return list + "]";
+}
+
+std::string Quoted(std::size_t length) { return "\"" + std::string(length, 'a') + "\""; }
+
+TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
+  const std::string good = GoodFile();
+  struct Case {
+    std::function<std::string()> file;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {Bytes(good.substr(0, good.size() / 2)), "the file is not valid JSON: Missing a name for object member. (at byte 1737)"},
+      {Bytes(""), "the file is not valid JSON: The document is empty. (at byte 0)"},
+      {Bytes("[1, 2]"), "the file holds a list, not a JSON object"},
+      {Bytes(good + "{}"), "the file is not valid JSON: The document root must not be followed by other values. (at byte " + std::to_string(good.size()) + ")"},
+      {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\xFF")), "the file is not valid JSON: Invalid encoding in string. (at byte 154)"},
+      {Bytes(good + std::string(50 * 1024 * 1024, ' ')), "the file is " + std::to_string(good.size() + 50 * 1024 * 1024) + " bytes long, longer than a character file may be (1048576)"},
+      {With("/Format", "\"Kilnmark settings\""), "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
+      {With("/Format", ""), "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
+      {With("/FormatVersion", "2"), "the file was written by a newer version of Kilnmark (format 2); this version reads format 1"},
+      {With("/FormatVersion", "0"), "FormatVersion is 0, which is no format"},
+      {With("/FormatVersion", "\"1\""), "FormatVersion is a string, not a whole number"},
+      {With("/Version", "1"), "Version is a whole number, not a string"},
+      {With("/Character", "[]"), "Character is a list, not an object"},
+      // Types.
+      {With("/Character/Generated", "1"), "Generated is a whole number, not true or false"},
+      {With("/Character/Race", "\"Human\""), "Race is a string, not a whole number"},
+      {With("/Character/Age", "20.5"), "Age is a number with a fraction, not a whole number"},
+      {With("/Character/Name", "null"), "Name is null, not a string"},
+      {With("/Character/Mother", "[]"), "Mother is a list, not an object"},
+      {With("/Character/Siblings", "{}"), "Siblings is an object, not a list"},
+      {With("/Character/ProfileModified/3", "0"), "ProfileModified[3] is a whole number, not true or false"},
+      {With("/Character/Skills/3", "true"), "Skills[3] is true, not a whole number"},
+      // Every code out of range.
+      {With("/Character/Race", "4"), "Race is 4, which is no race"},
+      {With("/Character/Gender", "2"), "Gender is 2, which is no gender"},
+      {With("/Character/CareerClass", "5"), "CareerClass is 5, which is no career class"},
+      {With("/Character/Alignment", "-1"), "Alignment is -1, which is no alignment"},
+      {With("/Character/Career", "197"), "Career is 197, which is no career"},
+      {With("/Character/CareerPath/0", "300"), "CareerPath[0] is 300, which is no career"},
+      {With("/Character/Birthplace", "170"), "Birthplace is 170, which is no place of birth"},
+      {With("/Character/Religion", "27"), "Religion is 27, which is no god"},
+      {With("/Character/Languages/0", "13"), "Languages[0] is 13, which is no language"},
+      {With("/Character/Skills/3", "999"), "Skills[3] is 999, which is no skill"},
+      {With("/Character/CareerSkills/0", "206"), "CareerSkills[0] is 206, which is no skill"},
+      {With("/Character/Spouse/Sex", "2"), "Spouse.Sex is 2, which is no sex"},
+      {With("/Character/Children/11/Sex", "18446744073709551615"), "Children[11].Sex is 9223372036854775807, which is no sex"},
+      // Numbers beyond the record's ranges.
+      {With("/Character/Age", "1000001"), "Age is 1000001, outside -1000000 to 1000000"},
+      {With("/Character/StarterProfile/0", "-2147483649"), "StarterProfile[0] is -2147483649, outside -1000000 to 1000000"},
+      {With("/Character/AdvancesTaken/2", "-1"), "AdvancesTaken[2] is -1, but advances are never negative"},
+      {With("/Character/CurrentProfile/1", "99"), "CurrentProfile[1] is 99, not StarterProfile plus AdvancesTaken (30 + 0)"},
+      // Lists.
+      {With("/Character/Skills/74", "12"), "Skills[74] is 12, after the 0 that ends the list at Skills[10]"},
+      {With("/Character/Skills/1", "0"), "Skills[2] is 56, after the 0 that ends the list at Skills[1]"},
+      {With("/Character/Skills/1", "202"), "Skills[1] is 202, which Skills[0] holds already"},
+      {With("/Character/CareerSkills", CodesFrom(100, 25)), "CareerSkills[24] is 124, but the last slot must be 0 to end the list"},
+      {With("/Character/CareerSkills/0", "202"), "CareerSkills[0] is 202, which Skills[0] holds already"},
+      {With("/Character/Skills", "[]"), "Skills has 0 entries, not 75"},
+      {With("/Character/Description/4", "\"\""), "Description has 5 entries, not 4"},
+      {With("/Character/Siblings/0", "{\"Sex\": 255, \"Name\": \"\", \"Age\": 0}"), "Siblings[1] is in use after a free slot"},
+      {With("/Character/Children/0", "{\"Sex\": 255, \"Name\": \"Ghost\", \"Age\": 0}"), "Children[0] is a free slot (Sex 255) but has a name or an age"},
+      {With("/Character/Career", "0"), "CareerPath[0] is 83, but Career is 0"},
+      // Texts.
+      {With("/Character/Name", Quoted(1001)), "Name is 1001 bytes long, longer than 1000"},
+      {With("/Character/Psychology", Quoted(10001)), "Psychology is 10001 bytes long, longer than 10000"},
+      {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\\uD800")), "the file is not valid JSON: The surrogate pair in string is invalid. (at byte 154)"},
+      // Missing fields.
+      {With("/Character/Religion", ""), "Religion is missing"},
+      {With("/Character/Siblings/2/Age", ""), "Siblings[2].Age is missing"},
+      {With("/Character", ""), "Character is missing"},
+  };
+  for (const Case& bad : cases) {
+    TCharacter target;
+    target.Name = "Unchanged";
+    const std::string before = CharacterFileText(target);
+    const std::string file = bad.file();
+    const auto problem = ReadCharacterFile(file, target);
+    EXPECT_EQ(problem.value_or("(none)"), bad.problem) << file.substr(0, 200);
+    EXPECT_EQ(CharacterFileText(target), before) << bad.problem;
+  }
+}
+
+// The schema is what other programs check against; it must not pass what this one refuses.
+TEST(CharacterFile, TheSchemaRefusesFilesOfTheWrongShape) {
+  const SchemaCheck schema;
+  const std::pair<std::function<std::string()>, std::string> cases[] = {
+      {With("/Character/Race", "4"), "anyOf fails at #/Character/Race"},
+      {With("/Character/Skills/3", "999"), "maximum fails at #/Character/Skills/3"},
+      {With("/Character/Skills", "[0]"), "minItems fails at #/Character/Skills"},
+      {With("/Character/Name", "5"), "type fails at #/Character/Name"},
+      {With("/Character/Religion", ""), "required fails at #/Character"},
+      {With("/FormatVersion", "2"), "enum fails at #/FormatVersion"},
+  };
+  for (const auto& [file, violation] : cases) EXPECT_EQ(schema.Violation(file()), violation);
+}
+
+// Later versions of the format may add fields; this one reads past them.
+TEST(CharacterFile, FieldsItDoesNotKnowAreIgnored) {
+  rapidjson::Document file = testing::ParsedJson(GoodFile());
+  rapidjson::Pointer("/Notes").Set(file, "kept by another program");
+  rapidjson::Pointer("/Character/Portrait/Width").Set(file, 120);
+  TCharacter read;
+  const auto problem = ReadCharacterFile(Serialized(file), read);
+  ASSERT_FALSE(problem) << *problem;
+  EXPECT_EQ(CharacterFileText(read), GoodFile());
+}
+
+class CharacterFileOnDisk : public testing::TempFolderTest {};
+
+TEST_F(CharacterFileOnDisk, LoadingGivesTheSavedCharacterOrAProblemNamingTheFile) {
+  SplitMix64Dice dice(7);
+  testing::AcceptingPrompts prompts;
+  AppState app(dice, prompts);
+  GenerateRandomNpc(app);
+  ASSERT_TRUE(WriteCharacterFile(app.Character, temp_.File("Eva.kilnmark")).Ok);
+  TCharacter loaded;
+  EXPECT_EQ(LoadCharacterFile(temp_.File("Eva.kilnmark"), loaded), std::nullopt);
+  EXPECT_EQ(CharacterFileText(loaded), CharacterFileText(app.Character));
+
+  std::ofstream(temp_.File("Bad.kilnmark")) << With("/Character/Skills/3", "999")();
+  EXPECT_EQ(LoadCharacterFile(temp_.File("Bad.kilnmark"), loaded),
+            "Cannot open Bad.kilnmark: Skills[3] is 999, which is no skill");
+  EXPECT_EQ(LoadCharacterFile(temp_.File("Missing.kilnmark"), loaded),
+            "Cannot open Missing.kilnmark: the file cannot be read");
+  EXPECT_EQ(CharacterFileText(loaded), CharacterFileText(app.Character));
+}
+
+TEST_F(CharacterFileOnDisk, AFailedWriteKeepsTheOldFileAndSaysWhere) {
+  const std::string path = temp_.File("Eva.kilnmark");
+  ASSERT_TRUE(WriteCharacterFile(TCharacter{}, path).Ok);
+  const std::string before = testing::ReadBytes(path);
+  const std::string unwritable = temp_.File("no such folder/Eva.kilnmark");
+  const WriteResult result = WriteCharacterFile(TCharacter{}, unwritable);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Error, "Unable to write to " + unwritable);
+  TCharacter other;
+  other.Name = "Someone else";
+  {
+    testing::FileSizeLimit full(100);
+    EXPECT_FALSE(WriteCharacterFile(other, path).Ok);
+  }
+  EXPECT_EQ(testing::ReadBytes(path), before);
+}
+
+}  // namespace
+}  // namespace kilnmark
