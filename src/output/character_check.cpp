@@ -47,11 +47,11 @@ class RecordCheck {
   }
 
   void Code(std::string_view field, Byte value, CodeKind kind) {
-    if (Sound() && !IsValidCode(kind, value)) Fail(NoSuchCodeMessage(field, value, kind));
+    if (Sound() && !IsValidCode(kind, value)) Fail(NoSuchCodeMessage(field, std::to_string(value), kind));
   }
 
   void Integer(std::string_view field, int value) {
-    if (Sound() && (value < -IntegerLimit || value > IntegerLimit)) Fail(OutOfRangeMessage(field, value));
+    if (Sound() && (value < -IntegerLimit || value > IntegerLimit)) Fail(OutOfRangeMessage(field, std::to_string(value)));
   }
 
   void Text(std::string_view field, std::string_view text, std::size_t limit = ShortTextLimit) {
@@ -138,12 +138,12 @@ bool IsValidCode(CodeKind kind, std::int64_t code) {
   return false;
 }
 
-std::string NoSuchCodeMessage(std::string_view field, std::int64_t value, CodeKind kind) {
-  return std::string(field) + " is " + std::to_string(value) + ", which is no " + CodeNoun(kind);
+std::string NoSuchCodeMessage(std::string_view field, std::string_view value, CodeKind kind) {
+  return std::string(field) + " is " + std::string(value) + ", which is no " + CodeNoun(kind);
 }
 
-std::string OutOfRangeMessage(std::string_view field, std::int64_t value) {
-  return std::string(field) + " is " + std::to_string(value) + ", outside " + std::to_string(-IntegerLimit) +
+std::string OutOfRangeMessage(std::string_view field, std::string_view value) {
+  return std::string(field) + " is " + std::string(value) + ", outside " + std::to_string(-IntegerLimit) +
          " to " + std::to_string(IntegerLimit);
 }
 

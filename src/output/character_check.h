@@ -25,10 +25,10 @@ enum class CodeKind { Race, Gender, Sex, CareerClass, Alignment, Career, Birthpl
 
 bool IsValidCode(CodeKind kind, std::int64_t code);
 
-// "Skills[3] is 999, which is no skill".
-std::string NoSuchCodeMessage(std::string_view field, std::int64_t value, CodeKind kind);
+// "Skills[3] is 999, which is no skill", the value as written.
+std::string NoSuchCodeMessage(std::string_view field, std::string_view value, CodeKind kind);
 // "Age is 3000000, outside -1000000 to 1000000".
-std::string OutOfRangeMessage(std::string_view field, std::int64_t value);
+std::string OutOfRangeMessage(std::string_view field, std::string_view value);
 
 // The first problem found, naming the field; empty for a sound record.
 std::optional<std::string> ValidateCharacter(const TCharacter& character);

@@ -31,11 +31,17 @@ std::string TypeName(const Value& value) {
   return "a number with a fraction";
 }
 
-// The value of a whole number as written, or nothing for anything else.
+// The value of a whole number, or nothing for anything else; one past the signed range stands at
+// its top, past every range of the record.
 std::optional<std::int64_t> WholeNumber(const Value& value) {
   if (value.IsInt64()) return value.GetInt64();
-  if (value.IsUint64()) return INT64_MAX;  // past every range of the record
+  if (value.IsUint64()) return INT64_MAX;
   return std::nullopt;
+}
+
+// A whole number as the file writes it.
+std::string WholeNumberText(const Value& value) {
+  return value.IsInt64() ? std::to_string(value.GetInt64()) : std::to_string(value.GetUint64());
 }
 
 // Reads the record's fields one by one into a record of its own, keeping the first problem.
@@ -93,7 +99,7 @@ class RecordReader {
     if ((endsList && *number == 0) || IsValidCode(kind, *number)) {
       out = static_cast<Byte>(*number);
     } else {
-      Fail(NoSuchCodeMessage(path, *number, kind));
+      Fail(NoSuchCodeMessage(path, WholeNumberText(value), kind));
     }
   }
 
@@ -105,7 +111,7 @@ class RecordReader {
     const auto number = WholeNumber(value);
     if (!Expect(path, number.has_value(), value, "a whole number")) return;
     if (*number < -IntegerLimit || *number > IntegerLimit) {
-      Fail(OutOfRangeMessage(path, *number));
+      Fail(OutOfRangeMessage(path, WholeNumberText(value)));
     } else {
       out = static_cast<int>(*number);
     }
@@ -181,8 +187,7 @@ std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file) {
   const auto number = WholeNumber(version->value);
   if (!number) return "FormatVersion is " + TypeName(version->value) + ", not a whole number";
   if (*number > CharacterFileFormatVersion)
-    return "the file was written by a newer version of Kilnmark (format " +
-           (version->value.IsInt64() ? std::to_string(*number) : std::string("beyond ") + std::to_string(INT64_MAX)) +
+    return "the file was written by a newer version of Kilnmark (format " + WholeNumberText(version->value) +
            "); this version reads format " + std::to_string(CharacterFileFormatVersion);
   if (*number < CharacterFileFormatVersion) return "FormatVersion is " + std::to_string(*number) + ", which is no format";
   const auto program = file.FindMember("Version");

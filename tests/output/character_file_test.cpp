@@ -180,7 +180,7 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/Character/Skills/3", "999"), "Skills[3] is 999, which is no skill"},
       {With("/Character/CareerSkills/0", "206"), "CareerSkills[0] is 206, which is no skill"},
       {With("/Character/Spouse/Sex", "2"), "Spouse.Sex is 2, which is no sex"},
-      {With("/Character/Children/11/Sex", "18446744073709551615"), "Children[11].Sex is 9223372036854775807, which is no sex"},
+      {With("/Character/Children/11/Sex", "18446744073709551615"), "Children[11].Sex is 18446744073709551615, which is no sex"},
       // Numbers beyond the record's ranges.
       {With("/Character/Age", "1000001"), "Age is 1000001, outside -1000000 to 1000000"},
       {With("/Character/StarterProfile/0", "-2147483649"), "StarterProfile[0] is -2147483649, outside -1000000 to 1000000"},
