@@ -16,6 +16,7 @@
 
 #include "dice_prompts.h"
 #include "ordered_jobs.h"
+#include "pdf_output.h"
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "model/file_io.h"
@@ -28,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class SheetFormat { Text, Html, Json };
+enum class SheetFormat { Text, Html, Json, Pdf };
 
 constexpr long MaximumCount = 1000000;
 constexpr long ProgressThreshold = 1000;
@@ -84,6 +85,7 @@ std::optional<SheetFormat> ParseFormat(const std::string& text) {
   if (text == "text") return SheetFormat::Text;
   if (text == "html") return SheetFormat::Html;
   if (text == "json") return SheetFormat::Json;
+  if (text == "pdf") return SheetFormat::Pdf;
   return std::nullopt;
 }
 
@@ -92,6 +94,7 @@ const char* Extension(SheetFormat format) {
     case SheetFormat::Text: return ".txt";
     case SheetFormat::Html: return ".htm";
     case SheetFormat::Json: return ".json";
+    case SheetFormat::Pdf: return ".pdf";
   }
   return "";
 }
@@ -103,6 +106,7 @@ void AppendRendered(const TCharacter& character, SheetFormat format, std::string
     case SheetFormat::Text: out += CharacterSheetText(character); return;
     case SheetFormat::Html: out += CharacterSheetHtml(character); return;
     case SheetFormat::Json: AppendCharacterJsonLine(character, out); return;
+    case SheetFormat::Pdf: return;  // the batch is one document: WritePdfBatch
   }
 }
 
@@ -163,9 +167,10 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
     if (!request.fixed.Gender) return "unknown gender \"" + gender + "\" (Male, Female, 0 or 1)";
   }
   const auto sheetFormat = ParseFormat(format);
-  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html or json)";
+  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html, json or pdf)";
   request.format = *sheetFormat;
   if (npc.count("--output") > 0) request.output = fs::path(output);
+  if (request.format == SheetFormat::Pdf) return PdfRequestProblem(request.count, request.output);
   if (!request.output && request.format == SheetFormat::Html && request.count > 1)
     return "html goes to standard output only with --count 1; use --output DIR for more";
   return std::nullopt;
@@ -257,6 +262,9 @@ MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed
 }
 
 int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& err) {
+  if (request.format == SheetFormat::Pdf)
+    return WritePdfBatch({request.first, request.count, request.seed.value_or(TimeOfDaySeed()), request.fixed,
+                          *request.output}, err);
   if (request.output && !MakeFolder(*request.output)) {
     err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
     return CliFailed;
@@ -327,8 +335,8 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   npc->add_option("--seed", arguments.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
   npc->add_option("--race", arguments.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
   npc->add_option("--gender", arguments.gender, "Male, Female, 0 or 1");
-  npc->add_option("--format", arguments.format, "text, html or json")->capture_default_str();
-  npc->add_option("--output", arguments.output, "Folder to write one file per character into (created if missing)");
+  npc->add_option("--format", arguments.format, "text, html, json or pdf")->capture_default_str();
+  npc->add_option("--output", arguments.output, "Folder to write one file per character into (created if missing); with pdf, the PDF file");
 
   try {
     app.parse(argc, argv);

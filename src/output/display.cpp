@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "model/codes.h"
 
@@ -43,6 +44,19 @@ void AppendParentEntry(std::string& text, const TRelation& parent) {
 }
 
 }  // namespace
+
+std::vector<std::string> CareerExitNames(const TCharacter& character) {
+  std::vector<std::string> names;
+  for (const PickerEntry& exit : CareerExitEntries(character)) names.push_back(exit.Text);
+  return names;
+}
+
+std::string StarterProfileText(const TCharacter& character, int index) {
+  const int value = character.StarterProfile[index];
+  std::string text = value > 0 ? std::to_string(value) : std::string();
+  if (character.ProfileModified[index]) text += '*';
+  return text;
+}
 
 std::string SocialLevelText(const TCharacter& character) {
   return character.SocialClass + std::to_string(character.SocialLevel);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skills.h"
 #include "model/code_list.h"
@@ -18,6 +17,7 @@
 #include "origins/homeland.h"
 #include "output/cp1252.h"
 #include "output/display.h"
+#include "output/html_escape.h"
 #include "output/movement.h"
 
 namespace kilnmark {
@@ -70,23 +70,6 @@ struct HtmlList {
   std::string_view separator;
 };
 
-// The characters between markup characters are copied in one piece.
-void AppendEscaped(std::string& out, std::string_view text, bool inAttribute) {
-  const auto isMarkup = [inAttribute](char c) { return c == '&' || c == '<' || c == '>' || (inAttribute && c == '"'); };
-  for (auto start = text.begin();;) {
-    const auto markup = std::find_if(start, text.end(), isMarkup);
-    out.append(start, markup);
-    if (markup == text.end()) return;
-    switch (*markup) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += "&quot;";
-    }
-    start = markup + 1;
-  }
-}
-
 // The whole sheet in one UTF-8 buffer, line by line. A record text may carry control characters
 // (a pasted name with a line break); each one becomes a space as the text is added, so the line
 // ends are the sheet's own. The literals never carry one and are copied as they stand.
@@ -125,12 +108,12 @@ class SheetBuilder {
   }
   void Add(Html html) {
     const std::size_t start = text_.size();
-    AppendEscaped(text_, html.text, false);
+    AppendHtmlEscaped(text_, html.text, HtmlPlace::Text);
     ControlCharactersToSpaces(start);
   }
   void Add(HtmlAttribute html) {
     const std::size_t start = text_.size();
-    AppendEscaped(text_, html.text, true);
+    AppendHtmlEscaped(text_, html.text, HtmlPlace::Attribute);
     ControlCharactersToSpaces(start);
   }
   void Add(HtmlCell cell) {
@@ -161,13 +144,6 @@ class SheetBuilder {
 
   std::string text_;
 };
-
-// The exits the window offers for the current career.
-std::vector<std::string> ExitNamesOf(const TCharacter& character) {
-  std::vector<std::string> names;
-  for (const PickerEntry& exit : CareerExitEntries(character)) names.push_back(exit.Text);
-  return names;
-}
 
 // ---- Plain text ----
 
@@ -236,7 +212,7 @@ std::string TextSheetUtf8(const TCharacter& character, std::string_view version)
   sheet.Line();
   sheet.Line("Current Career: ", CareerName(character.Career));
   sheet.Line("Career Path:    ", character.CareerPathText);
-  AddListLines(sheet, "Career Exits:", 16, ExitNamesOf(character), false);
+  AddListLines(sheet, "Career Exits:", 16, CareerExitNames(character), false);
   sheet.Line();
   sheet.Line(Spaces{17}, "M  WS  BS  S  T   W   I  A  Dex Ld  Int Cl  WP  Fel");
   AddStarterRow(sheet, character);
@@ -290,11 +266,7 @@ void AddDescriptionCell(SheetBuilder& sheet, const TCharacter& character) {
 }
 
 void AddStarterCell(SheetBuilder& sheet, const TCharacter& character, int i) {
-  const int value = character.StarterProfile[i];
-  sheet.Add("          <TD>");
-  if (value > 0) sheet.Add(value);
-  if (character.ProfileModified[i]) sheet.Add("*");
-  sheet.Line("</TD>");
+  sheet.Line("          <TD>", StarterProfileText(character, i), "</TD>");
 }
 
 void AddProfileCells(SheetBuilder& sheet, std::string_view heading, const Profile& values) {
@@ -366,7 +338,7 @@ std::string HtmlSheetUtf8(const TCharacter& character, std::string_view version)
   sheet.Line("  <TR>");
   sheet.Line("    <TD COLSPAN=2>", Html{CareerName(character.Career)}, "</TD>");
   sheet.Line("    <TD COLSPAN=3>", Html{character.CareerPathText}, "</TD>");
-  sheet.Line("    <TD COLSPAN=3>", HtmlList{ExitNamesOf(character), ", "}, "</TD>");
+  sheet.Line("    <TD COLSPAN=3>", HtmlList{CareerExitNames(character), ", "}, "</TD>");
   sheet.Line("  </TR>");
   sheet.Line("  <TR>");
 

@@ -1,6 +1,7 @@
 # Fails when a source file includes a header from a folder above its own. The folders stack
-# model -> origins -> careers -> generation -> output -> app -> ui, cli: a file may include its own
-# folder and any folder below it; ui and cli sit side by side and never include each other.
+# model -> origins -> careers -> generation -> output -> app -> paper -> ui, cli: a file may include
+# its own folder and any folder below it; ui and cli sit side by side and never include each other.
+# paper is the first Qt-side folder, drawing the core's sheets for both programs.
 #
 #   cmake -DSOURCE_DIR=<src> -P check_includes.cmake
 
@@ -10,8 +11,9 @@ set(rank_careers 2)
 set(rank_generation 3)
 set(rank_output 4)
 set(rank_app 5)
-set(rank_ui 6)
-set(rank_cli 6)
+set(rank_paper 6)
+set(rank_ui 7)
+set(rank_cli 7)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(violations "")
