@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/character_file_commands.h"
 #include "model/control_characters.h"
 #include "output/save.h"
 
@@ -25,14 +26,22 @@ std::string FileNameFor(const std::string& name) {
 
 SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, const SettingsFile& settings) {
   SaveDialogRequest request;
-  if (kind == SheetKind::Text) {
-    request.FilterName = "Text files";
-    request.Patterns = {"*.TXT"};
-    request.DefaultSuffix = "txt";
-  } else {
-    request.FilterName = "HTML files";
-    request.Patterns = {"*.HTM", "*.HTML"};
-    request.DefaultSuffix = "htm";
+  switch (kind) {
+    case SheetKind::Text:
+      request.FilterName = "Text files";
+      request.Patterns = {"*.TXT"};
+      request.DefaultSuffix = "txt";
+      break;
+    case SheetKind::Html:
+      request.FilterName = "HTML files";
+      request.Patterns = {"*.HTM", "*.HTML"};
+      request.DefaultSuffix = "htm";
+      break;
+    case SheetKind::Pdf:
+      request.FilterName = "PDF files";
+      request.Patterns = {"*.PDF"};
+      request.DefaultSuffix = "pdf";
+      break;
   }
   request.ProposedName = FileNameFor(name) + "." + request.DefaultSuffix;
   request.StartFolder = LoadSaveFolder(settings);
@@ -44,15 +53,14 @@ std::string FolderOfPath(const std::string& path) {
   return separator == std::string::npos ? "" : path.substr(0, separator + 1);
 }
 
-void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write) {
   if (!app.CharacterShown) {
     app.prompts.Warning(NoCharacterToSaveMessage);
     return;
   }
   const std::optional<std::string> path = app.prompts.ChooseSavePath(SaveDialogRequestFor(kind, app.Character.Name, settings));
   if (!path || path->empty()) return;
-  const WriteResult written = kind == SheetKind::Text ? SaveCharacterAsText(app.Character, *path)
-                                                       : SaveCharacterAsHtml(app.Character, *path);
+  const WriteResult written = write(app.Character, *path);
   if (!written.Ok) {
     app.prompts.Warning(written.Error);
     return;
@@ -62,8 +70,13 @@ void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
   StoreSaveFolder(settings, FolderOfPath(*path));
 }
 
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
+  SaveSheetCommand(app, settings, kind, kind == SheetKind::Html ? SheetWriter(SaveCharacterAsHtml)
+                                                                : SheetWriter(SaveCharacterAsText));
+}
+
 bool ConfirmCloseCommand(AppState& app, SettingsFile& settings) {
-  if (!app.prompts.ConfirmYesNo(CloseQuestion)) return false;
+  if (!CharacterMayGo(app, [&] { return app.prompts.ConfirmYesNo(CloseQuestion); })) return false;
   const WriteResult saved = SaveGenerationOptions(settings, app.Options);
   if (saved.Ok) return true;
   app.prompts.Warning(saved.Error);

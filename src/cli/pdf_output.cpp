@@ -1,20 +1,10 @@
 #include "pdf_output.h"
 
-#include <QByteArray>
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <memory>
-#include <string_view>
 
-#include "dice_prompts.h"
-#include "message_tally.h"
-#include "model/app_state.h"
-#include "model/dice.h"
-#include "model/file_io.h"
 #include "model/options.h"
-#include "npc_command.h"
-#include "output/display.h"
 #include "paper/paper_render.h"
 
 namespace kilnmark {
@@ -44,38 +34,30 @@ std::optional<std::string> PdfRequestProblem(long count, const std::optional<fs:
   if (count > MaximumPdfCharacters)
     return "pdf holds at most " + std::to_string(MaximumPdfCharacters) + " characters in one document, not " +
            std::to_string(count);
-  if (!output || *output == "-")
-    return "pdf needs --output FILE.pdf; a PDF document is not written to standard output";
+  if (!output || *output == "-") return "pdf needs --output FILE.pdf; a PDF document is not written to standard output";
   std::error_code error;
   if (fs::is_directory(*output, error))
     return "with pdf, --output names the PDF file, and " + output->string() + " is a folder";
   return std::nullopt;
 }
 
-int WritePdfBatch(const PdfBatch& batch, std::ostream& err) {
-  const std::unique_ptr<QGuiApplication> qt = StartQt();
-  MessageTally messages;
-  PaperSheetPdf document(PaperLayout{}, static_cast<std::size_t>(batch.count));
-  for (long number = batch.first; number < batch.first + batch.count; ++number) {
-    SplitMix64Dice dice(SplitMix64::NthOutput(batch.seed, static_cast<std::uint64_t>(number)));
-    DicePrompts prompts(dice, messages);
-    AppState app(dice, prompts);
-    messages.NextCharacter();
-    GenerateRandomNpc(app, batch.fixed);
-    document.Add(app.Character);
-  }
-  const std::optional<QByteArray> pdf = document.Finish();
-  const bool written =
-      pdf && WriteFileAtomically(batch.output.string(),
-                                 std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
-  messages.Report(err, batch.count > 1);
-  if (written) return CliOk;
-  if (!pdf) {
-    err << "kilnmark-cli: cannot make the PDF document\n";
-  } else {
-    err << "kilnmark-cli: cannot write to " << batch.output.string() << '\n';
-  }
-  return CliFailed;
+struct PdfBatch::Impl {
+  explicit Impl(std::size_t characters) : qt(StartQt()), pdf(PaperLayout{}, characters) {}
+
+  std::unique_ptr<QGuiApplication> qt;  // made before the document and gone after it
+  PaperSheetPdf pdf;
+};
+
+PdfBatch::PdfBatch(std::size_t characters) : impl_(std::make_unique<Impl>(characters)) {}
+
+PdfBatch::~PdfBatch() = default;
+
+void PdfBatch::Add(const TCharacter& character) { impl_->pdf.Add(character); }
+
+std::optional<std::string> PdfBatch::WriteTo(const fs::path& file) {
+  const WriteResult result = impl_->pdf.WriteTo(file.string());
+  if (result.Ok) return std::nullopt;
+  return result.Error;
 }
 
 }  // namespace kilnmark

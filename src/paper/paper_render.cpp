@@ -1,5 +1,7 @@
 #include "paper/paper_render.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
@@ -10,6 +12,9 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include <string_view>
+
+#include "model/file_io.h"
 #include "output/display.h"
 #include "output/paper_sheet.h"
 
@@ -41,6 +46,20 @@ QPageLayout ToPageLayout(const PaperLayout& layout) {
       layout.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   return QPageLayout(size, orientation, QMarginsF(layout.LeftMm, layout.TopMm, layout.RightMm, layout.BottomMm),
                      QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
+}
+
+PaperLayout FromPageLayout(const QPageLayout& layout) {
+  const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+  const auto margin = [](double mm) { return std::clamp(mm, 0.0, MaximumMarginMm); };
+  PaperLayout paper;
+  paper.Size = layout.pageSize().id() == QPageSize::Letter ? PaperSize::Letter : PaperSize::A4;
+  paper.Orientation =
+      layout.orientation() == QPageLayout::Landscape ? PaperOrientation::Landscape : PaperOrientation::Portrait;
+  paper.LeftMm = margin(margins.left());
+  paper.TopMm = margin(margins.top());
+  paper.RightMm = margin(margins.right());
+  paper.BottomMm = margin(margins.bottom());
+  return paper;
 }
 
 struct PaperSheetPainter::Impl {
@@ -163,6 +182,13 @@ std::optional<QByteArray> PaperSheetPdf::Finish() {
   return std::move(impl_->bytes);
 }
 
+WriteResult PaperSheetPdf::WriteTo(const std::string& path) {
+  const std::optional<QByteArray> pdf = Finish();
+  if (!pdf || !WriteFileAtomically(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size()))))
+    return {false, "Unable to write to " + path};
+  return {};
+}
+
 std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout) {
   if (characters.empty()) return std::nullopt;
   PaperSheetPdf pdf(layout, characters.size());
@@ -170,4 +196,11 @@ std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters,
   return pdf.Finish();
 }
 
+WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path) {
+  PaperSheetPdf pdf(layout, 1);
+  pdf.Add(character);
+  return pdf.WriteTo(path);
+}
+
 }  // namespace kilnmark
+

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "model/character.h"
 #include "model/options.h"
@@ -21,6 +22,9 @@ namespace kilnmark {
 
 // The stored layout as Qt's page layout, margins in millimetres.
 QPageLayout ToPageLayout(const PaperLayout& layout);
+// The page layout a page setup chose, as it is stored: Letter for Letter, A4 for any other size,
+// margins in millimetres kept within 0 to MaximumMarginMm.
+PaperLayout FromPageLayout(const QPageLayout& layout);
 
 // Draws sheets one after another on a paged device (a PDF writer, a printer, a print preview's
 // printer) with the device's own page layout. Painting starts when it is made and ends with
@@ -66,6 +70,10 @@ class PaperSheetPdf {
   // The finished document; nothing when the writer failed. The object is spent.
   std::optional<QByteArray> Finish();
 
+  // Finishes the document and writes it through a temporary file renamed into place;
+  // "Unable to write to <path>" when either fails. The object is spent.
+  WriteResult WriteTo(const std::string& path);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -74,5 +82,8 @@ class PaperSheetPdf {
 // The sheets of all the characters as one PDF document; nothing when there is no character or the
 // writer failed.
 std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout);
+
+// One character's sheet as a PDF file, as File > Save As > PDF writes it.
+WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path);
 
 }  // namespace kilnmark

@@ -9,20 +9,30 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 #include <QValidator>
 
 #include "app/career_commands.h"
 #include "app/character_commands.h"
+#include "app/character_file_commands.h"
 #include "app/file_commands.h"
 #include "app/generate_commands.h"
 #include "careers/career_progression.h"
@@ -33,9 +43,11 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "model/control_characters.h"
+#include "output/character_file.h"
 #include "origins/homeland.h"
 #include "output/display.h"
 #include "output/movement.h"
+#include "paper/paper_render.h"
 #include "ui/about.h"
 #include "ui/drop_down_hints.h"
 #include "ui/options_dialog.h"
@@ -133,6 +145,21 @@ class NameValidator : public QValidator {
   }
 };
 
+// The title with Qt's placeholder for the modified mark; a "[*]" of the text itself stays text.
+QString TitleWithModifiedMark(QString title) {
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return title + QStringLiteral("[*]");
+}
+
+// The first local character file among dragged or dropped data, or an empty text.
+QString DroppedCharacterFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(CharacterFileExtension)))
+      return url.toLocalFile();
+  return {};
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
@@ -144,7 +171,8 @@ TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
       skillsPage_(std::make_unique<Ui::SkillsPage>()),
       miscPage_(std::make_unique<Ui::MiscPage>()) {
   ui_->setupUi(this);
-  setWindowTitle(QString::fromUtf8(EmptyWindowCaption));
+  setWindowTitle(TitleWithModifiedMark(QString::fromUtf8(EmptyWindowCaption)));
+  setAcceptDrops(true);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   tsName_ = PageFrom(*namePage_);
@@ -258,9 +286,18 @@ void TfrmMain::ConnectControls() {
 
   connect(ui_->miCharacter, &QAction::triggered, this, &TfrmMain::btnGenerateClick);
   connect(ui_->miRandomNPC, &QAction::triggered, this, &TfrmMain::btnRandomNPCClick);
+  connect(ui_->miOpen, &QAction::triggered, this, &TfrmMain::miOpenClick);
+  connect(ui_->miSave, &QAction::triggered, this, &TfrmMain::miSaveClick);
+  connect(ui_->miSaveAsCharacter, &QAction::triggered, this, &TfrmMain::miSaveAsCharacterClick);
+  // The list can change behind the window's back (another window of the program), so it is read
+  // each time the File menu opens.
+  connect(ui_->miFile, &QMenu::aboutToShow, this, &TfrmMain::FillRecentFilesMenu);
   connect(ui_->miSaveAsText, &QAction::triggered, this, &TfrmMain::miSaveAsTextClick);
   connect(ui_->miSaveAsHtml, &QAction::triggered, this, &TfrmMain::miSaveAsHtmlClick);
+  connect(ui_->miSaveAsPdf, &QAction::triggered, this, &TfrmMain::miSaveAsPdfClick);
   connect(ui_->miPrint, &QAction::triggered, this, &TfrmMain::btnPrintClick);
+  connect(ui_->miPrintSheet, &QAction::triggered, this, &TfrmMain::miPrintSheetClick);
+  connect(ui_->miPrintSetup, &QAction::triggered, this, &TfrmMain::miPrintSetupClick);
   connect(ui_->miExit, &QAction::triggered, this, &QWidget::close);
   connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
   connect(ui_->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
@@ -392,13 +429,33 @@ void TfrmMain::ClearCharacterDisplay() {
 
 void TfrmMain::EnableCharacterControls(bool enable) {
   ui_->miPrint->setEnabled(enable);
+  ui_->miPrintSheet->setEnabled(enable);
   for (QWidget* control : characterControls_) control->setEnabled(enable);
   if (!enable) ui_->pcMain->setCurrentWidget(tsName_);
 }
 
 void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
   // The window's title is also the task-bar text on this desktop.
-  setWindowTitle(showTitleLine ? Text(TitleLine(app_.Character)) : QString::fromUtf8(EmptyWindowCaption));
+  setWindowTitle(TitleWithModifiedMark(showTitleLine ? Text(TitleLine(app_.Character))
+                                                     : QString::fromUtf8(EmptyWindowCaption)));
+  RefreshModifiedMark();
+}
+
+void TfrmMain::RefreshModifiedMark() { setWindowModified(HasUnsavedChanges(app_)); }
+
+void TfrmMain::FillRecentFilesMenu() {
+  QMenu* menu = ui_->miOpenRecent;
+  menu->clear();
+  const std::vector<std::string> paths = LoadRecentFiles(settings_);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const QString path = Text(paths[i]);
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+    action->setStatusTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenCharacterFile(path); });
+  }
+  menu->setEnabled(!paths.empty());
 }
 
 void TfrmMain::DisplayMovementRates() {
@@ -441,6 +498,7 @@ void TfrmMain::btnAdvanceClick() {
   for (QCheckBox* check : profileChecks_) check->setChecked(false);
   DisplayProfile();
   DisplayMovementRates();
+  RefreshModifiedMark();
 }
 
 void TfrmMain::cbClassClick(int index) { CareerClassCommand(app_, *this, index); }
@@ -461,10 +519,13 @@ void TfrmMain::cbReligionClick(int index) {
   ChooseReligion(app_, EntryCode(miscPage_->cbReligion, index));
   if (app_.Character.Alignment != alignmentBefore) SetComboSelection(namePage_->cbAlignment, app_.Character.Alignment);
   SetReligionSelection(app_.Character.Religion);
+  RefreshModifiedMark();
 }
 
 void TfrmMain::edtNameChange(const QString& text) {
-  if (namePage_->edtName->isModified()) app_.Character.Name = Std(text);
+  if (!namePage_->edtName->isModified()) return;
+  app_.Character.Name = Std(text);
+  RefreshModifiedMark();
 }
 
 void TfrmMain::edtNameExit() {
@@ -486,6 +547,7 @@ void TfrmMain::btnCareerSkillsClick() {
   // not choose.
   DisplaySkillLists();
   ShowSelectedSkillDescription();
+  RefreshModifiedMark();
 }
 
 void TfrmMain::lbSkillsClick(QListWidget* list) {
@@ -506,9 +568,66 @@ void TfrmMain::ShowSelectedSkillDescription() {
   skillsPage_->moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
 }
 
+void TfrmMain::miOpenClick() {
+  OpenCharacterCommand(app_, *this, settings_);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::miSaveClick() {
+  SaveCharacterCommand(app_, settings_);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::miSaveAsCharacterClick() {
+  SaveCharacterAsCommand(app_, settings_);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::OpenCharacterFile(const QString& path) {
+  OpenCharacterFileCommand(app_, *this, settings_, Std(path));
+  RefreshModifiedMark();
+}
+
 void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, SheetKind::Text); }
 
 void TfrmMain::miSaveAsHtmlClick() { SaveSheetCommand(app_, settings_, SheetKind::Html); }
+
+void TfrmMain::miSaveAsPdfClick() {
+  const PaperLayout layout = LoadPaperLayout(settings_);
+  SaveSheetCommand(app_, settings_, SheetKind::Pdf, [&layout](const TCharacter& character, const std::string& path) {
+    return SavePaperSheetPdf(character, layout, path);
+  });
+}
+
+void TfrmMain::miPrintSheetClick() {
+  if (!app_.CharacterShown) return;
+  std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();
+  // Without a printer the preview still shows the sheet, and its print dialog offers a PDF file.
+  if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageLayout(ToPageLayout(LoadPaperLayout(settings_)));
+  printer->setDocName(Text(TitleLine(app_.Character)));
+  QPrintPreviewDialog preview(printer.get(), this);
+  preview.setWindowTitle(QStringLiteral("Print Sheet"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    if (!DrawPaperSheets(std::span(&app_.Character, 1), *target))
+      app_.prompts.Warning("The printer could not start the print job.");
+  });
+  if (setup_.runPrintPreview) {
+    setup_.runPrintPreview(preview);
+  } else {
+    preview.exec();
+  }
+}
+
+void TfrmMain::miPrintSetupClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(ToPageLayout(LoadPaperLayout(settings_)));
+  QPageSetupDialog dialog(&printer, this);
+  const bool accepted = setup_.runPageSetup ? setup_.runPageSetup(dialog) : dialog.exec() == QDialog::Accepted;
+  if (!accepted) return;
+  const WriteResult saved = SavePaperLayout(settings_, FromPageLayout(printer.pageLayout()));
+  if (!saved.Ok) app_.prompts.Warning(saved.Error);
+}
 
 void TfrmMain::btnPrintClick() {
   const std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();
@@ -530,6 +649,19 @@ void TfrmMain::miAboutClick() { ShowAboutOver(*this); }
 void TfrmMain::closeEvent(QCloseEvent* event) {
   if (ConfirmCloseCommand(app_, settings_)) event->accept();
   else event->ignore();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedCharacterFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+  const QString path = DroppedCharacterFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // The questions and messages of opening wait until the drop is over, so that the program the
+  // file came from is not held up by them.
+  QTimer::singleShot(0, this, [this, path] { OpenCharacterFile(path); });
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

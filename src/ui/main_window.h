@@ -18,6 +18,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPageSetupDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 
 namespace kilnmark {
@@ -41,6 +43,10 @@ struct MainWindowSetup {
   std::string settingsPath;
   // The printer a print job goes to; nullptr when there is no usable printer.
   std::function<std::unique_ptr<QPrinter>()> makePrinter;
+  // Runs the print preview of Print Sheet, ready with the sheet; empty: the dialog's exec().
+  std::function<void(QPrintPreviewDialog&)> runPrintPreview;
+  // Runs the page setup of Print Setup; true when the user accepted it. Empty: the dialog's exec().
+  std::function<bool(QPageSetupDialog&)> runPageSetup;
   // Called once the window has finished loading (the splash timer starts here).
   std::function<void()> loaded;
 };
@@ -89,14 +95,24 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void edtNameDblClick();
   // The selection of the list changed.
   void lbSkillsClick(QListWidget* list);
+  void miOpenClick();
+  void miSaveClick();
+  void miSaveAsCharacterClick();
+  // Opens the file as Open does, without the dialog: Open Recent, the command line, a drop.
+  void OpenCharacterFile(const QString& path);
   void miSaveAsTextClick();
   void miSaveAsHtmlClick();
+  void miSaveAsPdfClick();
+  void miPrintSheetClick();
+  void miPrintSetupClick();
   void miCharGenClick();
   void miAboutClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CollectControls();
@@ -107,6 +123,9 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void DisplaySkillLists();
   void SetReligionSelection(Byte religion);
   void ShowSelectedSkillDescription();
+  // The title's modified mark follows the record after every change.
+  void RefreshModifiedMark();
+  void FillRecentFilesMenu();
 
   MainWindowSetup setup_;
   AppState& app_;

@@ -39,6 +39,13 @@ TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
   EXPECT_EQ(html.DefaultSuffix, "htm");
   EXPECT_EQ(html.ProposedName, "Unnamed.htm");
 
+  const SaveDialogRequest pdf = SaveDialogRequestFor(SheetKind::Pdf, "Otto \"Red\" Brandt", settings);
+  EXPECT_EQ(pdf.FilterName, "PDF files");
+  EXPECT_EQ(pdf.Patterns, std::vector<std::string>{"*.PDF"});
+  EXPECT_EQ(pdf.DefaultSuffix, "pdf");
+  EXPECT_EQ(pdf.ProposedName, "Otto _Red_ Brandt.pdf");
+  EXPECT_EQ(pdf.StartFolder, "/home/someone/sheets/");
+
   SettingsFile fresh;
   fresh.Open(temp.File("none.ini"));
   EXPECT_EQ(SaveDialogRequestFor(SheetKind::Text, "A", fresh).StartFolder, "");
