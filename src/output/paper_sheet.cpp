@@ -20,8 +20,9 @@ namespace {
 // Room for the document of a character with every list full, so it is built without regrowing.
 constexpr std::size_t UsualDocumentBytes = 16384;
 
-// Skills are listed in this many columns, filled top to bottom, then left to right.
-constexpr std::size_t SkillColumns = 3;
+// Skills are listed in this many columns, filled top to bottom, then left to right: two, so that
+// the longest skill name stands on one line.
+constexpr std::size_t SkillColumns = 2;
 
 // Greys only, so the sheet reads the same on a black-and-white printer. Lengths in px are
 // 1/96 inch; the renderer sets the font family.
@@ -33,7 +34,7 @@ constexpr const char* StyleSheet =
     "table.grid { border-collapse: collapse; border-color: #808080; border-style: solid; }\n"
     "table.grid th { background-color: #e0e0e0; font-weight: bold; text-align: left; }\n"
     "table.grid td.number { text-align: center; }\n"
-    "table.grid th.number { text-align: center; }\n"
+    "table.grid th.number { text-align: center; white-space: nowrap; }\n"
     "table.grid th.row { white-space: nowrap; }\n"
     "table.columns { margin-top: 9px; }\n"
     "p.note { font-size: 7.5pt; color: #404040; margin-top: 2px; }\n"
@@ -152,7 +153,7 @@ void AddSkills(Document& doc, const TCharacter& c) {
     doc << "<tr>";
     for (std::size_t column = 0; column < SkillColumns; ++column) {
       const std::size_t index = column * rows + row;
-      doc << "<td width=\"33%\">";
+      doc << "<td width=\"50%\">";
       if (index < skills.size()) doc.Text(skills[index]);
       doc << "</td>";
     }

@@ -32,9 +32,11 @@ const QColor FooterColour(0x40, 0x40, 0x40);
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Without ligatures, so that a reader's search and copy find "fi" as the two letters typed.
 QFont SheetFont(double points) {
   QFont font(QString::fromLatin1(SheetFontFamily));
   font.setPointSizeF(points);
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
