@@ -29,14 +29,14 @@ constexpr std::size_t SkillColumns = 2;
 constexpr const char* StyleSheet =
     "body { color: #000000; font-size: 9pt; }\n"
     "h1 { font-size: 17pt; font-weight: bold; margin-top: 0px; margin-bottom: 2px; }\n"
-    "h2 { font-size: 10.5pt; font-weight: bold; margin-top: 9px; margin-bottom: 3px; }\n"
+    "h2 { font-size: 10.5pt; font-weight: bold; margin-top: 7px; margin-bottom: 2px; }\n"
     "p { margin-top: 0px; margin-bottom: 0px; }\n"
     "table.grid { border-collapse: collapse; border-color: #808080; border-style: solid; }\n"
     "table.grid th { background-color: #e0e0e0; font-weight: bold; text-align: left; }\n"
     "table.grid td.number { text-align: center; }\n"
     "table.grid th.number { text-align: center; white-space: nowrap; }\n"
     "table.grid th.row { white-space: nowrap; }\n"
-    "table.columns { margin-top: 9px; }\n"
+    "table.columns { margin-top: 7px; }\n"
     "p.note { font-size: 7.5pt; color: #404040; margin-top: 2px; }\n"
     "p.subtitle { font-size: 10pt; color: #404040; margin-bottom: 4px; }\n";
 
@@ -90,7 +90,7 @@ class Document {
   std::string scratch_;
 };
 
-constexpr const char* GridTable = "<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+constexpr const char* GridTable = "<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
 
 void AddTitle(Document& doc, const TCharacter& c) {
   doc << "<h1>";

@@ -18,6 +18,7 @@
 #include "output/display.h"
 #include "output/save.h"
 #include "parsed_json.h"
+#include "pdf_reader.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
@@ -505,6 +506,44 @@ TEST_F(CliFolderTest, SheetsOfSavedCharactersAreTheSheetsOfTheSameSeed) {
   EXPECT_EQ(manyHtml.status, 2);
   EXPECT_EQ(manyHtml.err, "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n");
   EXPECT_TRUE(manyHtml.out.empty());
+}
+
+// The batch as one PDF, made without any display: a page per character, each with the name and
+// career of the same seed's character; the sheet command makes the same pages of saved files.
+TEST_F(CliFolderTest, PdfHoldsAPagePerCharacterWithoutADisplay) {
+  const std::string quiet = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" KILNMARK_CLI_PROGRAM "' ";
+  const auto run = [&](const std::string& arguments) {
+    return testing::CommandOutput(quiet + arguments + " 2>&1").value_or("failed");
+  };
+  const std::string npcPdf = (folder_ / "tonight.pdf").string();
+  EXPECT_EQ(run("npc --seed 1212 --count 12 --format pdf --output " + testing::Quoted(npcPdf)), "");
+  ASSERT_EQ(testing::PdfPageCount(npcPdf), 12);
+  const CliRun lines = RunCliWith({"npc", "--seed", "1212", "--count", "12", "--format", "json"});
+  std::istringstream characters(lines.out);
+  int page = 0;
+  for (std::string line; std::getline(characters, line);) {
+    const rapidjson::Document json = testing::ParsedJson(line);
+    const std::string text = testing::PdfPageText(npcPdf, ++page);
+    EXPECT_NE(text.find(json["Name"].GetString()), std::string::npos) << page;
+    EXPECT_NE(text.find(json["Display"]["CareerName"].GetString()), std::string::npos) << page;
+  }
+  EXPECT_EQ(page, 12);
+
+  const fs::path saved = folder_ / "saved";
+  ASSERT_EQ(RunCliWith({"npc", "--seed", "1212", "--count", "12", "--format", "kilnmark", "--output", saved.string()})
+                .status,
+            0);
+  std::string files;
+  for (const std::string& name : FileNamesIn(saved)) files += testing::Quoted((saved / name).string()) + " ";
+  const std::string sheetPdf = (folder_ / "saved.pdf").string();
+  EXPECT_EQ(run("sheet " + files + "--format pdf --output " + testing::Quoted(sheetPdf)), "");
+  ASSERT_EQ(testing::PdfPageCount(sheetPdf), 12);
+  for (int number = 1; number <= 12; ++number)
+    EXPECT_EQ(testing::PdfPageText(sheetPdf, number), testing::PdfPageText(npcPdf, number)) << number;
+
+  const std::string unwritable = (folder_ / "no such folder" / "x.pdf").string();
+  EXPECT_EQ(run("npc --format pdf --output " + testing::Quoted(unwritable) + "; echo status $?"),
+            "kilnmark-cli: Unable to write to " + unwritable + "\nstatus 1\n");
 }
 
 // Each bad file gets one line naming it, the first bad line of JSON lines by its number; the good
