@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -39,6 +42,8 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/names.h"
+#include "paper/paper_render.h"
+#include "pdf_reader.h"
 #include "output/display.h"
 #include "output/save.h"
 #include "ui/main_window.h"
@@ -96,11 +101,25 @@ class MainWindowTest : public QObject {
       if (!printer_) return nullptr;
       return std::move(printer_);
     };
+    // The print preview and the page setup are run by the test that expects them, never shown.
+    preview_ = nullptr;
+    pageSetup_ = nullptr;
+    unexpectedDialog_ = false;
+    setup.runPrintPreview = [this](QPrintPreviewDialog& dialog) {
+      if (preview_) preview_(dialog);
+      else unexpectedDialog_ = true;
+    };
+    setup.runPageSetup = [this](QPageSetupDialog& dialog) {
+      if (pageSetup_) return pageSetup_(dialog);
+      unexpectedDialog_ = true;
+      return false;
+    };
     window_ = OpenTestWindow(*app_, folder_, std::move(setup));
     QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {
+    QVERIFY(!unexpectedDialog_);
     window_.reset();
     app_.reset();
     prompts_.reset();
@@ -611,9 +630,11 @@ class MainWindowTest : public QObject {
   }
 
   void saveAsWhileEmpty() {
-    prompts_->ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(NoCharacterToSaveMessage);
+    prompts_->ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(
+        NoCharacterToSaveMessage);
     Child<QAction>(*window_, "miSaveAsText")->trigger();
     Child<QAction>(*window_, "miSaveAsHtml")->trigger();
+    Child<QAction>(*window_, "miSaveAsPdf")->trigger();
     VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(prompts_->SaveRequests().empty());
   }
@@ -706,6 +727,86 @@ class MainWindowTest : public QObject {
     QCOMPARE(Child<QTabWidget>(*window_, "pcMain")->currentIndex(), 6);
   }
 
+  // Save As > PDF proposes the name as the other Save As items do and writes the paper sheet on
+  // the stored page layout.
+  void saveAsPdfWritesThePaperSheet() {
+    const TCharacter& c = ShowWatchman();
+    window_->App().CharacterShown = true;
+    QVERIFY(SavePaperLayout(window_->Settings(), {PaperSize::Letter, PaperOrientation::Portrait, 10, 10, 10, 10}).Ok);
+    const std::string path = folder_.filePath(QStringLiteral("hero.pdf")).toStdString();
+    prompts_->ExpectSavePath("Hans Weber.pdf", path);
+    Child<QAction>(*window_, "miSaveAsPdf")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(Q(prompts_->SaveRequests().at(0).DefaultSuffix), QStringLiteral("pdf"));
+    QCOMPARE(kilnmark::testing::PdfPageCount(path), 1);
+    QCOMPARE(Q(kilnmark::testing::PdfInfoField(path, "Page size")), QStringLiteral("612 x 792 pts (letter)"));
+    const std::string text = kilnmark::testing::PdfPageText(path, 1);
+    for (const std::string& expected : {c.Name, std::string(CareerName(c.Career)), std::string("Night Vision")})
+      QVERIFY2(text.find(expected) != std::string::npos, expected.c_str());
+    QCOMPARE(Q(LoadSaveFolder(window_->Settings())), folder_.path() + QLatin1Char('/'));
+
+    // A failed write is shown as the other Save As items show it.
+    const std::string unwritable = folder_.filePath(QStringLiteral("missing/hero.pdf")).toStdString();
+    prompts_->ExpectSavePath("Hans Weber.pdf", unwritable).ExpectWarning("Unable to write to " + unwritable);
+    Child<QAction>(*window_, "miSaveAsPdf")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+  }
+
+  // Print Sheet opens the preview on the injected printer with the paper sheet on it, on the
+  // stored page layout, and prints from there.
+  void printSheetPreviewsTheSheetOnTheInjectedPrinter() {
+    const TCharacter& c = ShowWatchman();
+    window_->App().CharacterShown = true;
+    QVERIFY(SavePaperLayout(window_->Settings(), {PaperSize::Letter, PaperOrientation::Portrait, 12, 12, 12, 12}).Ok);
+    const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdf);
+    int previewPages = 0;
+    preview_ = [&](QPrintPreviewDialog& dialog) {
+      auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+      QVERIFY(widget != nullptr);
+      widget->updatePreview();
+      previewPages = widget->pageCount();
+      widget->print();
+    };
+    Child<QAction>(*window_, "miPrintSheet")->trigger();
+    QCOMPARE(previewPages, 1);
+    const std::string path = pdf.toStdString();
+    QCOMPARE(kilnmark::testing::PdfPageCount(path), 1);
+    QCOMPARE(Q(kilnmark::testing::PdfInfoField(path, "Page size")), QStringLiteral("612 x 792 pts (letter)"));
+    const std::string text = kilnmark::testing::PdfPageText(path, 1);
+    for (const std::string& expected : {c.Name, std::string(CareerName(c.Career)), std::string("Night Vision"),
+                                        std::string("31*")})
+      QVERIFY2(text.find(expected) != std::string::npos, expected.c_str());
+  }
+
+  // Print Setup opens on the stored layout and stores what the user chose; cancelled, it keeps
+  // the stored one.
+  void printSetupRemembersThePageLayout() {
+    const PaperLayout chosen{PaperSize::Letter, PaperOrientation::Landscape, 5, 6, 7, 8};
+    PaperLayout opened{PaperSize::Letter, PaperOrientation::Landscape, 0, 0, 0, 0};
+    pageSetup_ = [&](QPageSetupDialog& dialog) {
+      opened = FromPageLayout(dialog.printer()->pageLayout());
+      dialog.printer()->setPageLayout(ToPageLayout(chosen));
+      return true;
+    };
+    Child<QAction>(*window_, "miPrintSetup")->trigger();
+    QVERIFY(opened == PaperLayout{});
+    SettingsFile reread;
+    OpenSettingsFile(reread, settingsPath_.toStdString());
+    QVERIFY(LoadPaperLayout(reread) == chosen);
+
+    pageSetup_ = [&](QPageSetupDialog& dialog) {
+      opened = FromPageLayout(dialog.printer()->pageLayout());
+      dialog.printer()->setPageLayout(ToPageLayout(PaperLayout{}));
+      return false;
+    };
+    Child<QAction>(*window_, "miPrintSetup")->trigger();
+    QVERIFY(opened == chosen);
+    QVERIFY(LoadPaperLayout(window_->Settings()) == chosen);
+  }
+
   void printWithoutAPrinterSaysSo() {
     QVERIFY(ShowNpcWithCareer());
     const std::string title = TitleText(*window_).toStdString();
@@ -788,6 +889,9 @@ class MainWindowTest : public QObject {
   std::unique_ptr<RandomDice> dice_;
   std::unique_ptr<AppState> app_;
   std::unique_ptr<QPrinter> printer_;
+  std::function<void(QPrintPreviewDialog&)> preview_;
+  std::function<bool(QPageSetupDialog&)> pageSetup_;
+  bool unexpectedDialog_ = false;
   std::unique_ptr<TfrmMain> window_;
 };
 
