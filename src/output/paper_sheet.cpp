@@ -24,21 +24,16 @@ constexpr std::size_t UsualDocumentBytes = 16384;
 // the longest skill name stands on one line.
 constexpr std::size_t SkillColumns = 2;
 
-// Greys only, so the sheet reads the same on a black-and-white printer. Lengths in px are
-// 1/96 inch; the renderer sets the font family.
-constexpr const char* StyleSheet =
-    "body { color: #000000; font-size: 9pt; }\n"
-    "h1 { font-size: 17pt; font-weight: bold; margin-top: 0px; margin-bottom: 2px; }\n"
-    "h2 { font-size: 10.5pt; font-weight: bold; margin-top: 7px; margin-bottom: 2px; }\n"
-    "p { margin-top: 0px; margin-bottom: 0px; }\n"
-    "table.grid { border-collapse: collapse; border-color: #808080; border-style: solid; }\n"
-    "table.grid th { background-color: #e0e0e0; font-weight: bold; text-align: left; }\n"
-    "table.grid td.number { text-align: center; }\n"
-    "table.grid th.number { text-align: center; white-space: nowrap; }\n"
-    "table.grid th.row { white-space: nowrap; }\n"
-    "table.columns { margin-top: 7px; }\n"
-    "p.note { font-size: 7.5pt; color: #404040; margin-top: 2px; }\n"
-    "p.subtitle { font-size: 10pt; color: #404040; margin-bottom: 4px; }\n";
+// Greys only, so the sheet reads the same on a black-and-white printer. The looks are attributes
+// and inline styles rather than a style sheet: matching a sheet's selectors against every node
+// took Qt's layout half its time. Lengths in px are 1/96 inch; the renderer sets the font.
+constexpr const char* Heading1 = "<p style=\"font-size: 17pt; font-weight: bold; margin-bottom: 2px\">";
+constexpr const char* Heading2 =
+    "<p style=\"font-size: 10.5pt; font-weight: bold; margin-top: 7px; margin-bottom: 2px\">";
+constexpr const char* LabelCell = "<th bgcolor=\"#e0e0e0\" align=\"left\">";
+constexpr const char* RowLabelCell = "<th bgcolor=\"#e0e0e0\" align=\"left\" nowrap>";
+constexpr const char* NumberHeadingCell = "<th bgcolor=\"#e0e0e0\" nowrap>";
+constexpr const char* NumberCell = "<td align=\"center\">";
 
 // The document, piece by piece: literals are markup, Text() is a record text.
 class Document {
@@ -78,7 +73,7 @@ class Document {
 
   // One table row of heading and value cells: the heading for the row, then its value.
   Document& LabelledRow(std::string_view heading, std::string_view value) {
-    *this << "<tr><th width=\"22%\">" << heading << "</th><td>";
+    *this << "<tr><th bgcolor=\"#e0e0e0\" align=\"left\" width=\"22%\">" << heading << "</th><td>";
     Text(value);
     return *this << "</td></tr>\n";
   }
@@ -90,13 +85,18 @@ class Document {
   std::string scratch_;
 };
 
-constexpr const char* GridTable = "<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+constexpr const char* GridTable =
+    "<table width=\"100%\" border=\"1\" bordercolor=\"#808080\" cellspacing=\"0\" cellpadding=\"2\" "
+    "style=\"border-collapse: collapse; border-style: solid\">\n";
 
 void AddTitle(Document& doc, const TCharacter& c) {
-  doc << "<h1>";
+  doc << Heading1;
   doc.Text(c.Name);
-  doc << "</h1>\n" << GridTable;
-  doc << "<tr><th>Race</th><th>Gender</th><th>Career Class</th><th>Alignment</th><th>Current Career</th></tr>\n<tr>";
+  doc << "</p>\n" << GridTable;
+  doc << "<tr>";
+  for (const char* heading : {"Race", "Gender", "Career Class", "Alignment", "Current Career"})
+    doc << LabelCell << heading << "</th>";
+  doc << "</tr>\n<tr>";
   for (const std::string& value :
        {RaceText(c.Race), GenderText(c.Gender), CareerClassName(c.CareerClass), AlignmentText(c.Alignment),
         CareerName(c.Career)}) {
@@ -108,17 +108,17 @@ void AddTitle(Document& doc, const TCharacter& c) {
 }
 
 void AddProfileRow(Document& doc, std::string_view heading, const Profile& values) {
-  doc << "<tr><th class=\"row\">" << heading << "</th>";
-  for (const int value : values) doc << "<td class=\"number\">" << std::to_string(value) << "</td>";
+  doc << "<tr>" << RowLabelCell << heading << "</th>";
+  for (const int value : values) doc << NumberCell << std::to_string(value) << "</td>";
   doc << "</tr>\n";
 }
 
 void AddProfile(Document& doc, const TCharacter& c) {
-  doc << "<h2>Profile</h2>\n" << GridTable << "<tr><th class=\"row\">&nbsp;</th>";
-  for (const char* name : ProfileNames) doc << "<th class=\"number\" width=\"6%\">" << name << "</th>";
-  doc << "</tr>\n<tr><th class=\"row\">Starter Profile</th>";
+  doc << Heading2 << "Profile</p>\n" << GridTable << "<tr>" << RowLabelCell << "&nbsp;</th>";
+  for (const char* name : ProfileNames) doc << NumberHeadingCell << name << "</th>";
+  doc << "</tr>\n<tr>" << RowLabelCell << "Starter Profile</th>";
   for (int i = 0; i < ProfileSize; ++i) {
-    doc << "<td class=\"number\">";
+    doc << NumberCell;
     doc.Text(StarterProfileText(c, i));
     doc << "</td>";
   }
@@ -128,13 +128,14 @@ void AddProfile(Document& doc, const TCharacter& c) {
   AddProfileRow(doc, "Current Profile", c.CurrentProfile);
   doc << "</table>\n";
   if (std::find(c.ProfileModified.begin(), c.ProfileModified.end(), true) != c.ProfileModified.end())
-    doc << "<p class=\"note\">* starting value changed by a distinguishing characteristic</p>\n";
+    doc << "<p style=\"font-size: 7.5pt; color: #404040; margin-top: 2px\">"
+           "* starting value changed by a distinguishing characteristic</p>\n";
 }
 
 void AddCareer(Document& doc, const TCharacter& c) {
-  doc << "<h2>Career</h2>\n" << GridTable;
+  doc << Heading2 << "Career</p>\n" << GridTable;
   doc.LabelledRow("Career Path", c.CareerPathText);
-  doc << "<tr><th>Career Exits</th><td>";
+  doc << "<tr>" << LabelCell << "Career Exits</th><td>";
   doc.Texts(CareerExitNames(c), ", ");
   doc << "</td></tr>\n</table>\n";
 }
@@ -142,9 +143,9 @@ void AddCareer(Document& doc, const TCharacter& c) {
 // In columns read downwards, so that the list keeps the order the character learnt them in.
 void AddSkills(Document& doc, const TCharacter& c) {
   const std::vector<std::string> skills = CodeTexts(c.Skills, SkillName);
-  doc << "<h2>Skills</h2>\n";
+  doc << Heading2 << "Skills</p>\n";
   if (skills.empty()) {
-    doc << "<p>None</p>\n";
+    doc << "<div>None</div>\n";
     return;
   }
   const std::size_t rows = (skills.size() + SkillColumns - 1) / SkillColumns;
@@ -164,15 +165,15 @@ void AddSkills(Document& doc, const TCharacter& c) {
 
 void AddMovement(Document& doc, const TCharacter& c) {
   const MovementRowTexts movement = MovementTextsFor(c.CurrentProfile[M]);
-  doc << "<h2>Movement Rates</h2>\n" << GridTable;
-  doc << "<tr><th>&nbsp;</th><th class=\"number\">Yds./ 10 Secs</th><th class=\"number\">Yds./ Min.</th>"
-         "<th class=\"number\">M.P.H.</th></tr>\n";
+  doc << Heading2 << "Movement Rates</p>\n" << GridTable << "<tr>" << LabelCell << "&nbsp;</th>";
+  for (const char* heading : {"Yds./ 10 Secs", "Yds./ Min.", "M.P.H."}) doc << NumberHeadingCell << heading << "</th>";
+  doc << "</tr>\n";
   const std::pair<const char*, const MovementPaceTexts*> paces[] = {
       {"Cautious", &movement.Cautious}, {"Standard", &movement.Standard}, {"Running", &movement.Running}};
   for (const auto& [pace, texts] : paces) {
-    doc << "<tr><th class=\"row\">" << pace << "</th>";
+    doc << "<tr>" << RowLabelCell << pace << "</th>";
     for (const std::string* value : {&texts->YardsPer10Seconds, &texts->YardsPerMinute, &texts->MilesPerHour}) {
-      doc << "<td class=\"number\">";
+      doc << NumberCell;
       doc.Text(*value);
       doc << "</td>";
     }
@@ -183,31 +184,32 @@ void AddMovement(Document& doc, const TCharacter& c) {
 
 // Languages beside the movement rates and psychology, which are short.
 void AddLanguagesMovementAndPsychology(Document& doc, const TCharacter& c) {
-  doc << "<table class=\"columns\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>\n<td width=\"32%\">"
-         "<h2>Languages</h2>\n<p>";
+  doc << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top: 7px\"><tr>\n<td width=\"32%\">"
+      << Heading2 << "Languages</p>\n<div>";
   const std::vector<std::string> languages = CodeTexts(c.Languages, LanguageText);
   if (languages.empty()) {
     doc << "None";
   } else {
     doc.Texts(languages, "<br>");
   }
-  doc << "</p>\n</td>\n<td width=\"4%\">&nbsp;</td>\n<td width=\"64%\">";
+  doc << "</div>\n</td>\n<td width=\"4%\">&nbsp;</td>\n<td width=\"64%\">";
   AddMovement(doc, c);
-  doc << "<h2>Psychology &amp; Health</h2>\n<p>";
+  doc << Heading2 << "Psychology &amp; Health</p>\n<div>";
   doc.Text(c.Psychology);
-  doc << "</p>\n</td>\n</tr></table>\n";
+  doc << "</div>\n</td>\n</tr></table>\n";
 }
 
 void AddAppearance(Document& doc, const TCharacter& c) {
-  doc << "<h2>Appearance</h2>\n" << GridTable;
-  doc << "<tr><th>Age</th><th>Height</th><th>Weight</th><th>Hair</th><th>Eyes</th></tr>\n<tr>";
+  doc << Heading2 << "Appearance</p>\n" << GridTable << "<tr>";
+  for (const char* heading : {"Age", "Height", "Weight", "Hair", "Eyes"}) doc << LabelCell << heading << "</th>";
+  doc << "</tr>\n<tr>";
   doc << "<td>" << std::to_string(c.Age) << "</td>";
   for (const std::string* value : {&c.Height, &c.Weight, &c.Hair, &c.Eyes}) {
     doc << "<td>";
     doc.Text(*value);
     doc << "</td>";
   }
-  doc << "</tr>\n<tr><th colspan=\"5\">Description</th></tr>\n<tr><td colspan=\"5\">";
+  doc << "</tr>\n<tr><th bgcolor=\"#e0e0e0\" align=\"left\" colspan=\"5\">Description</th></tr>\n<tr><td colspan=\"5\">";
   std::vector<std::string> entries;
   std::copy_if(c.Description.begin(), c.Description.end(), std::back_inserter(entries),
                [](const std::string& entry) { return !entry.empty(); });
@@ -216,7 +218,7 @@ void AddAppearance(Document& doc, const TCharacter& c) {
 }
 
 void AddBackground(Document& doc, const TCharacter& c) {
-  doc << "<h2>Background</h2>\n" << GridTable;
+  doc << Heading2 << "Background</p>\n" << GridTable;
   doc.LabelledRow("Place of Birth", BirthplaceText(c.Birthplace));
   doc.LabelledRow("Birthday", c.Birthday);
   doc.LabelledRow("Parents", ParentsText(c));
@@ -234,7 +236,7 @@ std::string PaperSheetHtml(const TCharacter& character) {
   Document doc;
   doc << "<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
   doc.Text(TitleLine(character));
-  doc << "</title>\n<style>\n" << StyleSheet << "</style>\n</head>\n<body>\n";
+  doc << "</title>\n</head>\n<body>\n";
   AddTitle(doc, character);
   AddProfile(doc, character);
   AddCareer(doc, character);

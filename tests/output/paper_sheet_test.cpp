@@ -21,17 +21,17 @@ TEST(PaperSheetHtml, RecordTextsAreEscapedAndKeptAsTheyAre) {
   };
   const Case cases[] = {
       {"markup in the name", [](TCharacter& c) { c.Name = "Gunna \"Axe\" & <b>Bolt</b>"; },
-       "<h1>Gunna \"Axe\" &amp; &lt;b&gt;Bolt&lt;/b&gt;</h1>", "<b>Bolt"},
+       "bold; margin-bottom: 2px\">Gunna \"Axe\" &amp; &lt;b&gt;Bolt&lt;/b&gt;</p>", "<b>Bolt"},
       {"markup in the title", [](TCharacter& c) { c.Name = "<script>"; }, "<title>&lt;script&gt;", "<script>"},
       {"a line break in the psychology", [](TCharacter& c) { c.Psychology = "Fears\r\nthe dark\t"; },
-       "<p>Fears  the dark </p>", "Fears\r"},
+       "<div>Fears  the dark </div>", "Fears\r"},
       {"a broken UTF-8 sequence", [](TCharacter& c) { c.Hair = "Bl\xC3nd"; }, "<td>Bl\xEF\xBF\xBDnd</td>", "\xC3n"},
-      {"letters outside Windows-1252", [](TCharacter& c) { c.Name = "Νίκος → Кирилл"; }, "<h1>Νίκος → Кирилл</h1>",
+      {"letters outside Windows-1252", [](TCharacter& c) { c.Name = "Νίκος → Кирилл"; }, ">Νίκος → Кирилл</p>",
        "&#"},
       {"an empty birthday keeps its cell", [](TCharacter& c) { c.Birthday.clear(); },
-       "<th width=\"22%\">Birthday</th><td>&nbsp;</td>", "Birthday</th><td></td>"},
-      {"no skills", [](TCharacter& c) { c.Skills = {}; }, "<h2>Skills</h2>\n<p>None</p>", "<td width=\"50%\">"},
-      {"no languages", [](TCharacter& c) { c.Languages = {}; }, "<h2>Languages</h2>\n<p>None</p>", "Reikspiel"},
+       ">Birthday</th><td>&nbsp;</td>", "Birthday</th><td></td>"},
+      {"no skills", [](TCharacter& c) { c.Skills = {}; }, "Skills</p>\n<div>None</div>", "<td width=\"50%\">"},
+      {"no languages", [](TCharacter& c) { c.Languages = {}; }, "Languages</p>\n<div>None</div>", "Reikspiel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -48,7 +48,7 @@ TEST(PaperSheetHtml, RecordTextsAreEscapedAndKeptAsTheyAre) {
 TEST(PaperSheetHtml, MarksModifiedStarterValuesAndExplainsTheMark) {
   TCharacter character = testing::Soldier();
   const std::string marked = PaperSheetHtml(character);
-  EXPECT_NE(marked.find("<td class=\"number\">3*</td>"), std::string::npos);
+  EXPECT_NE(marked.find("<td align=\"center\">3*</td>"), std::string::npos);
   EXPECT_NE(marked.find("* starting value changed"), std::string::npos);
   character.ProfileModified = {};
   const std::string plain = PaperSheetHtml(character);
