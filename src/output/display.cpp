@@ -5,6 +5,7 @@
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "model/codes.h"
+#include "origins/homeland.h"
 
 namespace kilnmark {
 namespace {
@@ -56,6 +57,16 @@ std::string StarterProfileText(const TCharacter& character, int index) {
   std::string text = value > 0 ? std::to_string(value) : std::string();
   if (character.ProfileModified[index]) text += '*';
   return text;
+}
+
+std::array<LabelledText, 7> BackgroundTexts(const TCharacter& character) {
+  return {{{"Place of Birth", BirthplaceText(character.Birthplace)},
+           {"Birthday", character.Birthday},
+           {"Parents", ParentsText(character)},
+           {"Siblings", SiblingsText(character)},
+           {"Spouse & Children", SpouseAndChildrenText(character)},
+           {"Social Level", SocialLevelText(character)},
+           {"Religion", std::string(GodText(character.Religion))}}};
 }
 
 std::string SocialLevelText(const TCharacter& character) {

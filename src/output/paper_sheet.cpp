@@ -73,7 +73,8 @@ class Document {
 
   // One table row of heading and value cells: the heading for the row, then its value.
   Document& LabelledRow(std::string_view heading, std::string_view value) {
-    *this << "<tr><th bgcolor=\"#e0e0e0\" align=\"left\" width=\"22%\">" << heading << "</th><td>";
+    *this << "<tr><th bgcolor=\"#e0e0e0\" align=\"left\" width=\"22%\">";
+    Text(heading) << "</th><td>";
     Text(value);
     return *this << "</td></tr>\n";
   }
@@ -219,13 +220,7 @@ void AddAppearance(Document& doc, const TCharacter& c) {
 
 void AddBackground(Document& doc, const TCharacter& c) {
   doc << Heading2 << "Background</p>\n" << GridTable;
-  doc.LabelledRow("Place of Birth", BirthplaceText(c.Birthplace));
-  doc.LabelledRow("Birthday", c.Birthday);
-  doc.LabelledRow("Parents", ParentsText(c));
-  doc.LabelledRow("Siblings", SiblingsText(c));
-  doc.LabelledRow("Spouse &amp; Children", SpouseAndChildrenText(c));
-  doc.LabelledRow("Social Level", SocialLevelText(c));
-  doc.LabelledRow("Religion", GodText(c.Religion));
+  for (const auto& [label, text] : BackgroundTexts(c)) doc.LabelledRow(label, text);
   doc.LabelledRow("Fate Points", std::to_string(c.FatePoints));
   doc << "</table>\n";
 }
