@@ -88,7 +88,7 @@ class Document {
 
 constexpr const char* GridTable =
     "<table width=\"100%\" border=\"1\" bordercolor=\"#808080\" cellspacing=\"0\" cellpadding=\"2\" "
-    "style=\"border-collapse: collapse; border-style: solid\">\n";
+    "style=\"border-style: solid\">\n";
 
 void AddTitle(Document& doc, const TCharacter& c) {
   doc << Heading1;

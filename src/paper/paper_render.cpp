@@ -112,8 +112,12 @@ int PaperSheetPainter::Draw(const TCharacter& character) {
     const QRectF pageOfText(0, page * body.height(), body.width(), body.height());
     painter.save();
     painter.translate(0, -pageOfText.top());
-    painter.setClipRect(pageOfText);
-    context.clip = pageOfText;
+    // A sheet of several pages shows each page's part alone; one page needs no clip, which costs
+    // the PDF writer more than the drawing itself.
+    if (pages > 1) {
+      painter.setClipRect(pageOfText);
+      context.clip = pageOfText;
+    }
     document.documentLayout()->draw(&painter, context);
     painter.restore();
 
