@@ -3,6 +3,8 @@
 // window shows it, the options, the working values shared by the physical steps, and the
 // injected dice and prompts.
 
+#include <string>
+
 #include "model/character.h"
 #include "model/dice.h"
 #include "model/options.h"
@@ -26,6 +28,11 @@ struct AppState {
   TCharacter Character;
   // True while the window shows the character; the commands keep it.
   bool CharacterShown = false;
+  // The file the character was opened from or last saved to; empty for a character never saved.
+  std::string CharacterPath;
+  // The character file's text of the record when it was last generated, opened or saved: the
+  // record has unsaved changes while it reads otherwise.
+  std::string UnchangedRecord;
   GenerationOptions Options;
   GenerationWorkingValues Working;
   Dice& dice;
