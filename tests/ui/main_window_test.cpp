@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include "app/character_file_commands.h"
 #include "output/character_file.h"
 #include "ui/qt_prompts.h"
+#include "accepting_prompts.h"
 #include "child.h"
 #include "modal_script.h"
 #include "prompt_failures.h"
@@ -814,6 +817,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), title);
     emit Child<QMenu>(*window_, "miFile")->aboutToShow();
     QVERIFY(!Child<QMenu>(*window_, "miOpenRecent")->isEnabled());
+  }
+
+  // A dropped character file opens once the drop is over; other dropped files are not taken.
+  void aDroppedCharacterFileOpens() {
+    const QString path = folder_.filePath(QStringLiteral("dropped.kilnmark"));
+    SplitMix64Dice dice(12);
+    kilnmark::testing::AcceptingPrompts accepting;
+    AppState maker(dice, accepting);
+    GenerateRandomNpc(maker);
+    QVERIFY(WriteCharacterFile(maker.Character, path.toStdString()).Ok);
+
+    for (const QString& dropped : {folder_.filePath(QStringLiteral("sheet.txt")), path}) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(dropped)});
+      const QPoint centre = window_->rect().center();
+      QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &enter);
+      QCOMPARE(enter.isAccepted(), dropped == path);
+      QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &drop);
+      QVERIFY(!window_->App().CharacterShown);
+      QCoreApplication::processEvents();
+    }
+    QVERIFY(window_->App().CharacterShown);
+    QCOMPARE(CharacterFileText(window_->App().Character), CharacterFileText(maker.Character));
   }
 
   void printToAPdfPrinterGivesOnePage() {
