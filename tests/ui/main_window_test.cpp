@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPageSetupDialog>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -33,7 +36,10 @@
 #include "app/career_commands.h"
 #include "app/character_commands.h"
 #include "app/generate_commands.h"
+#include "app/character_file_commands.h"
+#include "output/character_file.h"
 #include "ui/qt_prompts.h"
+#include "accepting_prompts.h"
 #include "child.h"
 #include "modal_script.h"
 #include "prompt_failures.h"
@@ -72,6 +78,36 @@ QString TitleText(const QWidget& window) {
   QString title = window.windowTitle();
   if (title.endsWith(QLatin1String("[*]"))) title.chop(3);
   return title.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
+// What every named control of the window shows: enabled state, text, selection and list items.
+QStringList ControlStates(const QWidget& window) {
+  QStringList states;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+    QString state = widget->objectName() + (widget->isEnabled() ? QStringLiteral(" on ") : QStringLiteral(" off "));
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) state += line->text();
+    else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) state += text->toPlainText();
+    else if (const auto* label = qobject_cast<const QLabel*>(widget)) state += label->text();
+    else if (const auto* tick = qobject_cast<const QCheckBox*>(widget)) state += tick->isChecked() ? "x" : "-";
+    else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+      state += QString::number(box->currentIndex()) + QLatin1Char(' ') + box->currentText();
+      for (int i = 0; i < box->count(); ++i) state += QLatin1Char('|') + box->itemText(i);
+    } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+      for (int i = 0; i < list->count(); ++i)
+        state += QLatin1Char('|') + list->item(i)->text() + QLatin1Char('=') + list->item(i)->data(Qt::UserRole).toString();
+    }
+    states << state;
+  }
+  for (const QAction* action : window.findChildren<QAction*>())
+    states << action->objectName() + (action->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+  return states;
+}
+
+// The problem the loader names for a file: the message a window must show for it.
+QString OpenProblem(const QString& path) {
+  TCharacter unused;
+  return Q(LoadCharacterFile(path.toStdString(), unused).value_or("opened"));
 }
 
 Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->data(Qt::UserRole).toInt()); }
@@ -700,6 +736,133 @@ class MainWindowTest : public QObject {
     QFile sheet(sheets + QStringLiteral("/The _Red_ One_Two.txt"));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     QCOMPARE(sheet.readAll().toStdString(), CharacterSheetText(c));
+  }
+
+  // Saved, cleared and opened again, the character comes back in every control and caption.
+  void saveThenOpenRestoresEveryControl() {
+    QVERIFY(ShowNpcWithCareer());
+    TCharacter& c = window_->App().Character;
+    int advanced = -1;
+    for (int i = 0; i < ProfileSize && advanced < 0; ++i)
+      if (c.AdvanceScheme[i] > 0) advanced = i;
+    QVERIFY(advanced >= 0);
+    Child<QCheckBox>(*window_, "chk" + QString::fromLatin1(ProfileNames[advanced]))->setChecked(true);
+    prompts_->ExpectConfirmYesNo(TakeAdvancesQuestion, true);
+    Child<QPushButton>(*window_, "btnAdvance")->click();
+    QVERIFY(window_->isWindowModified());
+
+    const QString path = folder_.filePath(QStringLiteral("hero.kilnmark"));
+    prompts_->ExpectSavePath(c.Name + ".kilnmark", path.toStdString());
+    Child<QAction>(*window_, "miSave")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(!window_->isWindowModified());
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(0);
+    const QStringList shown = ControlStates(*window_);
+    const QString title = window_->windowTitle();
+
+    prompts_->ExpectWarningYesNo(ClearQuestion, true);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    QVERIFY(ControlStates(*window_) != shown);
+    prompts_->ExpectOpenPath("Kilnmark characters", path.toStdString());
+    Child<QAction>(*window_, "miOpen")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(ControlStates(*window_), shown);
+    QCOMPARE(window_->windowTitle(), title);
+    QVERIFY(!window_->isWindowModified());
+  }
+
+  // Changes to a character from a file show in the title; replacing or closing it asks
+  // Save / Discard / Cancel, and Open Recent brings the file back.
+  void unsavedChangesAreMarkedAndAskedAbout() {
+    QVERIFY(ShowNpcWithCareer());
+    const std::string saved = window_->App().Character.Name;
+    const QString path = folder_.filePath(QStringLiteral("otto.kilnmark"));
+    prompts_->ExpectSavePath(saved + ".kilnmark", path.toStdString());
+    Child<QAction>(*window_, "miSaveAsCharacter")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(!window_->isWindowModified());
+
+    auto* name = Child<QLineEdit>(*window_, "edtName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Otto Brandt"));
+    QVERIFY(window_->isWindowModified());
+
+    prompts_->ExpectSaveDiscardCancel("Save the changes to otto.kilnmark?", SaveChoice::Cancel);
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(name->text(), QStringLiteral("Otto Brandt"));
+    QVERIFY(window_->isWindowModified());
+
+    prompts_->ExpectSaveDiscardCancel("Save the changes to otto.kilnmark?", SaveChoice::Discard);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(!window_->App().CharacterShown);
+    QVERIFY(!window_->isWindowModified());
+
+    QMenu* recent = Child<QMenu>(*window_, "miOpenRecent");
+    emit Child<QMenu>(*window_, "miFile")->aboutToShow();
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().at(0)->text(), QStringLiteral("&1 otto.kilnmark"));
+    QCOMPARE(recent->actions().at(0)->statusTip(), path);
+    recent->actions().at(0)->trigger();
+    QCOMPARE(name->text(), Q(saved));
+
+    QTest::keyClicks(name, QStringLiteral(" the Second"));
+    prompts_->ExpectSaveDiscardCancel("Save the changes to otto.kilnmark?", SaveChoice::Save);
+    QVERIFY(window_->close());
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    TCharacter onDisk;
+    QCOMPARE(LoadCharacterFile(path.toStdString(), onDisk), std::nullopt);
+    QCOMPARE(Q(onDisk.Name), name->text());
+  }
+
+  void aBadFileIsNamedAndTheShownCharacterStays() {
+    QVERIFY(ShowNpcWithCareer());
+    const QStringList shown = ControlStates(*window_);
+    const QString title = window_->windowTitle();
+    const QString bad = folder_.filePath(QStringLiteral("Eva.kilnmark"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Format": "Kilnmark character", "FormatVersion": 1, "Character": [)");
+    file.close();
+    const QString problem = OpenProblem(bad);
+    QVERIFY2(problem.startsWith(QLatin1String("Cannot open Eva.kilnmark: ")), qPrintable(problem));
+
+    prompts_->ExpectWarningYesNo(OpenOverwriteQuestion, true)
+        .ExpectOpenPath("Kilnmark characters", bad.toStdString())
+        .ExpectWarning(problem.toStdString());
+    Child<QAction>(*window_, "miOpen")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(ControlStates(*window_), shown);
+    QCOMPARE(window_->windowTitle(), title);
+    emit Child<QMenu>(*window_, "miFile")->aboutToShow();
+    QVERIFY(!Child<QMenu>(*window_, "miOpenRecent")->isEnabled());
+  }
+
+  // A dropped character file opens once the drop is over; other dropped files are not taken.
+  void aDroppedCharacterFileOpens() {
+    const QString path = folder_.filePath(QStringLiteral("dropped.kilnmark"));
+    SplitMix64Dice dice(12);
+    kilnmark::testing::AcceptingPrompts accepting;
+    AppState maker(dice, accepting);
+    GenerateRandomNpc(maker);
+    QVERIFY(WriteCharacterFile(maker.Character, path.toStdString()).Ok);
+
+    for (const QString& dropped : {folder_.filePath(QStringLiteral("sheet.txt")), path}) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(dropped)});
+      const QPoint centre = window_->rect().center();
+      QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &enter);
+      QCOMPARE(enter.isAccepted(), dropped == path);
+      QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &drop);
+      QVERIFY(!window_->App().CharacterShown);
+      QCoreApplication::processEvents();
+    }
+    QVERIFY(window_->App().CharacterShown);
+    QCOMPARE(CharacterFileText(window_->App().Character), CharacterFileText(maker.Character));
   }
 
   void printToAPdfPrinterGivesOnePage() {
