@@ -1,8 +1,8 @@
 #include "paper/paper_render.h"
 
 #include <algorithm>
+#include <array>
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,9 +10,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
+#include <QTextLayout>
 
+#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "model/file_io.h"
 #include "output/display.h"
@@ -64,6 +66,308 @@ PaperLayout FromPageLayout(const QPageLayout& layout) {
   return paper;
 }
 
+namespace {
+
+// The sheet's looks, in points. Greys only, so that it reads the same on a black-and-white printer.
+constexpr double TitleFontPoints = 17;
+constexpr double HeadingFontPoints = 10.5;
+constexpr double NoteFontPoints = 7.5;
+constexpr double Pixel = 0.75;  // a screen pixel, 1/96 inch
+constexpr double TitleSpaceAfter = 2 * Pixel;
+constexpr double HeadingSpaceBefore = 7 * Pixel;
+constexpr double HeadingSpaceAfter = 2 * Pixel;
+constexpr double NoteSpaceBefore = 2 * Pixel;
+constexpr double RuleWidth = Pixel;
+// Between a cell's edge and its text: a ruled table's cells have room for the lines round them.
+constexpr double RuledCellPadding = 3 * Pixel;
+constexpr double OpenCellPadding = Pixel;
+const QColor LabelShade(0xe0, 0xe0, 0xe0);
+const QColor RuleColour(0x80, 0x80, 0x80);
+const QColor NoteColour(0x40, 0x40, 0x40);
+
+// One line of a typeset text, drawn with its top left corner at `at`.
+struct Line {
+  const QTextLayout* layout;
+  int index;
+  QPointF at;
+  const QColor* colour;
+};
+
+// A piece of the sheet that is never split across pages: a line of text or a table's row. Its
+// contents are placed from its own top.
+struct Piece {
+  double before = 0;  // space above it, dropped at the top of a page
+  double height = 0;
+  bool keepWithNext = false;
+  std::vector<QRectF> shades;
+  std::vector<QRectF> rules;
+  std::vector<Line> lines;
+
+  // Adds the other's contents moved down by `down`.
+  void Take(const Piece& other, double down) {
+    for (const QRectF& shade : other.shades) shades.push_back(shade.translated(0, down));
+    for (const QRectF& rule : other.rules) rules.push_back(rule.translated(0, down));
+    for (Line line : other.lines) {
+      line.at.ry() += down;
+      lines.push_back(line);
+    }
+  }
+};
+
+QString SheetText(const std::string& text) {
+  QString typed = FromUtf8(text);
+  typed.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  return typed;
+}
+
+// Measures the sheet's texts on the device and lays the sheet out as pieces, top to bottom, for
+// the device's page width. The pieces point into the layout's typeset texts.
+class SheetLayout {
+ public:
+  SheetLayout(QPagedPaintDevice& device, const PaperSheet& sheet, double bodyHeight)
+      : device_(device), toDevice_(device.logicalDpiY() / 72.0), bodyHeight_(bodyHeight) {
+    plain_ = SheetFont(SheetFontPoints);
+    bold_ = plain_;
+    bold_.setBold(true);
+    title_ = SheetFont(TitleFontPoints);
+    title_.setBold(true);
+    heading_ = SheetFont(HeadingFontPoints);
+    heading_.setBold(true);
+    note_ = SheetFont(NoteFontPoints);
+    for (const PaperBand& band : sheet.Bands) AddBand(band);
+  }
+
+  std::vector<Piece>& Pieces() { return pieces_; }
+
+ private:
+  double Points(double points) const { return points * toDevice_; }
+
+  void AddBand(const PaperBand& band) {
+    const double width = device_.width();
+    if (band.Columns.size() == 1) {
+      AddColumn(band.Columns.front().Blocks, 0, width, pieces_);
+      return;
+    }
+    // Side by side as one piece, unless that is taller than a page: then one column after another.
+    double total = 0;
+    for (const PaperColumn& column : band.Columns) total += column.Weight;
+    Piece side;
+    double left = 0;
+    bool first = true;
+    for (const PaperColumn& column : band.Columns) {
+      const double columnWidth = width * column.Weight / total;
+      std::vector<Piece> pieces;
+      AddColumn(column.Blocks, left, columnWidth, pieces);
+      left += columnWidth;
+      double y = 0;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i == 0) {
+          side.before = first ? pieces[i].before : std::max(side.before, pieces[i].before);
+          first = false;
+        } else {
+          y += pieces[i].before;
+        }
+        side.Take(pieces[i], y);
+        y += pieces[i].height;
+      }
+      side.height = std::max(side.height, y);
+    }
+    if (side.height <= bodyHeight_) {
+      pieces_.push_back(std::move(side));
+      return;
+    }
+    for (const PaperColumn& column : band.Columns) AddColumn(column.Blocks, 0, width, pieces_);
+  }
+
+  void AddColumn(const std::vector<PaperBlock>& blocks, double left, double width, std::vector<Piece>& pieces) {
+    for (const PaperBlock& block : blocks) {
+      switch (block.Kind) {
+        case PaperBlockKind::Title:
+          AddLines(block.Text, title_, 0, TitleSpaceAfter, true, left, width, pieces);
+          break;
+        case PaperBlockKind::Heading:
+          AddLines(block.Text, heading_, HeadingSpaceBefore, HeadingSpaceAfter, true, left, width, pieces);
+          break;
+        case PaperBlockKind::Text:
+          AddLines(block.Text, plain_, 0, 0, false, left, width, pieces);
+          break;
+        case PaperBlockKind::Note:
+          AddLines(block.Text, note_, NoteSpaceBefore, 0, false, left, width, pieces, &NoteColour);
+          break;
+        case PaperBlockKind::Table:
+          AddTable(block.Table, left, width, pieces);
+          break;
+      }
+    }
+  }
+
+  // The text wrapped to the width, its lines from y 0; its height.
+  const QTextLayout& Typeset(const std::string& text, const QFont& font, Qt::Alignment alignment, double width,
+                             double& height) {
+    QTextLayout& layout = typeset_.emplace_back(SheetText(text), font, &device_);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+    return layout;
+  }
+
+  // A text outside tables, a piece for each of its lines so that a long one goes on over pages;
+  // the first line takes the space before, the last the space after.
+  void AddLines(const std::string& text, const QFont& font, double before, double after, bool keepWithNext,
+                double left, double width, std::vector<Piece>& pieces, const QColor* colour = &BodyColour) {
+    double height = 0;
+    const QTextLayout& layout = Typeset(text, font, Qt::AlignLeft, width, height);
+    const int count = layout.lineCount();
+    for (int i = 0; i < count; ++i) {
+      const QTextLine line = layout.lineAt(i);
+      Piece& piece = pieces.emplace_back();
+      piece.before = i == 0 ? Points(before) : 0;
+      piece.height = line.height() + (i + 1 == count ? Points(after) : 0);
+      piece.keepWithNext = keepWithNext;
+      piece.lines.push_back({&layout, i, QPointF(left, -line.y()), colour});
+    }
+  }
+
+  void AddTable(const PaperTable& table, double left, double width, std::vector<Piece>& pieces) {
+    double total = 0;
+    for (double weight : table.ColumnWeights) total += weight;
+    std::vector<double> edges = {left};
+    for (double weight : table.ColumnWeights) edges.push_back(edges.back() + width * weight / total);
+    const double padding = Points(table.Ruled ? RuledCellPadding : OpenCellPadding);
+    for (const std::vector<PaperCell>& cells : table.Rows) {
+      Piece row;
+      std::size_t column = 0;
+      struct Placed {
+        QRectF cell;
+        bool shaded;
+      };
+      std::vector<Placed> placed;
+      for (const PaperCell& cell : cells) {
+        const std::size_t end = std::min(edges.size() - 1, column + static_cast<std::size_t>(std::max(1, cell.Span)));
+        const double x = edges[column];
+        const double cellWidth = edges[end] - x;
+        column = end;
+        const bool label = cell.Style == PaperCellStyle::Label || cell.Style == PaperCellStyle::NumberLabel;
+        const bool centred = cell.Style == PaperCellStyle::Number || cell.Style == PaperCellStyle::NumberLabel;
+        double height = 0;
+        const QTextLayout& layout = Typeset(cell.Text, label ? bold_ : plain_, centred ? Qt::AlignHCenter : Qt::AlignLeft,
+                                            std::max(0.0, cellWidth - 2 * padding), height);
+        for (int i = 0; i < layout.lineCount(); ++i) row.lines.push_back({&layout, i, QPointF(x + padding, padding), &BodyColour});
+        row.height = std::max(row.height, height + 2 * padding);
+        placed.push_back({QRectF(x, 0, cellWidth, 0), label && table.Ruled});
+      }
+      for (Placed& cell : placed) {
+        cell.cell.setHeight(row.height);
+        if (cell.shaded) row.shades.push_back(cell.cell);
+        if (table.Ruled) row.rules.push_back(cell.cell);
+      }
+      if (row.height <= bodyHeight_) {
+        pieces.push_back(std::move(row));
+      } else {
+        Slice(row, pieces);
+      }
+    }
+  }
+
+  // A row taller than a page, cut between its lines of text into pieces that fit.
+  void Slice(const Piece& row, std::vector<Piece>& pieces) const {
+    std::vector<Line> lines = row.lines;
+    const auto top = [](const Line& line) { return line.at.y() + line.layout->lineAt(line.index).y(); };
+    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) { return top(a) < top(b); });
+    double start = 0;
+    Piece slice;
+    const auto finish = [&](double end) {
+      const QRectF band(-1e9, start, 2e9, end - start);
+      for (const QRectF& shade : row.shades) slice.shades.push_back(shade.intersected(band).translated(0, -start));
+      for (const QRectF& rule : row.rules) slice.rules.push_back(rule.intersected(band).translated(0, -start));
+      slice.height = end - start;
+      pieces.push_back(std::move(slice));
+      slice = Piece();
+      start = end;
+    };
+    for (Line line : lines) {
+      const double lineTop = top(line);
+      const double lineBottom = lineTop + line.layout->lineAt(line.index).height();
+      if (lineBottom - start > bodyHeight_ && lineTop > start) finish(lineTop);
+      line.at.ry() -= start;
+      slice.lines.push_back(line);
+    }
+    finish(std::max(start, row.height));
+  }
+
+  static inline const QColor BodyColour{Qt::black};
+
+  QPagedPaintDevice& device_;
+  double toDevice_;
+  double bodyHeight_;
+  QFont plain_, bold_, title_, heading_, note_;
+  std::deque<QTextLayout> typeset_;
+  std::vector<Piece> pieces_;
+};
+
+// The pieces on each page, with the top of each.
+using Placement = std::vector<std::pair<const Piece*, double>>;
+
+std::vector<Placement> Paginate(const std::vector<Piece>& pieces, double bodyHeight) {
+  std::vector<Placement> pages(1);
+  double y = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    double needed = piece.height;
+    if (piece.keepWithNext && i + 1 < pieces.size()) needed += pieces[i + 1].before + pieces[i + 1].height;
+    double before = pages.back().empty() ? 0 : piece.before;
+    if (!pages.back().empty() && y + before + needed > bodyHeight) {
+      pages.emplace_back();
+      y = 0;
+      before = 0;
+    }
+    y += before;
+    pages.back().emplace_back(&piece, y);
+    y += piece.height;
+  }
+  return pages;
+}
+
+// The page's shading under its grid lines under its text.
+void DrawPage(QPainter& painter, const Placement& page, double ruleWidth) {
+  std::vector<QRectF> rects;
+  for (const auto& [piece, top] : page)
+    for (const QRectF& shade : piece->shades) rects.push_back(shade.translated(0, top));
+  if (!rects.empty()) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(LabelShade);
+    painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+  }
+  rects.clear();
+  for (const auto& [piece, top] : page)
+    for (const QRectF& rule : piece->rules) rects.push_back(rule.translated(0, top));
+  if (!rects.empty()) {
+    painter.setPen(QPen(RuleColour, ruleWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+  }
+  const QColor* colour = nullptr;
+  for (const auto& [piece, top] : page) {
+    for (const Line& line : piece->lines) {
+      if (line.colour != colour) {
+        colour = line.colour;
+        painter.setPen(*colour);
+      }
+      line.layout->lineAt(line.index).draw(&painter, line.at + QPointF(0, top));
+    }
+  }
+}
+
+}  // namespace
+
 struct PaperSheetPainter::Impl {
   explicit Impl(QPagedPaintDevice& device) : device(device) {}
 
@@ -86,43 +390,25 @@ int PaperSheetPainter::Draw(const TCharacter& character) {
   if (!painter.isActive()) return 0;
   QPagedPaintDevice& device = impl_->device;
 
-  // The text is laid out in the device's own units, so that what is measured is what is drawn.
+  // The text is measured in the device's own units, so that what is measured is what is drawn.
   const QFont footerFont = SheetFont(FooterFontPoints);
   const QFontMetricsF footerMetrics(footerFont, &device);
   const double pointsToDevice = device.logicalDpiY() / 72.0;
   const double footerHeight = footerMetrics.height() + FooterGapPoints * pointsToDevice;
   const QSizeF area(device.width(), device.height());
-  const QSizeF body(area.width(), area.height() - footerHeight);
+  const double bodyHeight = area.height() - footerHeight;
 
-  QTextDocument document;
-  document.documentLayout()->setPaintDevice(&device);
-  document.setDefaultFont(SheetFont(SheetFontPoints));
-  document.setDocumentMargin(0);
-  document.setPageSize(body);
-  document.setHtml(FromUtf8(PaperSheetHtml(character)));
-  const int pages = document.pageCount();
+  SheetLayout layout(device, DescribePaperSheet(character), bodyHeight);
+  const std::vector<Placement> placed = Paginate(layout.Pieces(), bodyHeight);
+  const int pages = static_cast<int>(placed.size());
 
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.palette.setColor(QPalette::Text, Qt::black);
   const QString name = FromUtf8(character.Name);
   for (int page = 0; page < pages; ++page) {
     if (impl_->anyPage) device.newPage();
     impl_->anyPage = true;
-
-    const QRectF pageOfText(0, page * body.height(), body.width(), body.height());
-    painter.save();
-    painter.translate(0, -pageOfText.top());
-    // A sheet of several pages shows each page's part alone; one page needs no clip, which costs
-    // the PDF writer more than the drawing itself.
-    if (pages > 1) {
-      painter.setClipRect(pageOfText);
-      context.clip = pageOfText;
-    }
-    document.documentLayout()->draw(&painter, context);
-    painter.restore();
+    DrawPage(painter, placed[static_cast<std::size_t>(page)], RuleWidth * pointsToDevice);
 
     // The program at the left; a sheet of several pages numbers them at the right.
-    painter.save();
     painter.setFont(footerFont);
     painter.setPen(FooterColour);
     const QRectF footer(0, area.height() - footerMetrics.height(), area.width(), footerMetrics.height());
@@ -132,7 +418,6 @@ int PaperSheetPainter::Draw(const TCharacter& character) {
       if (!name.isEmpty()) number = name + QStringLiteral(", ") + number;
       painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, number);
     }
-    painter.restore();
   }
   return pages;
 }
