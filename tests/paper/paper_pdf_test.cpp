@@ -107,6 +107,42 @@ TEST(PaperSheetPdf, AFullCharacterFlowsOntoASecondPageWithNothingLost) {
   ExpectSheetOnPage(path, 3, testing::Soldier());
 }
 
+// Texts too long for a page go on over further pages, a line at a time, with no word cut off:
+// a psychology longer than a page, and a hair cell whose row is taller than a wide page with
+// the widest margins.
+TEST(PaperSheetPdf, TextsLongerThanAPageGoOnOverTheNextPagesWithNothingCut) {
+  struct Case {
+    const char* what;
+    std::string TCharacter::*field;
+    int words;
+    PaperLayout layout;
+  };
+  const Case cases[] = {
+      {"psychology", &TCharacter::Psychology, 1200, {}},
+      {"hair", &TCharacter::Hair, 200,
+       {PaperSize::A4, PaperOrientation::Landscape, MaximumMarginMm, MaximumMarginMm, MaximumMarginMm,
+        MaximumMarginMm}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCharacter character = testing::Soldier();
+    std::string& text = character.*c.field;
+    text.clear();
+    for (int word = 0; word < c.words; ++word) text += (word > 0 ? " w" : "w") + std::to_string(word);
+    testing::TempFolder temp;
+    const std::string path = WritePdf(temp, {character}, c.layout);
+    const int pages = PdfPageCount(path);
+    ASSERT_GT(pages, 1);
+    std::string all = " ";
+    for (int page = 1; page <= pages; ++page) all += PdfPageText(path, page) + " ";
+    for (int word = 0; word < c.words; ++word) {
+      const std::string wanted = " w" + std::to_string(word) + " ";
+      EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
+    }
+    EXPECT_NE(all.find("Fate Points"), std::string::npos);
+  }
+}
+
 TEST(PaperSheetPdf, EveryFontIsEmbedded) {
   testing::TempFolder temp;
   TCharacter greek = testing::Soldier();
