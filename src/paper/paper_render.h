@@ -1,8 +1,9 @@
 #pragma once
-// The paper sheets drawn with Qt: each character's document (output/paper_sheet) laid out on the
-// pages of a PDF or a printer, starting on a page of its own and flowing onto further pages when
-// it is longer than one, with "Kilnmark <version>" at the foot of every page. Needs a
-// QGuiApplication.
+// The paper sheets drawn with Qt: each character's sheet as the core describes it
+// (output/paper_sheet), measured and drawn with a QPainter on the pages of a PDF or a printer,
+// starting on a page of its own and flowing onto further pages when it is longer than one (a
+// table's row stays whole unless it is taller than a page; then, like any text, it is cut between
+// lines), with "Kilnmark <version>" at the foot of every page. Needs a QGuiApplication.
 
 #include <QByteArray>
 #include <QPageLayout>
