@@ -30,6 +30,7 @@ constexpr double SheetFontPoints = 9;
 constexpr double FooterFontPoints = 7.5;
 // Between the last line of a page's text and the footer, in points.
 constexpr double FooterGapPoints = 6;
+// The footer and the notes under tables, in a dark grey.
 const QColor FooterColour(0x40, 0x40, 0x40);
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -83,9 +84,8 @@ constexpr double RuledCellPadding = 3 * Pixel;
 constexpr double OpenCellPadding = Pixel;
 const QColor LabelShade(0xe0, 0xe0, 0xe0);
 const QColor RuleColour(0x80, 0x80, 0x80);
-const QColor NoteColour(0x40, 0x40, 0x40);
 
-// One line of a typeset text, drawn with its top left corner at `at`.
+// One line of a typeset text, drawn with the origin of its text's layout at `at`.
 struct Line {
   const QTextLayout* layout;
   int index;
@@ -93,8 +93,8 @@ struct Line {
   const QColor* colour;
 };
 
-// A piece of the sheet that is never split across pages: a line of text or a table's row. Its
-// contents are placed from its own top.
+// A piece of the sheet that is never split across pages: a line of text or a table's row (a row
+// taller than a page is first cut between its lines). Its contents are placed from its own top.
 struct Piece {
   double before = 0;  // space above it, dropped at the top of a page
   double height = 0;
@@ -192,7 +192,7 @@ class SheetLayout {
           AddLines(block.Text, plain_, 0, 0, false, left, width, pieces);
           break;
         case PaperBlockKind::Note:
-          AddLines(block.Text, note_, NoteSpaceBefore, 0, false, left, width, pieces, &NoteColour);
+          AddLines(block.Text, note_, NoteSpaceBefore, 0, false, left, width, pieces, &FooterColour);
           break;
         case PaperBlockKind::Table:
           AddTable(block.Table, left, width, pieces);
