@@ -9,6 +9,7 @@
 namespace kilnmark {
 
 bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
+  const RollLogStep logged(app, "Advance");
   if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return false;
   TCharacter& character = app.Character;
   for (int i = 0; i < ProfileSize; ++i)
@@ -18,6 +19,7 @@ bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& tick
 
 bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
   if (selectedCareer <= NoCareer || selectedCareer > LastCareerCode) return false;
+  const RollLogStep logged(app, "Career exit");
   ChangeCareer(app, static_cast<Byte>(selectedCareer), true);
   ShowCharacter(app, view);
   return true;
@@ -25,6 +27,7 @@ bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
 
 void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {
   if (selectedClass < 0 || selectedClass >= NoCareerClass) return;
+  const RollLogStep logged(app, "Career class");
   ChangeCareerClass(app, static_cast<Byte>(selectedClass));
   HideCharacter(app, view);
   ShowCharacter(app, view);
@@ -35,6 +38,7 @@ AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
   if (selectedSkill <= 0 || selectedSkill > 255) return AcquireOutcome::NotACareerSkill;
   const Byte skill = static_cast<Byte>(selectedSkill);
   if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
+  const RollLogStep logged(app, "Acquire Skill");
   const bool held = HasCode(skill, character.Skills);
   if (!GainSkill(skill, character.Skills, character.CareerSkills)) {
     app.prompts.Information(SkillsFullMessage);

@@ -35,6 +35,7 @@ void ClearCommand(AppState& app, CharacterView& view) {
   if (!app.prompts.WarningYesNo(ClearQuestion)) return;
   HideCharacter(app, view);
   ResetCharacter(app.Character);
+  app.Rolls.Clear();
 }
 
 }  // namespace kilnmark
