@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/character_file_commands.h"
 #include "model/control_characters.h"
 #include "output/save.h"
 
@@ -63,7 +64,7 @@ void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
 }
 
 bool ConfirmCloseCommand(AppState& app, SettingsFile& settings) {
-  if (!app.prompts.ConfirmYesNo(CloseQuestion)) return false;
+  if (!CharacterMayGo(app, [&] { return app.prompts.ConfirmYesNo(CloseQuestion); })) return false;
   const WriteResult saved = SaveGenerationOptions(settings, app.Options);
   if (saved.Ok) return true;
   app.prompts.Warning(saved.Error);

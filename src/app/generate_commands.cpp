@@ -1,8 +1,15 @@
 #include "app/generate_commands.h"
 
+#include "app/character_file_commands.h"
 #include "generation/driver.h"
 
 namespace kilnmark {
+namespace {
+
+// A new character may take the place of the shown one when the user agrees.
+bool MayOverwrite(AppState& app) { return !app.CharacterShown || app.prompts.WarningYesNo(OverwriteQuestion); }
+
+}  // namespace
 
 void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int selectedGender) {
   if (selectedRace < 0) {
@@ -13,29 +20,35 @@ void GenerateCommand(AppState& app, CharacterView& view, int selectedRace, int s
     app.prompts.Information(ChooseGenderMessage);
     return;
   }
-  if (app.CharacterShown && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
+  if (!CharacterMayGo(app, [&] { return MayOverwrite(app); })) return;
   HideCharacter(app, view);
   view.SelectRaceAndGender(selectedRace, selectedGender);
+  // Cancelled, the options dialog brings the character back as it was, with its file.
   if (view.ShowOptionsDialog(static_cast<Byte>(selectedRace))) {
     ResetCharacter(app.Character);
     app.Character.IsNPC = false;
     GenerateCharacter(app, static_cast<Byte>(selectedRace), static_cast<Byte>(selectedGender));
+    ForgetCharacterFile(app);
+    MarkUnchanged(app);
   }
   if (app.Character.Generated) ShowCharacter(app, view);
 }
 
 void RandomNpcCommand(AppState& app, CharacterView& view) {
-  if (app.CharacterShown && !app.prompts.WarningYesNo(OverwriteQuestion)) return;
+  if (!CharacterMayGo(app, [&] { return MayOverwrite(app); })) return;
   HideCharacter(app, view);
   GenerateRandomNpc(app);
+  ForgetCharacterFile(app);
+  MarkUnchanged(app);
   ShowCharacter(app, view);
 }
 
 void ClearCommand(AppState& app, CharacterView& view) {
-  if (!app.prompts.WarningYesNo(ClearQuestion)) return;
+  if (!CharacterMayGo(app, [&] { return app.prompts.WarningYesNo(ClearQuestion); })) return;
   HideCharacter(app, view);
   ResetCharacter(app.Character);
   app.Rolls.Clear();
+  ForgetCharacterFile(app);
 }
 
 }  // namespace kilnmark

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "model/file_io.h"
+#include "output/character_file.h"
 #include "output/character_json.h"
 #include "output/display.h"
 #include "output/save.h"
@@ -28,7 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class SheetFormat { Text, Html, Json };
+// The character file is the npc command's only: the sheet command renders character files.
+enum class SheetFormat { Text, Html, Json, Kilnmark };
 
 constexpr long MaximumCount = 1000000;
 constexpr long ProgressThreshold = 1000;
@@ -84,7 +87,14 @@ std::optional<SheetFormat> ParseFormat(const std::string& text) {
   if (text == "text") return SheetFormat::Text;
   if (text == "html") return SheetFormat::Html;
   if (text == "json") return SheetFormat::Json;
+  if (text == "kilnmark") return SheetFormat::Kilnmark;
   return std::nullopt;
+}
+
+// Sheets and JSON lines run on one after another on standard output; HTML documents and
+// character files do not, so there they are for one character alone.
+bool OneCharacterToStandardOutput(SheetFormat format) {
+  return format == SheetFormat::Html || format == SheetFormat::Kilnmark;
 }
 
 const char* Extension(SheetFormat format) {
@@ -92,6 +102,7 @@ const char* Extension(SheetFormat format) {
     case SheetFormat::Text: return ".txt";
     case SheetFormat::Html: return ".htm";
     case SheetFormat::Json: return ".json";
+    case SheetFormat::Kilnmark: return CharacterFileExtension;
   }
   return "";
 }
@@ -103,6 +114,7 @@ void AppendRendered(const TCharacter& character, SheetFormat format, std::string
     case SheetFormat::Text: out += CharacterSheetText(character); return;
     case SheetFormat::Html: out += CharacterSheetHtml(character); return;
     case SheetFormat::Json: AppendCharacterJsonLine(character, out); return;
+    case SheetFormat::Kilnmark: out += CharacterFileText(character); return;
   }
 }
 
@@ -163,11 +175,11 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
     if (!request.fixed.Gender) return "unknown gender \"" + gender + "\" (Male, Female, 0 or 1)";
   }
   const auto sheetFormat = ParseFormat(format);
-  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html or json)";
+  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html, json or kilnmark)";
   request.format = *sheetFormat;
   if (npc.count("--output") > 0) request.output = fs::path(output);
-  if (!request.output && request.format == SheetFormat::Html && request.count > 1)
-    return "html goes to standard output only with --count 1; use --output DIR for more";
+  if (!request.output && OneCharacterToStandardOutput(request.format) && request.count > 1)
+    return format + " goes to standard output only with --count 1; use --output DIR for more";
   return std::nullopt;
 }
 
@@ -293,6 +305,118 @@ int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& 
   return CliFailed;
 }
 
+// The sheet command's arguments as typed, and as checked.
+struct SheetArguments {
+  std::vector<std::string> files;
+  std::string format = "text";
+  std::string output;
+};
+
+struct SheetRequest {
+  std::vector<std::string> files;
+  SheetFormat format = SheetFormat::Text;
+  std::optional<fs::path> output;
+};
+
+std::optional<std::string> ReadSheetRequest(const CLI::App& sheet, const SheetArguments& arguments,
+                                            SheetRequest& request) {
+  const auto sheetFormat = ParseFormat(arguments.format);
+  if (!sheetFormat || *sheetFormat == SheetFormat::Kilnmark)
+    return "unknown format \"" + arguments.format + "\" (text, html or json)";
+  request.format = *sheetFormat;
+  request.files = arguments.files;
+  if (sheet.count("--output") > 0) request.output = fs::path(arguments.output);
+  return std::nullopt;
+}
+
+// Hands on each good character of a file, in order, until the visitor answers false.
+using CharacterVisitor = std::function<bool(const TCharacter&)>;
+
+// The characters of a file of JSON lines; a bad line is left out and the first one is named, the
+// file's good lines still count. Read line by line, so that a town's file needs no more memory
+// than one character.
+std::optional<std::string> VisitJsonLinesFile(const std::string& path, const CharacterVisitor& visit) {
+  const std::string cannotOpen = "Cannot open " + fs::path(path).filename().string() + ": ";
+  std::error_code error;
+  std::ifstream in(path, std::ios::binary);
+  if (!fs::is_regular_file(path, error) || !in) return cannotOpen + "the file cannot be read";
+  std::optional<std::string> firstProblem;
+  bool anyCharacter = false;
+  long number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.empty()) continue;
+    TCharacter character;
+    if (auto problem = ReadCharacterJsonLine(line, character)) {
+      if (!firstProblem) firstProblem = cannotOpen + "line " + std::to_string(number) + ": " + *problem;
+      continue;
+    }
+    anyCharacter = true;
+    if (!visit(character)) return firstProblem;
+  }
+  if (in.bad()) return cannotOpen + "the file cannot be read";
+  if (!firstProblem && !anyCharacter) return cannotOpen + "the file holds no character";
+  return firstProblem;
+}
+
+// A character file by its extension, anything else as JSON lines; the problem names the file.
+std::optional<std::string> VisitCharactersOf(const std::string& path, const CharacterVisitor& visit) {
+  if (fs::path(path).extension() != CharacterFileExtension) return VisitJsonLinesFile(path, visit);
+  TCharacter character;
+  if (auto problem = LoadCharacterFile(path, character)) return problem;
+  visit(character);
+  return std::nullopt;
+}
+
+// Renders the characters of every good file, in order, numbered across all files as a batch is.
+// A first reading names the bad files and counts the characters, whose number sets the width of
+// the file names; the second renders them as they are read.
+int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& err) {
+  long lastNumber = 0;
+  bool badInput = false;
+  for (const std::string& file : request.files) {
+    const auto problem = VisitCharactersOf(file, [&](const TCharacter&) {
+      ++lastNumber;
+      return true;
+    });
+    if (problem) {
+      err << "kilnmark-cli: " << *problem << '\n';
+      badInput = true;
+    }
+  }
+  if (!request.output && request.format == SheetFormat::Html && lastNumber > 1) {
+    err << "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n";
+    return CliBadInput;
+  }
+  if (request.output && !MakeFolder(*request.output)) {
+    err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
+    return CliFailed;
+  }
+  long number = 0;
+  std::optional<std::string> failure;
+  // A file that changed since the first reading cannot make more characters than were counted.
+  const CharacterVisitor render = [&](const TCharacter& character) {
+    if (number == lastNumber) return false;
+    ++number;
+    std::string bytes;
+    AppendRendered(character, request.format, bytes);
+    failure = request.output
+                  ? WriteToFolder(*request.output, FileNameFor(number, lastNumber, character.Name, request.format), bytes)
+                  : WriteToStream(out, bytes);
+    return !failure;
+  };
+  for (const std::string& file : request.files) {
+    if (failure) break;
+    VisitCharactersOf(file, render);
+  }
+  if (!failure && !request.output && !out.flush()) failure = StandardOutputFailure;
+  if (failure) {
+    err << "kilnmark-cli: " << *failure << '\n';
+    return CliFailed;
+  }
+  return badInput ? CliBadInput : CliOk;
+}
+
 // Help and version texts go to standard output, which is checked as for characters.
 int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
   if (out << text && out.flush()) return CliOk;
@@ -309,7 +433,7 @@ std::string OneLine(std::string text) {
 std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
   const std::vector<std::string> unused = app.remaining();
   if (app.get_subcommands().empty() && !unused.empty() && !unused.front().starts_with('-'))
-    return "unknown subcommand \"" + unused.front() + "\"; the subcommand is npc";
+    return "unknown subcommand \"" + unused.front() + "\"; the subcommands are npc and sheet";
   return OneLine(error.what());
 }
 
@@ -327,8 +451,14 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   npc->add_option("--seed", arguments.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
   npc->add_option("--race", arguments.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
   npc->add_option("--gender", arguments.gender, "Male, Female, 0 or 1");
-  npc->add_option("--format", arguments.format, "text, html or json")->capture_default_str();
+  npc->add_option("--format", arguments.format, "text, html, json or kilnmark (character files)")->capture_default_str();
   npc->add_option("--output", arguments.output, "Folder to write one file per character into (created if missing)");
+  CLI::App* sheet = app.add_subcommand("sheet", "Render saved characters: character files and JSON lines.");
+  SheetArguments sheetArguments;
+  sheet->add_option("FILE", sheetArguments.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
+      ->required();
+  sheet->add_option("--format", sheetArguments.format, "text, html or json")->capture_default_str();
+  sheet->add_option("--output", sheetArguments.output, "Folder to write one file per character into (created if missing)");
 
   try {
     app.parse(argc, argv);
@@ -339,8 +469,18 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   } catch (const CLI::CallForVersion& version) {
     return WriteText(std::string(version.what()) + "\n", out, err);
   } catch (const CLI::ParseError& error) {
-    err << "kilnmark-cli: " << ParseProblem(app, error) << " (see kilnmark-cli npc --help)\n";
+    const char* subcommand = sheet->parsed() ? "sheet" : "npc";
+    err << "kilnmark-cli: " << ParseProblem(app, error) << " (see kilnmark-cli " << subcommand << " --help)\n";
     return CliBadInput;
+  }
+
+  if (sheet->parsed()) {
+    SheetRequest request;
+    if (const auto problem = ReadSheetRequest(*sheet, sheetArguments, request)) {
+      err << "kilnmark-cli: " << *problem << '\n';
+      return CliBadInput;
+    }
+    return WriteSheets(request, out, err);
   }
 
   NpcRequest request;

@@ -4,6 +4,7 @@
 // injected dice and prompts, and the character's roll log.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "model/character.h"
@@ -39,6 +40,11 @@ struct AppState {
   TCharacter Character;
   // True while the window shows the character; the commands keep it.
   bool CharacterShown = false;
+  // The file the character was opened from or last saved to; empty for a character never saved.
+  std::string CharacterPath;
+  // The character file's text of the record when it was last generated, opened or saved: the
+  // record has unsaved changes while it reads otherwise.
+  std::string UnchangedRecord;
   GenerationOptions Options;
   GenerationWorkingValues Working;
   // How the character's values came about, step by step: emptied when the character is cleared

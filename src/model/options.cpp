@@ -1,5 +1,7 @@
 #include "model/options.h"
 
+#include <algorithm>
+
 // Byte-for-byte storage: values are UTF-8 and need no conversion.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION  // the packaged header keeps its template bodies behind this switch
@@ -140,6 +142,37 @@ std::string LoadSaveFolder(const SettingsFile& file) { return file.ReadString(Di
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
   // A folder the file cannot hold is not remembered; the previous one stays, and nothing failed.
   if (!file.WriteString(DirectoriesSection, SaveKey, folder)) return {};
+  return file.Flush();
+}
+
+namespace {
+
+constexpr const char* RecentFilesSection = "RecentFiles";
+
+std::string RecentFileKey(std::size_t position) { return "File" + std::to_string(position + 1); }
+
+}  // namespace
+
+std::vector<std::string> LoadRecentFiles(const SettingsFile& file) {
+  std::vector<std::string> paths;
+  for (std::size_t position = 0; position < RecentFileLimit; ++position) {
+    std::string path = file.ReadString(RecentFilesSection, RecentFileKey(position), "");
+    // A hand-edited file may leave gaps or repeat a path; neither reaches the menu.
+    if (path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+WriteResult StoreRecentFiles(SettingsFile& file, const std::vector<std::string>& paths) {
+  for (std::size_t position = 0; position < RecentFileLimit; ++position)
+    file.DeleteKey(RecentFilesSection, RecentFileKey(position));
+  std::size_t stored = 0;
+  for (const std::string& path : paths) {
+    if (stored == RecentFileLimit) break;
+    // A path the file cannot hold is left out of the list.
+    if (file.WriteString(RecentFilesSection, RecentFileKey(stored), path)) ++stored;
+  }
   return file.Flush();
 }
 

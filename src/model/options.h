@@ -2,7 +2,9 @@
 // The user's generation options and the settings file that keeps them between runs.
 
 #include <memory>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace kilnmark {
 
@@ -76,5 +78,12 @@ WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& o
 std::string LoadSaveFolder(const SettingsFile& file);
 // A folder with a control character in its name is not stored; the previous one stays.
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder);
+
+// The character files opened or saved last, the newest first: at most RecentFileLimit, each a
+// path without control characters, no path twice.
+inline constexpr std::size_t RecentFileLimit = 8;
+std::vector<std::string> LoadRecentFiles(const SettingsFile& file);
+// Stores the list as it is (the caller keeps its rules) and flushes the file.
+WriteResult StoreRecentFiles(SettingsFile& file, const std::vector<std::string>& paths);
 
 }  // namespace kilnmark

@@ -17,6 +17,16 @@ struct SaveDialogRequest {
   std::string StartFolder;            // the remembered folder; empty: the current directory
 };
 
+// What the open dialog is prepared with.
+struct OpenDialogRequest {
+  std::string FilterName;             // "Kilnmark characters"
+  std::vector<std::string> Patterns;  // "*.kilnmark"
+  std::string StartFolder;            // the remembered folder; empty: the current directory
+};
+
+// The answer to "save the changes first?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 struct PickerEntry {
   std::string Text;
   int Code = -1;  // -1: an entry without a code
@@ -39,6 +49,12 @@ class Prompts {
                    const std::vector<PickerEntry>& entries) = 0;
   // The save dialog: the chosen full path, or nothing when the user cancelled.
   virtual std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) = 0;
+  // The open dialog: the chosen full path, or nothing when the user cancelled. Prompts that
+  // cannot show one (batch runs) cancel.
+  virtual std::optional<std::string> ChooseOpenPath(const OpenDialogRequest& /*request*/) { return std::nullopt; }
+  // Question box with Save, Discard and Cancel. Prompts that cannot ask cancel, which keeps
+  // the character and its changes.
+  virtual SaveChoice SaveDiscardCancel(const std::string& /*text*/) { return SaveChoice::Cancel; }
 };
 
 // Position of the first entry carrying the code, or -1.

@@ -16,6 +16,11 @@ class RecordingPrompts : public Prompts {
   bool ConfirmYesNo(const std::string& text) override;
   int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
   std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) override;
+  // The file dialogs and the question before a character goes belong to no step: passed on as asked.
+  std::optional<std::string> ChooseOpenPath(const OpenDialogRequest& request) override {
+    return answering_.ChooseOpenPath(request);
+  }
+  SaveChoice SaveDiscardCancel(const std::string& text) override { return answering_.SaveDiscardCancel(text); }
 
  private:
   // The answer of `ask`, with the log paused while it is asked: dice the answering prompts roll

@@ -199,6 +199,26 @@ std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file) {
   return std::nullopt;
 }
 
+// The record's fields from the object, then the whole record checked; `out` changes only on success.
+std::optional<std::string> ReadCheckedRecord(const Value& object, TCharacter& out) {
+  TCharacter character;
+  RecordReader read;
+  ReadRecord(object, read, character);
+  if (!read.Sound()) return std::move(read).Problem();
+  if (auto problem = ValidateCharacter(character)) return problem;
+  out = std::move(character);
+  return std::nullopt;
+}
+
+// Parses JSON text of a size already checked, or says why it is no JSON.
+std::optional<std::string> ParseJson(std::string_view bytes, const char* what, rapidjson::Document& json) {
+  // Iterative, so that deep nesting cannot exhaust the stack; checked UTF-8 in every string.
+  json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
+  if (!json.HasParseError()) return std::nullopt;
+  return std::string(what) + " is not valid JSON: " + rapidjson::GetParseError_En(json.GetParseError()) +
+         " (at byte " + std::to_string(json.GetErrorOffset()) + ")";
+}
+
 }  // namespace
 
 std::string CharacterFileText(const TCharacter& character) {
@@ -236,20 +256,19 @@ std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter&
     return "the file is " + std::to_string(bytes.size()) + " bytes long, longer than a character file may be (" +
            std::to_string(CharacterFileSizeLimit) + ")";
   rapidjson::Document file;
-  // Iterative, so that deep nesting cannot exhaust the stack; checked UTF-8 in every string.
-  file.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
-  if (file.HasParseError())
-    return std::string("the file is not valid JSON: ") + rapidjson::GetParseError_En(file.GetParseError()) +
-           " (at byte " + std::to_string(file.GetErrorOffset()) + ")";
+  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
   if (auto problem = EnvelopeProblem(file)) return problem;
+  return ReadCheckedRecord(file["Character"], out);
+}
 
-  TCharacter character;
-  RecordReader read;
-  ReadRecord(file["Character"], read, character);
-  if (!read.Sound()) return std::move(read).Problem();
-  if (auto problem = ValidateCharacter(character)) return problem;
-  out = std::move(character);
-  return std::nullopt;
+std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out) {
+  if (line.size() > CharacterFileSizeLimit)
+    return "the line is " + std::to_string(line.size()) + " bytes long, longer than a character may be (" +
+           std::to_string(CharacterFileSizeLimit) + ")";
+  rapidjson::Document json;
+  if (auto problem = ParseJson(line, "the line", json)) return problem;
+  if (!json.IsObject()) return "the line holds " + TypeName(json) + ", not a JSON object";
+  return ReadCheckedRecord(json, out);
 }
 
 std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out) {

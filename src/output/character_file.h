@@ -30,6 +30,10 @@ WriteResult WriteCharacterFile(const TCharacter& character, const std::string& p
 // problem found, naming the field, or empty on success. `out` changes only on success.
 std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out);
 
+// Reads one line of the command line's JSON lines (AppendCharacterJsonLine) as a file's record:
+// the same fields and checks; "Display" and "Version" are ignored, as any field not of the record.
+std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out);
+
 // Reads the file at the path; the problem names the file: "Cannot open Eva.kilnmark: ...".
 std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out);
 

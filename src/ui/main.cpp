@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <iostream>
@@ -59,6 +61,10 @@ int main(int argc, char* argv[]) {
   frmMain.show();
   // The splash was made first, so it lies beneath the main window until it is raised.
   if (splash) splash->raise();
+  // "kilnmark FILE.kilnmark": the file opens once the window runs, so that a message about a
+  // bad file comes up over it.
+  if (const QString file = kilnmark::FileToOpenAtStart(QApplication::arguments()); !file.isEmpty())
+    QTimer::singleShot(0, &frmMain, [&frmMain, file] { frmMain.OpenCharacterFile(file); });
   const int exitCode = QApplication::exec();
   delete splash;  // when the program ends before the splash has closed itself
   return exitCode;

@@ -9,20 +9,28 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 #include <QValidator>
 
 #include "app/career_commands.h"
 #include "app/character_commands.h"
+#include "app/character_file_commands.h"
 #include "app/file_commands.h"
 #include "app/generate_commands.h"
 #include "careers/career_progression.h"
@@ -33,6 +41,7 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "model/control_characters.h"
+#include "output/character_file.h"
 #include "origins/homeland.h"
 #include "output/display.h"
 #include "output/movement.h"
@@ -133,6 +142,21 @@ class NameValidator : public QValidator {
   }
 };
 
+// The title with Qt's placeholder for the modified mark; a "[*]" of the text itself stays text.
+QString TitleWithModifiedMark(QString title) {
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return title + QStringLiteral("[*]");
+}
+
+// The first local character file among dragged or dropped data, or an empty text.
+QString DroppedCharacterFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(CharacterFileExtension)))
+      return url.toLocalFile();
+  return {};
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
@@ -144,7 +168,8 @@ TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
       skillsPage_(std::make_unique<Ui::SkillsPage>()),
       miscPage_(std::make_unique<Ui::MiscPage>()) {
   ui_->setupUi(this);
-  setWindowTitle(QString::fromUtf8(EmptyWindowCaption));
+  setWindowTitle(TitleWithModifiedMark(QString::fromUtf8(EmptyWindowCaption)));
+  setAcceptDrops(true);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   tsName_ = PageFrom(*namePage_);
@@ -258,6 +283,12 @@ void TfrmMain::ConnectControls() {
 
   connect(ui_->miCharacter, &QAction::triggered, this, &TfrmMain::btnGenerateClick);
   connect(ui_->miRandomNPC, &QAction::triggered, this, &TfrmMain::btnRandomNPCClick);
+  connect(ui_->miOpen, &QAction::triggered, this, &TfrmMain::miOpenClick);
+  connect(ui_->miSave, &QAction::triggered, this, &TfrmMain::miSaveClick);
+  connect(ui_->miSaveAsCharacter, &QAction::triggered, this, &TfrmMain::miSaveAsCharacterClick);
+  // The list can change behind the window's back (another window of the program), so it is read
+  // each time the File menu opens.
+  connect(ui_->miFile, &QMenu::aboutToShow, this, &TfrmMain::FillRecentFilesMenu);
   connect(ui_->miSaveAsText, &QAction::triggered, this, &TfrmMain::miSaveAsTextClick);
   connect(ui_->miSaveAsHtml, &QAction::triggered, this, &TfrmMain::miSaveAsHtmlClick);
   connect(ui_->miPrint, &QAction::triggered, this, &TfrmMain::btnPrintClick);
@@ -398,7 +429,26 @@ void TfrmMain::EnableCharacterControls(bool enable) {
 
 void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
   // The window's title is also the task-bar text on this desktop.
-  setWindowTitle(showTitleLine ? Text(TitleLine(app_.Character)) : QString::fromUtf8(EmptyWindowCaption));
+  setWindowTitle(TitleWithModifiedMark(showTitleLine ? Text(TitleLine(app_.Character))
+                                                     : QString::fromUtf8(EmptyWindowCaption)));
+  RefreshModifiedMark();
+}
+
+void TfrmMain::RefreshModifiedMark() { setWindowModified(HasUnsavedChanges(app_)); }
+
+void TfrmMain::FillRecentFilesMenu() {
+  QMenu* menu = ui_->miOpenRecent;
+  menu->clear();
+  const std::vector<std::string> paths = LoadRecentFiles(settings_);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const QString path = Text(paths[i]);
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+    action->setStatusTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenCharacterFile(path); });
+  }
+  menu->setEnabled(!paths.empty());
 }
 
 void TfrmMain::DisplayMovementRates() {
@@ -441,6 +491,7 @@ void TfrmMain::btnAdvanceClick() {
   for (QCheckBox* check : profileChecks_) check->setChecked(false);
   DisplayProfile();
   DisplayMovementRates();
+  RefreshModifiedMark();
 }
 
 void TfrmMain::cbClassClick(int index) { CareerClassCommand(app_, *this, index); }
@@ -461,10 +512,13 @@ void TfrmMain::cbReligionClick(int index) {
   ChooseReligion(app_, EntryCode(miscPage_->cbReligion, index));
   if (app_.Character.Alignment != alignmentBefore) SetComboSelection(namePage_->cbAlignment, app_.Character.Alignment);
   SetReligionSelection(app_.Character.Religion);
+  RefreshModifiedMark();
 }
 
 void TfrmMain::edtNameChange(const QString& text) {
-  if (namePage_->edtName->isModified()) app_.Character.Name = Std(text);
+  if (!namePage_->edtName->isModified()) return;
+  app_.Character.Name = Std(text);
+  RefreshModifiedMark();
 }
 
 void TfrmMain::edtNameExit() {
@@ -486,6 +540,7 @@ void TfrmMain::btnCareerSkillsClick() {
   // not choose.
   DisplaySkillLists();
   ShowSelectedSkillDescription();
+  RefreshModifiedMark();
 }
 
 void TfrmMain::lbSkillsClick(QListWidget* list) {
@@ -504,6 +559,26 @@ void TfrmMain::ShowSelectedSkillDescription() {
     return;
   }
   skillsPage_->moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
+}
+
+void TfrmMain::miOpenClick() {
+  OpenCharacterCommand(app_, *this, settings_);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::miSaveClick() {
+  SaveCharacterCommand(app_, settings_);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::miSaveAsCharacterClick() {
+  SaveCharacterAsCommand(app_, settings_);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::OpenCharacterFile(const QString& path) {
+  OpenCharacterFileCommand(app_, *this, settings_, Std(path));
+  RefreshModifiedMark();
 }
 
 void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, SheetKind::Text); }
@@ -530,6 +605,19 @@ void TfrmMain::miAboutClick() { ShowAboutOver(*this); }
 void TfrmMain::closeEvent(QCloseEvent* event) {
   if (ConfirmCloseCommand(app_, settings_)) event->accept();
   else event->ignore();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedCharacterFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+  const QString path = DroppedCharacterFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // The questions and messages of opening wait until the drop is over, so that the program the
+  // file came from is not held up by them.
+  QTimer::singleShot(0, this, [this, path] { OpenCharacterFile(path); });
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -89,6 +89,11 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void edtNameDblClick();
   // The selection of the list changed.
   void lbSkillsClick(QListWidget* list);
+  void miOpenClick();
+  void miSaveClick();
+  void miSaveAsCharacterClick();
+  // Opens the file as Open does, without the dialog: Open Recent, the command line, a drop.
+  void OpenCharacterFile(const QString& path);
   void miSaveAsTextClick();
   void miSaveAsHtmlClick();
   void miCharGenClick();
@@ -97,6 +102,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CollectControls();
@@ -107,6 +114,9 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void DisplaySkillLists();
   void SetReligionSelection(Byte religion);
   void ShowSelectedSkillDescription();
+  // The title's modified mark follows the record after every change.
+  void RefreshModifiedMark();
+  void FillRecentFilesMenu();
 
   MainWindowSetup setup_;
   AppState& app_;

@@ -1,10 +1,18 @@
 #include "ui/program_windows.h"
 
+#include <QString>
+#include <QStringList>
 #include <utility>
 
 #include "ui/picker.h"
 
 namespace kilnmark {
+
+QString FileToOpenAtStart(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+  return {};
+}
 
 ProgramWindows::ProgramWindows(Dice& dice, MainWindowSetup setup)
     : picker_(new TfrmPicker), prompts_(*picker_), app_(dice, prompts_), window_(app_, std::move(setup)) {

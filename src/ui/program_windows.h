@@ -3,6 +3,9 @@
 // rules' questions through the desktop's message boxes and picker, and those come up over the
 // main window, their parent.
 
+#include <QString>
+#include <QStringList>
+
 #include "model/app_state.h"
 #include "model/dice.h"
 #include "ui/main_window.h"
@@ -11,6 +14,10 @@
 namespace kilnmark {
 
 class TfrmPicker;
+
+// The file named on the command line after the options Qt took (the first argument that is no
+// option), or an empty text.
+QString FileToOpenAtStart(const QStringList& arguments);
 
 class ProgramWindows {
  public:

@@ -21,6 +21,18 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// "Text files (*.TXT)", as the file dialogs show a filter.
+QString NameFilter(const std::string& name, const std::vector<std::string>& patterns) {
+  QStringList shown;
+  for (const std::string& pattern : patterns) shown << QString::fromStdString(pattern);
+  return QStringLiteral("%1 (%2)").arg(QString::fromStdString(name), shown.join(QLatin1Char(' ')));
+}
+
+// Without a remembered folder a dialog opens in the process's current directory.
+QString StartFolder(const std::string& folder) {
+  return folder.empty() ? QDir::currentPath() : QString::fromStdString(folder);
+}
+
 }  // namespace
 
 QString MessageText(const std::string& text) {
@@ -65,17 +77,34 @@ std::optional<std::string> QtPrompts::ChooseSavePath(const SaveDialogRequest& re
   return AskSavePath(parent_, request);
 }
 
+std::optional<std::string> QtPrompts::ChooseOpenPath(const OpenDialogRequest& request) {
+  QFileDialog dialog(parent_, QStringLiteral("Open"));
+  RaiseWhenShown(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({NameFilter(request.FilterName, request.Patterns), QStringLiteral("All files (*)")});
+  dialog.setDirectory(StartFolder(request.StartFolder));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+SaveChoice QtPrompts::SaveDiscardCancel(const std::string& text) {
+  const QMessageBox::StandardButton answer =
+      ShowBox(parent_, QMessageBox::Warning, "Warning", text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+              QMessageBox::Save);
+  if (answer == QMessageBox::Save) return SaveChoice::Save;
+  if (answer == QMessageBox::Discard) return SaveChoice::Discard;
+  return SaveChoice::Cancel;  // Escape and the window's close button too
+}
+
 std::optional<std::string> AskSavePath(QWidget* parent, const SaveDialogRequest& request) {
   QFileDialog dialog(parent, QStringLiteral("Save As"));
   RaiseWhenShown(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList patterns;
-  for (const std::string& pattern : request.Patterns) patterns << QString::fromStdString(pattern);
-  dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(QString::fromStdString(request.FilterName), patterns.join(QLatin1Char(' '))));
+  dialog.setNameFilter(NameFilter(request.FilterName, request.Patterns));
   dialog.setDefaultSuffix(QString::fromStdString(request.DefaultSuffix));
-  // Without a remembered folder the dialog opens in the process's current directory.
-  dialog.setDirectory(request.StartFolder.empty() ? QDir::currentPath() : QString::fromStdString(request.StartFolder));
+  dialog.setDirectory(StartFolder(request.StartFolder));
   dialog.selectFile(QString::fromStdString(request.ProposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();

@@ -40,6 +40,8 @@ class QtPrompts : public Prompts {
   bool ConfirmYesNo(const std::string& text) override;
   int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
   std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) override;
+  std::optional<std::string> ChooseOpenPath(const OpenDialogRequest& request) override;
+  SaveChoice SaveDiscardCancel(const std::string& text) override;
 
  private:
   TfrmPicker& picker_;

@@ -144,7 +144,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
   const Case cases[] = {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
-      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommand is npc"},
+      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc and sheet"},
       {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\""},
       {{"npc", "--format", "pdf"}, "unknown format \"pdf\""},
       {{"npc", "--count", "0"}, "--count must be a whole number from 1 to 1000000"},
@@ -157,6 +157,10 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--race", "4"}, "unknown race \"4\""},
       {{"npc", "--gender", "other"}, "unknown gender \"other\""},
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
+      {{"npc", "--format", "kilnmark", "--count", "2"}, "kilnmark goes to standard output only with --count 1"},
+      {{"sheet"}, "FILE"},
+      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html or json)"},
+      {{"sheet", "a.kilnmark", "--colour", "red"}, "(see kilnmark-cli sheet --help)"},
       {{"npc", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
       {{"npc", "--jobs", "1025"}, "--jobs must be a whole number"},
       {{"npc", "--jobs", "all"}, "--jobs must be a whole number"},
@@ -439,6 +443,99 @@ TEST_F(CliFolderTest, ABatchSummarisesItsMessagesAfterItsProgressLine) {
   for (const std::string& line : failedLines) EXPECT_TRUE(std::regex_match(line, summaryLine)) << line;
   EXPECT_TRUE(fs::is_empty(failing / last));
   EXPECT_EQ(FileNamesIn(failing), FileNamesIn(whole)) << "a temporary file left behind";
+}
+
+std::vector<std::string> PathsIn(const fs::path& folder) {
+  std::vector<std::string> paths;
+  for (const std::string& name : FileNamesIn(folder)) paths.push_back((folder / name).string());
+  return paths;
+}
+
+// Saved characters, as character files and as JSON lines, render as the npc command renders the
+// same seed: the same files in a folder, the same bytes on standard output.
+TEST_F(CliFolderTest, SheetsOfSavedCharactersAreTheSheetsOfTheSameSeed) {
+  const std::vector<std::string> batch = {"npc", "--seed", "2718", "--count", "12"};
+  const fs::path saved = folder_ / "saved";
+  ASSERT_EQ(RunCliWith(Joined(batch, {"--format", "kilnmark", "--output", saved.string()})).status, 0);
+  const std::vector<std::string> files = PathsIn(saved);
+  ASSERT_EQ(files.size(), 12u);
+  EXPECT_TRUE(files.front().ends_with(".kilnmark")) << files.front();
+  const CliRun lines = RunCliWith(Joined(batch, {"--format", "json"}));
+  ASSERT_EQ(lines.status, 0) << lines.err;
+  const fs::path linesFile = folder_ / "town.jsonl";
+  std::ofstream(linesFile, std::ios::binary) << lines.out;
+
+  for (const std::string format : {"text", "html", "json"}) {
+    const fs::path reference = folder_ / (format + "-npc");
+    ASSERT_EQ(RunCliWith(Joined(batch, {"--format", format, "--output", reference.string()})).status, 0);
+    const std::vector<std::vector<std::string>> inputs = {files, {linesFile.string()}};
+    for (const auto& input : inputs) {
+      const std::string label = format + " from " + input.front();
+      const fs::path output = folder_ / (format + "-sheet-" + std::to_string(input.size()));
+      const CliRun toFolder = RunCliWith(Joined(Joined({"sheet"}, input), {"--format", format, "--output", output.string()}));
+      ASSERT_EQ(toFolder.status, 0) << toFolder.err;
+      EXPECT_TRUE(toFolder.err.empty()) << toFolder.err;
+      EXPECT_TRUE(FilesIn(output) == FilesIn(reference)) << label;
+    }
+    // One saved character alone on standard output, the first of the batch.
+    const CliRun one = RunCliWith({"sheet", files.front(), "--format", format});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, FilesIn(reference).front().second) << format;
+  }
+
+  // The must-have: a saved file's text sheet is the npc command's text of the same seed.
+  const CliRun npcText = RunCliWith({"npc", "--seed", "2718", "--format", "text"});
+  const CliRun sheetText = RunCliWith({"sheet", files.front()});
+  ASSERT_EQ(sheetText.status, 0) << sheetText.err;
+  EXPECT_EQ(sheetText.out, npcText.out);
+  const CliRun npcFile = RunCliWith({"npc", "--seed", "2718", "--format", "kilnmark"});
+  EXPECT_EQ(npcFile.out, testing::ReadBytes(files.front()));
+
+  const CliRun allText = RunCliWith(Joined({"sheet"}, files));
+  EXPECT_EQ(allText.out, RunCliWith(Joined(batch, {"--format", "text"})).out);
+  const CliRun roundTrip = RunCliWith({"sheet", linesFile.string(), "--format", "json"});
+  EXPECT_EQ(roundTrip.out, lines.out);
+
+  const CliRun manyHtml = RunCliWith({"sheet", linesFile.string(), "--format", "html"});
+  EXPECT_EQ(manyHtml.status, 2);
+  EXPECT_EQ(manyHtml.err, "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n");
+  EXPECT_TRUE(manyHtml.out.empty());
+}
+
+// Each bad file gets one line naming it, the first bad line of JSON lines by its number; the good
+// characters, of good files and the good lines of a bad one, are still rendered in order.
+TEST_F(CliFolderTest, BadSavedFilesGetOneLineEachAndTheGoodOnesAreRendered) {
+  const fs::path good = folder_ / "good.kilnmark";
+  std::ofstream(good, std::ios::binary) << RunCliWith({"npc", "--seed", "31", "--format", "kilnmark"}).out;
+  const std::string goodLine = RunCliWith({"npc", "--seed", "31", "--format", "json"}).out;
+  std::string batchLines = RunCliWith({"npc", "--seed", "32", "--count", "2", "--format", "json"}).out;
+  const std::string firstLine = batchLines.substr(0, batchLines.find('\n') + 1);
+  const std::string secondLine = batchLines.substr(firstLine.size());
+
+  struct BadFile {
+    std::string name;
+    std::string bytes;  // none: the file is missing
+    std::string message;
+  };
+  const std::string cut = testing::ReadBytes(good).substr(0, 40);
+  const BadFile bad[] = {
+      {"missing.kilnmark", "", "Cannot open missing.kilnmark: the file cannot be read"},
+      {"cut.kilnmark", cut, "Cannot open cut.kilnmark: the file is not valid JSON: Missing a closing quotation mark in string. (at byte 40)"},
+      {"mixed.jsonl", firstLine + "[1, 2]\n" + "{\"Generated\": 1}\n" + secondLine,
+       "Cannot open mixed.jsonl: line 2: the line holds a list, not a JSON object"},
+      {"empty.jsonl", "\n", "Cannot open empty.jsonl: the file holds no character"},
+  };
+  std::vector<std::string> args = {"sheet", good.string()};
+  std::string expectedErr;
+  for (const BadFile& file : bad) {
+    if (!file.bytes.empty()) std::ofstream(folder_ / file.name, std::ios::binary) << file.bytes;
+    args.push_back((folder_ / file.name).string());
+    expectedErr += "kilnmark-cli: " + file.message + "\n";
+  }
+  const CliRun run = RunCliWith(Joined(args, {"--format", "json"}));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, expectedErr);
+  EXPECT_EQ(run.out, goodLine + firstLine + secondLine);
 }
 
 TEST(NpcInvariants, EverySeededNpcKeepsTheRecordInvariants) {

@@ -16,6 +16,7 @@
 #include "file_size_limit.h"
 #include "generation/driver.h"
 #include "model/dice.h"
+#include "output/character_json.h"
 #include "output/save.h"
 #include "parsed_json.h"
 #include "random_career_walk.h"
@@ -46,7 +47,7 @@ class SchemaCheck {
 };
 
 // Written, validated against the schema, read back and written again: the same bytes, and the
-// same sheets from the character read back.
+// same sheets from the character read back; its JSON line reads back to the same file.
 void ExpectLosslessFile(const TCharacter& character, const SchemaCheck& schema, const std::string& context) {
   const std::string file = CharacterFileText(character);
   ASSERT_EQ(schema.Violation(file), "") << context;
@@ -56,6 +57,10 @@ void ExpectLosslessFile(const TCharacter& character, const SchemaCheck& schema, 
   ASSERT_EQ(CharacterFileText(reread), file) << context;
   ASSERT_EQ(CharacterSheetText(reread), CharacterSheetText(character)) << context;
   ASSERT_EQ(CharacterSheetHtml(reread), CharacterSheetHtml(character)) << context;
+  TCharacter fromLine;
+  const auto lineProblem = ReadCharacterJsonLine(CharacterJsonLine(character), fromLine);
+  ASSERT_FALSE(lineProblem) << context << " from its JSON line: " << *lineProblem;
+  ASSERT_EQ(CharacterFileText(fromLine), file) << context << " from its JSON line";
 }
 
 TEST(CharacterFile, SeededNpcsSurviveTheRoundTripByteForByte) {

@@ -14,6 +14,8 @@ const char* PromptKindName(PromptKind kind) {
     case PromptKind::ConfirmYesNo: return "confirmation Yes/No";
     case PromptKind::Pick: return "picker";
     case PromptKind::SavePath: return "save dialog";
+    case PromptKind::OpenPath: return "open dialog";
+    case PromptKind::SaveDiscardCancel: return "Save/Discard/Cancel";
   }
   return "?";
 }
@@ -87,6 +89,20 @@ ScriptedPrompts& ScriptedPrompts::ExpectSavePath(std::string proposedName, std::
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::ExpectOpenPath(std::string filterName, std::optional<std::string> path) {
+  Expectation expectation{PromptKind::OpenPath, std::move(filterName)};
+  expectation.path = std::move(path);
+  expected_.push_back(std::move(expectation));
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::ExpectSaveDiscardCancel(std::string text, SaveChoice choice) {
+  Expectation expectation{PromptKind::SaveDiscardCancel, std::move(text)};
+  expectation.choice = choice;
+  expected_.push_back(std::move(expectation));
+  return *this;
+}
+
 std::optional<ScriptedPrompts::Expectation> ScriptedPrompts::Next(PromptKind kind, const std::string& text) {
   if (expected_.empty()) {
     Fail(std::string("unexpected ") + PromptKindName(kind) + " " + Quoted(text), /*unanswered=*/true);
@@ -149,6 +165,20 @@ std::optional<std::string> ScriptedPrompts::ChooseSavePath(const SaveDialogReque
   saveRequests_.push_back(request);
   const auto next = Next(PromptKind::SavePath, request.ProposedName);
   return next ? next->path : std::nullopt;
+}
+
+}  // namespace kilnmark::testing
+
+namespace kilnmark::testing {
+
+std::optional<std::string> ScriptedPrompts::ChooseOpenPath(const OpenDialogRequest& request) {
+  const auto next = Next(PromptKind::OpenPath, request.FilterName);
+  return next ? next->path : std::nullopt;
+}
+
+SaveChoice ScriptedPrompts::SaveDiscardCancel(const std::string& text) {
+  const auto next = Next(PromptKind::SaveDiscardCancel, text);
+  return next ? next->choice : SaveChoice::Cancel;
 }
 
 }  // namespace kilnmark::testing

@@ -15,7 +15,7 @@
 
 namespace kilnmark::testing {
 
-enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick, SavePath };
+enum class PromptKind { Information, Warning, WarningYesNo, ConfirmYesNo, Pick, SavePath, OpenPath, SaveDiscardCancel };
 
 struct PromptFailure {
   std::string Message;
@@ -51,6 +51,10 @@ class ScriptedPrompts : public Prompts {
   // Answers the save dialog proposing the file name with the path (nothing: cancelled).
   ScriptedPrompts& ExpectSavePath(std::string proposedName, std::optional<std::string> path);
 
+  // Answers the open dialog showing the filter with the path (nothing: cancelled).
+  ScriptedPrompts& ExpectOpenPath(std::string filterName, std::optional<std::string> path);
+  ScriptedPrompts& ExpectSaveDiscardCancel(std::string text, SaveChoice choice);
+
   std::size_t Remaining() const { return expected_.size(); }
   // Every picker shown so far, in order, with its entries.
   struct ShownPicker {
@@ -68,6 +72,8 @@ class ScriptedPrompts : public Prompts {
   bool ConfirmYesNo(const std::string& text) override;
   int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) override;
   std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) override;
+  std::optional<std::string> ChooseOpenPath(const OpenDialogRequest& request) override;
+  SaveChoice SaveDiscardCancel(const std::string& text) override;
 
  private:
   struct Expectation {
@@ -79,6 +85,7 @@ class ScriptedPrompts : public Prompts {
     int position = -1;
     std::optional<std::vector<PickerEntry>> entries;
     std::optional<std::string> path;
+    SaveChoice choice = SaveChoice::Cancel;
   };
   // The next expectation, checked against the question; nothing when the script ran out.
   std::optional<Expectation> Next(PromptKind kind, const std::string& text);

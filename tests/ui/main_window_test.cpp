@@ -62,6 +62,13 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The window's title without Qt's placeholder for the modified mark, which tests of its own check.
+QString TitleText(const QWidget& window) {
+  QString title = window.windowTitle();
+  if (title.endsWith(QLatin1String("[*]"))) title.chop(3);
+  return title.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
 Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->data(Qt::UserRole).toInt()); }
 
 // Clicks the options dialog's OK or Cancel once it is up.
@@ -102,7 +109,7 @@ class MainWindowTest : public QObject {
 
   void emptyStateAtStart() {
     QVERIFY(!window_->App().CharacterShown);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
+    QCOMPARE(TitleText(*window_), QStringLiteral("Valdrun Character Kilnmark"));
     auto* pages = Child<QTabWidget>(*window_, "pcMain");
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsName"));
     QCOMPARE(pages->count(), 7);
@@ -121,10 +128,9 @@ class MainWindowTest : public QObject {
     for (const char* name : {"cbRace", "cbGender", "btnGenerate", "btnRandomNPC", "btnExit", "lblRace", "lblGender"})
       QVERIFY2(Child<QWidget>(*window_, name)->isEnabled(), name);
     QVERIFY(!Child<QAction>(*window_, "miPrint")->isEnabled());
-    for (const char* name : {"miOpen", "miSave", "miPrintSetup"})
-      QVERIFY2(!Child<QAction>(*window_, name)->isEnabled(), name);
-    for (const char* name : {"miCharacter", "miRandomNPC", "miSaveAsText", "miSaveAsHtml", "miExit", "miCharGen",
-                             "miAbout"})
+    QVERIFY(!Child<QAction>(*window_, "miPrintSetup")->isEnabled());
+    for (const char* name : {"miCharacter", "miRandomNPC", "miOpen", "miSave", "miSaveAsCharacter", "miSaveAsText",
+                             "miSaveAsHtml", "miExit", "miCharGen", "miAbout"})
       QVERIFY2(Child<QAction>(*window_, name)->isEnabled(), name);
 
     // Captions keep their access keys; hints split into tool tip and status text.
@@ -189,7 +195,7 @@ class MainWindowTest : public QObject {
     }
     QVERIFY(!window_->App().CharacterShown);
     QVERIFY(!window_->App().Character.Generated);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Valdrun Character Kilnmark"));
+    QCOMPARE(TitleText(*window_), QStringLiteral("Valdrun Character Kilnmark"));
     QCOMPARE(Child<QComboBox>(*window_, "cbRace")->currentIndex(), int(Dwarf));
     QCOMPARE(Child<QComboBox>(*window_, "cbGender")->currentIndex(), int(Female));
 
@@ -206,7 +212,7 @@ class MainWindowTest : public QObject {
     const TCharacter& character = window_->App().Character;
     QCOMPARE(character.Race, Byte(Dwarf));
     QCOMPARE(character.Gender, Byte(Female));
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(character)));
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(character.Name));
     QVERIFY(Child<QAction>(*window_, "miPrint")->isEnabled());
     const std::string shownName = character.Name;
@@ -223,7 +229,7 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->App().CharacterShown);
     QCOMPARE(character.Name, shownName);
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(shownName));
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(character)));
 
     // Accepted after a character: a new one replaces it.
     prompts_->ExpectWarningYesNo(OverwriteQuestion, true)
@@ -236,13 +242,13 @@ class MainWindowTest : public QObject {
     }
     VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->App().CharacterShown);
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(character)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(character)));
   }
 
   void randomNpcFillsEveryPage() {
     QVERIFY(ShowNpcWithCareer());
     const TCharacter& c = window_->App().Character;
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(c)));
 
     // Name and stats.
     QCOMPARE(Child<QLineEdit>(*window_, "edtName")->text(), Q(c.Name));
@@ -318,10 +324,10 @@ class MainWindowTest : public QObject {
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Otto Brandt"));
     QCOMPARE(c.Name, std::string("Otto Brandt"));
-    QVERIFY(window_->windowTitle() != Q(TitleLine(c))) ;  // the caption follows when the focus leaves
+    QVERIFY(TitleText(*window_) != Q(TitleLine(c))) ;  // the caption follows when the focus leaves
     auto* ageBox = Child<QLineEdit>(*window_, "edtAge");
     ageBox->setFocus();
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(c)));
     QTest::keyClicks(ageBox, QStringLiteral("9"));
     QCOMPARE(c.Age, age);
     // Text put in by the program is not written back.
@@ -396,7 +402,7 @@ class MainWindowTest : public QObject {
   // elsewhere stays.
   void advancesSkillsAndExitsOfAHandFilledCharacter() {
     TCharacter& c = ShowWatchman();
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
+    QCOMPARE(TitleText(*window_), QStringLiteral("Hans Weber, Human, Male, ") + Q(CareerName(CareerWatchman)));
     QCOMPARE(Child<QLineEdit>(*window_, "edtSPWS")->text(), QStringLiteral("31*"));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(CareerWatchman)));
     const QString typedHeight = QStringLiteral("6' 2\"");
@@ -469,7 +475,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(c.Career, Byte(next));
     QCOMPARE(Child<QLineEdit>(*window_, "edtCareer")->text(), Q(CareerName(static_cast<Byte>(next))));
     QCOMPARE(exits->count(), int(CareerExitEntries(c).size()));
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(c)));
   }
 
   // An exit chosen from the open list, as the user chooses one, changes the career: the list
@@ -601,7 +607,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!c.Name.empty());
     QCOMPARE(name->text(), Q(c.Name));
     QVERIFY(!name->isModified());
-    QCOMPARE(window_->windowTitle(), Q(TitleLine(c)));
+    QCOMPARE(TitleText(*window_), Q(TitleLine(c)));
   }
 
   void saveAsWhileEmpty() {
@@ -702,12 +708,12 @@ class MainWindowTest : public QObject {
 
   void printWithoutAPrinterSaysSo() {
     QVERIFY(ShowNpcWithCareer());
-    const std::string title = window_->windowTitle().toStdString();
+    const std::string title = TitleText(*window_).toStdString();
     prompts_->ExpectWarning(NoPrinterMessage);
     Child<QAction>(*window_, "miPrint")->trigger();
     VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(window_->App().CharacterShown);
-    QCOMPARE(window_->windowTitle().toStdString(), title);
+    QCOMPARE(TitleText(*window_).toStdString(), title);
   }
 
   void aboutOpensCentredOverTheWindow() {

@@ -1,0 +1,161 @@
+#include "app/character_file_commands.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/file_commands.h"
+#include "output/character_file.h"
+
+namespace kilnmark {
+namespace {
+
+std::string FileNameOfPath(const std::string& path) { return path.substr(FolderOfPath(path).size()); }
+
+// The file takes the front of the list; the oldest beyond the limit drops off.
+void RememberRecentFile(SettingsFile& settings, const std::string& path) {
+  std::vector<std::string> paths = LoadRecentFiles(settings);
+  std::erase(paths, path);
+  paths.insert(paths.begin(), path);
+  if (paths.size() > RecentFileLimit) paths.resize(RecentFileLimit);
+  StoreRecentFiles(settings, paths);
+}
+
+void ForgetRecentFile(SettingsFile& settings, const std::string& path) {
+  std::vector<std::string> paths = LoadRecentFiles(settings);
+  std::erase(paths, path);
+  StoreRecentFiles(settings, paths);
+}
+
+// The character becomes the file's. A failed list of recent files is not worth a second message:
+// leaving the program writes the settings again and reports it there.
+void BelongsToFile(AppState& app, SettingsFile& settings, const std::string& path) {
+  app.CharacterPath = path;
+  MarkUnchanged(app);
+  RememberRecentFile(settings, path);
+  StoreSaveFolder(settings, FolderOfPath(path));
+}
+
+bool WriteTo(AppState& app, SettingsFile& settings, const std::string& path) {
+  const WriteResult written = WriteCharacterFile(app.Character, path);
+  if (!written.Ok) {
+    app.prompts.Warning(written.Error);
+    return false;
+  }
+  BelongsToFile(app, settings, path);
+  return true;
+}
+
+// Whether the shown character may go before a file is opened: the question of the rules' own
+// kind for a character that was never saved, none for one whose file holds it.
+bool MayOpenOver(AppState& app) {
+  return CharacterMayGo(app, [&] {
+    return !app.CharacterShown || !app.CharacterPath.empty() || app.prompts.WarningYesNo(OpenOverwriteQuestion);
+  });
+}
+
+bool ShowFile(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
+  TCharacter loaded;
+  if (const std::optional<std::string> problem = LoadCharacterFile(path, loaded)) {
+    app.prompts.Warning(*problem);
+    return false;
+  }
+  HideCharacter(app, view);
+  app.Character = std::move(loaded);
+  BelongsToFile(app, settings, path);
+  ShowCharacter(app, view);
+  return true;
+}
+
+}  // namespace
+
+SaveDialogRequest CharacterSaveDialogRequest(const std::string& name, const SettingsFile& settings) {
+  // The sheets' request carries the safe file name and the remembered folder.
+  SaveDialogRequest request = SaveDialogRequestFor(SheetKind::Text, name, settings);
+  request.ProposedName.resize(request.ProposedName.size() - request.DefaultSuffix.size() - 1);
+  request.ProposedName += CharacterFileExtension;
+  request.FilterName = CharacterFilterName;
+  request.DefaultSuffix = CharacterFileSuffix;
+  request.Patterns = {std::string("*") + CharacterFileExtension};
+  return request;
+}
+
+OpenDialogRequest CharacterOpenDialogRequest(const SettingsFile& settings) {
+  OpenDialogRequest request;
+  request.FilterName = CharacterFilterName;
+  request.Patterns = {std::string("*") + CharacterFileExtension};
+  request.StartFolder = LoadSaveFolder(settings);
+  return request;
+}
+
+bool SaveCharacterCommand(AppState& app, SettingsFile& settings) {
+  if (app.CharacterShown && !app.CharacterPath.empty()) return WriteTo(app, settings, app.CharacterPath);
+  return SaveCharacterAsCommand(app, settings);
+}
+
+bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings) {
+  if (!app.CharacterShown) {
+    app.prompts.Warning(NoCharacterToSaveMessage);
+    return false;
+  }
+  const std::optional<std::string> path =
+      app.prompts.ChooseSavePath(CharacterSaveDialogRequest(app.Character.Name, settings));
+  return path && !path->empty() && WriteTo(app, settings, *path);
+}
+
+void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings) {
+  if (!MayOpenOver(app)) return;
+  const std::optional<std::string> path = app.prompts.ChooseOpenPath(CharacterOpenDialogRequest(settings));
+  if (path && !path->empty()) ShowFile(app, view, settings, *path);
+}
+
+bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  // The list of recent files must still name the file when the program starts elsewhere.
+  const fs::path absolute = fs::absolute(path, error);
+  const std::string fullPath = error ? path : absolute.lexically_normal().string();
+  const std::vector<std::string> recent = LoadRecentFiles(settings);
+  if (!fs::exists(fullPath, error) && std::ranges::find(recent, fullPath) != recent.end()) {
+    ForgetRecentFile(settings, fullPath);
+    app.prompts.Warning(RecentFileGoneMessage(fullPath));
+    return false;
+  }
+  return MayOpenOver(app) && ShowFile(app, view, settings, fullPath);
+}
+
+bool HasUnsavedChanges(const AppState& app) {
+  return app.CharacterShown && CharacterFileText(app.Character) != app.UnchangedRecord;
+}
+
+void MarkUnchanged(AppState& app) { app.UnchangedRecord = CharacterFileText(app.Character); }
+
+void ForgetCharacterFile(AppState& app) {
+  app.CharacterPath.clear();
+  app.UnchangedRecord.clear();
+}
+
+bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
+  if (app.CharacterPath.empty() || !HasUnsavedChanges(app)) return rulesQuestion();
+  switch (app.prompts.SaveDiscardCancel(SaveChangesQuestion(app.CharacterPath))) {
+    case SaveChoice::Save: {
+      // The character is leaving, so only the file needs writing.
+      const WriteResult written = WriteCharacterFile(app.Character, app.CharacterPath);
+      if (!written.Ok) app.prompts.Warning(written.Error);
+      else MarkUnchanged(app);
+      return written.Ok;
+    }
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: return false;
+  }
+  return false;
+}
+
+std::string SaveChangesQuestion(const std::string& path) {
+  return "Save the changes to " + FileNameOfPath(path) + "?";
+}
+
+std::string RecentFileGoneMessage(const std::string& path) {
+  return "Cannot open " + FileNameOfPath(path) + ": the file is no longer there, so it leaves the recent files.";
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,52 @@
+#pragma once
+// The commands on character files: Save, Save As > Character, Open and Open Recent, and the
+// question that keeps the changes to a character from a file from being lost unasked.
+
+#include <functional>
+#include <string>
+
+#include "app/character_view.h"
+#include "model/app_state.h"
+#include "model/options.h"
+#include "model/prompts.h"
+
+namespace kilnmark {
+
+// The save dialog for a character file, proposing the name as the sheets do.
+SaveDialogRequest CharacterSaveDialogRequest(const std::string& name, const SettingsFile& settings);
+OpenDialogRequest CharacterOpenDialogRequest(const SettingsFile& settings);
+
+// Save: writes to the file the character came from or was last saved to; the first time it asks
+// as Save As does. True when the file was written.
+bool SaveCharacterCommand(AppState& app, SettingsFile& settings);
+// Save As > Character: asks for the path, writes there and keeps it as the character's file.
+bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings);
+
+// Open: asks about the shown character, then for a file, and shows its character. A bad file is
+// named with its first problem, and nothing shown or stored changes.
+void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings);
+// Opens the file of the path as Open does, without the dialog: Open Recent, a file named on the
+// command line or dropped on the window. A recent file that is gone is taken off the list with a
+// message. True when its character is shown.
+bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path);
+
+// True while the shown character differs from what was last generated, opened or saved.
+bool HasUnsavedChanges(const AppState& app);
+// The record as it stands counts as unchanged (a character just generated).
+void MarkUnchanged(AppState& app);
+// A new character, or none, belongs to no file.
+void ForgetCharacterFile(AppState& app);
+
+// Before the shown character is replaced or closed. One from a file with unsaved changes asks
+// Save / Discard / Cancel; any other is up to the rules' own question, asked by the function
+// given. True when the character may go.
+bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion);
+
+inline constexpr const char* CharacterFilterName = "Kilnmark characters";
+inline constexpr const char* CharacterFileSuffix = "kilnmark";
+inline constexpr const char* OpenOverwriteQuestion = "Opening a character will replace the current character.\rContinue?";
+// The messages name the file: "Save the changes to Eva.kilnmark?".
+std::string SaveChangesQuestion(const std::string& path);
+std::string RecentFileGoneMessage(const std::string& path);
+
+}  // namespace kilnmark
