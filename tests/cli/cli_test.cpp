@@ -159,7 +159,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
       {{"npc", "--format", "kilnmark", "--count", "2"}, "kilnmark goes to standard output only with --count 1"},
       {{"sheet"}, "FILE"},
-      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html or json)"},
+      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html, json or rolls)"},
       {{"sheet", "a.kilnmark", "--colour", "red"}, "(see kilnmark-cli sheet --help)"},
       {{"npc", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
       {{"npc", "--jobs", "1025"}, "--jobs must be a whole number"},
