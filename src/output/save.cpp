@@ -19,6 +19,7 @@
 #include "output/cp1252.h"
 #include "output/display.h"
 #include "output/movement.h"
+#include "output/roll_log_text.h"
 
 namespace kilnmark {
 namespace {
@@ -495,5 +496,7 @@ WriteResult SaveCharacterAsText(const TCharacter& character, const std::string& 
 WriteResult SaveCharacterAsHtml(const TCharacter& character, const std::string& path) {
   return WriteFile(path, CharacterSheetHtml(character));
 }
+
+WriteResult SaveRollLogAsText(const RollLog& log, const std::string& path) { return WriteFile(path, RollLogText(log)); }
 
 }  // namespace kilnmark

@@ -26,6 +26,7 @@ inline constexpr const char* EmptyWindowCaption = "Valdrun Character Kilnmark";
 inline constexpr const char* NoSkillSelectedText = "Select a skill to view its description.";
 
 class TfrmCGenOpt;
+class TfrmRollLog;
 
 namespace Ui {
 class TfrmMain;
@@ -97,6 +98,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void miSaveAsTextClick();
   void miSaveAsHtmlClick();
   void miCharGenClick();
+  void miRollLogClick();
   void miAboutClick();
 
  protected:
@@ -128,6 +130,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   QWidget* tsSkills_ = nullptr;
   QWidget* tsMisc_ = nullptr;
   TfrmCGenOpt* frmCGenOpt = nullptr;
+  TfrmRollLog* frmRollLog = nullptr;
   SettingsFile settings_;
 
   // ProfileControls: the four rows of cells, each in profile order, then the advance check boxes.
