@@ -76,8 +76,9 @@ void RollRaceAndGender(AppState& app, const NpcChoice& fixed) {
 namespace {
 
 void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed, const StepObserver& observer) {
-  // A new character: its log starts afresh, one log step for every step of the driver.
-  if (app.RollLogOn()) app.Rolls.Clear();
+  // A new character: its log starts afresh (empty when the log is off, so that no earlier
+  // character's log stays with it), one log step for every step of the driver.
+  app.Rolls.Clear();
   auto start = RollLogStep::Start::Fresh;
   const auto runStep = [&](std::string_view name, auto&& run) {
     if (observer) observer(name);
