@@ -54,23 +54,23 @@ struct CodeListText {
 std::string Language(Byte code) { return LanguageText(code); }
 std::string Skill(Byte code) { return std::string(SkillName(code)); }
 
-// "Male, Anna, 45": sex, name when there is one, age; an empty text for a free slot.
+// "Female, Anna, age 45": sex, name when there is one, and age, "dead" for an age of 0 or less
+// (a dead parent, no surviving spouse); an empty text for a free slot.
 std::string Relation(const TRelation& relation) {
   if (relation.Sex == NoSex) return "";
   std::string text = relation.Sex == Male ? "Male" : relation.Sex == Female ? "Female" : "Sex " + Number(relation.Sex);
   if (!relation.Name.empty()) text += ", " + relation.Name;
-  return text + ", " + Number(relation.Age);
+  return text + (relation.Age > 0 ? ", age " + Number(relation.Age) : std::string(", dead"));
 }
 
-// Labels of the values of a list field: ".WS" for a profile, "[2]" for the others.
+// Labels of the values of a list field: ".WS" for a profile, " 3" for the third of the others.
 void ProfileLabel(std::string& name, std::size_t index) {
   name += '.';
   name += ProfileNames[index];
 }
 void SlotLabel(std::string& name, std::size_t index) {
-  name += '[';
-  name += std::to_string(index);
-  name += ']';
+  name += ' ';
+  name += std::to_string(index + 1);
 }
 
 // Every field of the record in its order, each with the texts of its values. The visitor gets
