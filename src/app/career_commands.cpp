@@ -19,16 +19,15 @@ bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& tick
 
 bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
   if (selectedCareer <= NoCareer || selectedCareer > LastCareerCode) return false;
-  const RollLogStep logged(app, "Career exit");
-  ChangeCareer(app, static_cast<Byte>(selectedCareer), true);
+  // The step ends before the window shows the record, so the log shown holds its changes.
+  LoggedStep(app, "Career exit", [&] { ChangeCareer(app, static_cast<Byte>(selectedCareer), true); });
   ShowCharacter(app, view);
   return true;
 }
 
 void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {
   if (selectedClass < 0 || selectedClass >= NoCareerClass) return;
-  const RollLogStep logged(app, "Career class");
-  ChangeCareerClass(app, static_cast<Byte>(selectedClass));
+  LoggedStep(app, "Career class", [&] { ChangeCareerClass(app, static_cast<Byte>(selectedClass)); });
   HideCharacter(app, view);
   ShowCharacter(app, view);
 }

@@ -90,4 +90,11 @@ class RollLogStep {
   bool outermost_ = false;
 };
 
+// Runs `change` as one step of the roll log, closed when it returns.
+template <typename Change>
+void LoggedStep(AppState& app, std::string_view name, Change change) {
+  const RollLogStep logged(app, name);
+  change();
+}
+
 }  // namespace kilnmark

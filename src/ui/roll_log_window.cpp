@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/file_commands.h"
 #include "output/roll_log_text.h"
+#include "ui/window_placement.h"
 
 namespace kilnmark {
 namespace {
@@ -24,8 +24,9 @@ TfrmRollLog::TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent)
   setWindowTitle(QString::fromUtf8(RollLogWindowCaption));
   moRollLog_ = new QPlainTextEdit(this);
   moRollLog_->setObjectName(QStringLiteral("moRollLog"));
-  // Read-only keeps the text selectable and copyable by mouse and keys.
+  // Read-only, and selectable and copyable by mouse and keys.
   moRollLog_->setReadOnly(true);
+  moRollLog_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   moRollLog_->setLineWrapMode(QPlainTextEdit::NoWrap);
   moRollLog_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   moRollLog_->setToolTip(QStringLiteral("How every value of the character came about, step by step"));
@@ -47,6 +48,7 @@ TfrmRollLog::TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent)
 
   connect(btnSaveRollLog_, &QPushButton::clicked, this, &TfrmRollLog::btnSaveRollLogClick);
   connect(btnCloseRollLog, &QPushButton::clicked, this, &QWidget::close);
+  RaiseWhenShown(*this);
 }
 
 void TfrmRollLog::ShowBeside() {
@@ -57,15 +59,11 @@ void TfrmRollLog::ShowBeside() {
 
 void TfrmRollLog::showEvent(QShowEvent* event) {
   Follow();
-  // Placed once, to the right of the main window where the screen has room, else to its left;
-  // after that the window stays where the user puts it.
-  if (!placed_ && parentWidget() != nullptr) {
+  // Placed beside the main window once; after that the window stays where the user puts it.
+  if (!placed_ && parentWidget() != nullptr && parentWidget()->screen() != nullptr) {
     placed_ = true;
-    const QRect main = parentWidget()->frameGeometry();
-    const QRect screen = parentWidget()->screen()->availableGeometry();
-    int left = main.right() + GapToTheMainWindow;
-    if (left + frameGeometry().width() > screen.right()) left = std::max(screen.left(), main.left() - GapToTheMainWindow - frameGeometry().width());
-    move(left, main.top());
+    move(OriginBeside(parentWidget()->frameGeometry(), frameGeometry().size(),
+                      parentWidget()->screen()->availableGeometry(), GapToTheMainWindow));
   }
   QWidget::showEvent(event);
 }
