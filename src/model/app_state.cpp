@@ -15,16 +15,14 @@ void AppState::StopRollLog() {
   if (dice.Log() == &Rolls) dice.SetLog(nullptr);
 }
 
-RollLogStep::RollLogStep(AppState& app, std::string_view name, Start start) {
-  if (!app.RollLogOn()) return;
+void RollLogStep::Open(AppState& app, std::string_view name, Start start) {
   app_ = &app;
   outermost_ = !app.Rolls.StepOpen();
   if (outermost_ && (start == Start::Fresh || !app.beforeIsCurrent_)) *app.before_ = app.Character;
   app.Rolls.BeginStep(name);
 }
 
-RollLogStep::~RollLogStep() {
-  if (app_ == nullptr) return;
+void RollLogStep::Close() {
   if (outermost_) {
     app_->compare_(*app_->before_, app_->Character, app_->Rolls);
     app_->beforeIsCurrent_ = true;

@@ -80,12 +80,20 @@ class RollLogStep {
     Fresh,          // the record may have changed since the last step
     AfterLastStep,  // nothing has touched the record since the last step ended (the driver's rows)
   };
-  RollLogStep(AppState& app, std::string_view name, Start start = Start::Fresh);
-  ~RollLogStep();
+  // Inline, so that with the log off a step costs one test.
+  RollLogStep(AppState& app, std::string_view name, Start start = Start::Fresh) {
+    if (app.RollLogOn()) Open(app, name, start);
+  }
+  ~RollLogStep() {
+    if (app_ != nullptr) Close();
+  }
   RollLogStep(const RollLogStep&) = delete;
   RollLogStep& operator=(const RollLogStep&) = delete;
 
  private:
+  void Open(AppState& app, std::string_view name, Start start);
+  void Close();
+
   AppState* app_ = nullptr;  // null while the log is off
   bool outermost_ = false;
 };

@@ -101,7 +101,7 @@ void RollLog::AddChange(std::string_view field, std::string_view before, std::st
   changes_.push_back({AddText(field), AddText(before), AddText(after)});
 }
 
-void RollLog::Clear() {
+void RollLog::ClearAll() {
   steps_.clear();
   entries_.clear();
   rolls_.clear();

@@ -58,6 +58,9 @@ struct RollLogEntry {
 
 class RollLog {
  public:
+  // How a change shows an empty value.
+  static constexpr std::string_view NoneText = "(none)";
+
   // Reading.
   std::size_t StepCount() const { return steps_.size(); }
   bool Empty() const { return steps_.empty(); }
@@ -88,6 +91,17 @@ class RollLog {
   void AddRoll(int sides, std::span<const int> faces, int total);
   void AddQuestion(LoggedQuestion question);
   void AddChange(std::string_view field, std::string_view before, std::string_view after);
+  // The same with the texts written by the functions given, each appending to the string it is
+  // passed; a text left empty reads "(none)". Nothing is written while not recording.
+  template <typename WriteBefore, typename WriteAfter>
+  void AddChangeWritten(std::string_view field, WriteBefore writeBefore, WriteAfter writeAfter) {
+    if (!Recording()) return;
+    AddEntry(RollEntryKind::Change, changes_.size());
+    const TextRef name = AddText(field);
+    const TextRef before = AddWritten(writeBefore);
+    const TextRef after = AddWritten(writeAfter);
+    changes_.push_back({name, before, after});
+  }
 
   // While paused nothing is recorded: the dice rolled inside a question (the command line's picks
   // are rolled) belong to its answer, not to the rules.
@@ -95,7 +109,10 @@ class RollLog {
   void Resume() { --pauseDepth_; }
 
   // Empties the log and closes any open step; the room it had grown stays for the next use.
-  void Clear();
+  // An empty log, as it stays while the log is off, is left alone at the cost of one test.
+  void Clear() {
+    if (!steps_.empty() || openDepth_ != 0 || pauseDepth_ != 0) ClearAll();
+  }
 
  private:
   struct TextRef {
@@ -118,7 +135,15 @@ class RollLog {
   };
 
   std::string_view TextOf(TextRef ref) const { return std::string_view(text_).substr(ref.offset, ref.length); }
+  void ClearAll();
   TextRef AddText(std::string_view text);
+  template <typename Write>
+  TextRef AddWritten(Write write) {
+    const std::size_t start = text_.size();
+    write(text_);
+    if (text_.size() == start) text_ += NoneText;
+    return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
+  }
   void AddEntry(RollEntryKind kind, std::size_t index);
 
   std::vector<StepRecord> steps_;

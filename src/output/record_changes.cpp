@@ -1,7 +1,9 @@
 #include "output/record_changes.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "careers/careers.h"
 #include "careers/skills.h"
@@ -12,8 +14,6 @@
 namespace kilnmark {
 namespace {
 
-constexpr std::string_view NoneText = "(none)";
-
 bool Same(const TRelation& a, const TRelation& b) { return a.Sex == b.Sex && a.Age == b.Age && a.Name == b.Name; }
 template <typename T>
 bool Same(const T& a, const T& b) {
@@ -21,46 +21,71 @@ bool Same(const T& a, const T& b) {
 }
 template <typename T, std::size_t N>
 bool Same(const std::array<T, N>& a, const std::array<T, N>& b) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (!Same(a[i], b[i])) return false;
-  return true;
+  if constexpr (std::is_arithmetic_v<T>) {
+    return a == b;  // one comparison of the whole block
+  } else {
+    for (std::size_t i = 0; i < N; ++i)
+      if (!Same(a[i], b[i])) return false;
+    return true;
+  }
 }
 
-// The display texts of the values a field holds; an empty text reads "(none)".
-std::string YesNo(bool value) { return value ? "Yes" : "No"; }
-std::string Number(int value) { return std::to_string(value); }
-std::string Text(const std::string& text) { return text; }
-std::string Race(Byte code) { return RaceText(code); }
-std::string Gender(Byte code) { return code == NoGender ? "" : GenderText(code); }
-std::string CareerClass(Byte code) { return CareerClassName(code); }
-std::string Alignment(Byte code) { return AlignmentText(code); }
-std::string Career(Byte code) { return CareerName(code); }
-std::string Birthplace(Byte code) { return BirthplaceText(code); }
-std::string Religion(Byte code) { return code == NoReligion ? "" : GodText(code); }
+// The display texts of the values a field holds, appended to `out`; nothing for an empty
+// value, which the log shows as "(none)".
+void YesNo(std::string& out, bool value) { out += value ? "Yes" : "No"; }
+void Number(std::string& out, int value) {
+  char digits[12];
+  out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+}
+void Text(std::string& out, const std::string& text) { out += text; }
+void Race(std::string& out, Byte code) { out += RaceText(code); }
+void Gender(std::string& out, Byte code) {
+  if (code != NoGender) out += GenderText(code);
+}
+void CareerClass(std::string& out, Byte code) { out += CareerClassName(code); }
+void Alignment(std::string& out, Byte code) { out += AlignmentText(code); }
+void Career(std::string& out, Byte code) { out += CareerName(code); }
+void Birthplace(std::string& out, Byte code) { out += BirthplaceText(code); }
+void Religion(std::string& out, Byte code) {
+  if (code != NoReligion) out += GodText(code);
+}
+void Language(std::string& out, Byte code) { out += LanguageText(code); }
+void Skill(std::string& out, Byte code) { out += SkillName(code); }
 
 // A code list as the texts of its codes, joined by ", ".
-template <std::string (*TextOf)(Byte)>
+template <void (*TextOf)(std::string&, Byte)>
 struct CodeListText {
   template <std::size_t N>
-  std::string operator()(const CodeList<N>& list) const {
-    std::string text;
+  void operator()(std::string& out, const CodeList<N>& list) const {
+    bool first = true;
     for (const Byte code : HeldCodes(list)) {
-      if (!text.empty()) text += ", ";
-      text += TextOf(code);
+      if (!first) out += ", ";
+      first = false;
+      TextOf(out, code);
     }
-    return text;
   }
 };
-std::string Language(Byte code) { return LanguageText(code); }
-std::string Skill(Byte code) { return std::string(SkillName(code)); }
 
 // "Female, Anna, age 45": sex, name when there is one, and age, "dead" for an age of 0 or less
-// (a dead parent, no surviving spouse); an empty text for a free slot.
-std::string Relation(const TRelation& relation) {
-  if (relation.Sex == NoSex) return "";
-  std::string text = relation.Sex == Male ? "Male" : relation.Sex == Female ? "Female" : "Sex " + Number(relation.Sex);
-  if (!relation.Name.empty()) text += ", " + relation.Name;
-  return text + (relation.Age > 0 ? ", age " + Number(relation.Age) : std::string(", dead"));
+// (a dead parent, no surviving spouse); nothing for a free slot.
+void Relation(std::string& out, const TRelation& relation) {
+  if (relation.Sex == NoSex) return;
+  if (relation.Sex == Male || relation.Sex == Female) {
+    out += relation.Sex == Male ? "Male" : "Female";
+  } else {
+    out += "Sex ";
+    Number(out, relation.Sex);
+  }
+  if (!relation.Name.empty()) {
+    out += ", ";
+    out += relation.Name;
+  }
+  if (relation.Age > 0) {
+    out += ", age ";
+    Number(out, relation.Age);
+  } else {
+    out += ", dead";
+  }
 }
 
 // Labels of the values of a list field: ".WS" for a profile, " 3" for the third of the others.
@@ -126,7 +151,7 @@ class Comparison {
     T& was = before_.*member;
     const T& now = after_.*member;
     if (Same(was, now)) return;
-    Changed(name, textOf(was), textOf(now));
+    Changed(name, was, now, textOf);
     was = now;
   }
 
@@ -139,14 +164,15 @@ class Comparison {
       if (Same(was[i], now[i])) continue;
       name_.assign(name);
       label(name_, i);
-      Changed(name_, textOf(was[i]), textOf(now[i]));
+      Changed(name_, was[i], now[i], textOf);
       was[i] = now[i];
     }
   }
 
  private:
-  void Changed(std::string_view name, const std::string& was, const std::string& now) {
-    log_.AddChange(name, was.empty() ? NoneText : was, now.empty() ? NoneText : now);
+  template <typename T, typename TextOf>
+  void Changed(std::string_view name, const T& was, const T& now, TextOf textOf) {
+    log_.AddChangeWritten(name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
   }
 
   TCharacter& before_;

@@ -166,6 +166,23 @@ std::string CodesFrom(int first, int count) {
 
 std::string Quoted(std::size_t length) { return "\"" + std::string(length, 'a') + "\""; }
 
+RollLog LogOfOneStep() {
+  RollLog log;
+  log.BeginStep("Kept");
+  log.EndStep();
+  return log;
+}
+
+// The file is refused with the problem, and the record and log it was read into stay as they were.
+void ExpectRefusedLeavingAllAsItWas(const std::string& file, const std::string& problem) {
+  TCharacter target;
+  target.Name = "Unchanged";
+  RollLog rolls = LogOfOneStep();
+  const std::string before = CharacterFileText(target, &rolls);
+  EXPECT_EQ(ReadCharacterFile(file, target, &rolls).value_or("(none)"), problem) << file.substr(0, 200);
+  EXPECT_EQ(CharacterFileText(target, &rolls), before) << problem;
+}
+
 TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
   const std::string good = GoodFile();
   struct Case {
@@ -234,15 +251,7 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/Character/Siblings/2/Age", ""), "Siblings[2].Age is missing"},
       {With("/Character", ""), "Character is missing"},
   };
-  for (const Case& bad : cases) {
-    TCharacter target;
-    target.Name = "Unchanged";
-    const std::string before = CharacterFileText(target);
-    const std::string file = bad.file();
-    const auto problem = ReadCharacterFile(file, target);
-    EXPECT_EQ(problem.value_or("(none)"), bad.problem) << file.substr(0, 200);
-    EXPECT_EQ(CharacterFileText(target), before) << bad.problem;
-  }
+  for (const Case& bad : cases) ExpectRefusedLeavingAllAsItWas(bad.file(), bad.problem);
 }
 
 // The roll log beside the record is checked as closely; a bad one refuses the whole file.
@@ -283,21 +292,10 @@ TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
        "Rolls[0].Entries[0].Offered[0].Code is missing"},
       {bad("/Rolls/0/Entries/0", "{\"Ask\": \"SavePath\", \"Text\": \"Eva.txt\", \"Answer\": 1}"), "Rolls[0].Entries[0].Path is missing"},
   };
-  for (const auto& [file, problem] : cases) {
-    TCharacter target;
-    target.Name = "Unchanged";
-    RollLog rolls;
-    rolls.BeginStep("Kept");
-    rolls.EndStep();
-    const std::string before = CharacterFileText(target, &rolls);
-    EXPECT_EQ(ReadCharacterFile(file(), target, &rolls).value_or("(none)"), problem);
-    EXPECT_EQ(CharacterFileText(target, &rolls), before) << problem;
-  }
+  for (const auto& [file, problem] : cases) ExpectRefusedLeavingAllAsItWas(file(), problem);
   // What the file does not hold is no problem: a file without "Rolls" empties the log.
   TCharacter target;
-  RollLog rolls;
-  rolls.BeginStep("Kept");
-  rolls.EndStep();
+  RollLog rolls = LogOfOneStep();
   ASSERT_EQ(ReadCharacterFile(GoodFile(), target, &rolls), std::nullopt);
   EXPECT_TRUE(rolls.Empty());
 }
