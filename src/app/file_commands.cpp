@@ -26,14 +26,22 @@ std::string FileNameFor(const std::string& name) {
 
 SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, const SettingsFile& settings) {
   SaveDialogRequest request;
-  if (kind == SheetKind::Text) {
-    request.FilterName = "Text files";
-    request.Patterns = {"*.TXT"};
-    request.DefaultSuffix = "txt";
-  } else {
-    request.FilterName = "HTML files";
-    request.Patterns = {"*.HTM", "*.HTML"};
-    request.DefaultSuffix = "htm";
+  switch (kind) {
+    case SheetKind::Text:
+      request.FilterName = "Text files";
+      request.Patterns = {"*.TXT"};
+      request.DefaultSuffix = "txt";
+      break;
+    case SheetKind::Html:
+      request.FilterName = "HTML files";
+      request.Patterns = {"*.HTM", "*.HTML"};
+      request.DefaultSuffix = "htm";
+      break;
+    case SheetKind::Pdf:
+      request.FilterName = "PDF files";
+      request.Patterns = {"*.PDF"};
+      request.DefaultSuffix = "pdf";
+      break;
   }
   request.ProposedName = FileNameFor(name) + "." + request.DefaultSuffix;
   request.StartFolder = LoadSaveFolder(settings);
@@ -70,10 +78,14 @@ void SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRe
 
 }  // namespace
 
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write) {
+  SaveThroughDialog(app, settings, SaveDialogRequestFor(kind, app.Character.Name, settings),
+                    [&](const std::string& path) { return write(app.Character, path); });
+}
+
 void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
-  SaveThroughDialog(app, settings, SaveDialogRequestFor(kind, app.Character.Name, settings), [&](const std::string& path) {
-    return kind == SheetKind::Text ? SaveCharacterAsText(app.Character, path) : SaveCharacterAsHtml(app.Character, path);
-  });
+  SaveSheetCommand(app, settings, kind, kind == SheetKind::Html ? SheetWriter(SaveCharacterAsHtml)
+                                                                : SheetWriter(SaveCharacterAsText));
 }
 
 void SaveRollLogCommand(AppState& app, SettingsFile& settings) {

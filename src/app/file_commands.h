@@ -1,7 +1,8 @@
 #pragma once
-// The commands that write files: Save As > Text and Save As > HTML, and leaving the program,
-// which writes the generation options.
+// The commands that write files: Save As > Text, HTML and PDF, and leaving the program, which
+// writes the generation options.
 
+#include <functional>
 #include <string>
 
 #include "model/app_state.h"
@@ -10,7 +11,10 @@
 
 namespace kilnmark {
 
-enum class SheetKind { Text, Html };
+enum class SheetKind { Text, Html, Pdf };
+
+// Writes the character's sheet to the path; "Unable to write to <path>" when it cannot.
+using SheetWriter = std::function<WriteResult(const TCharacter& character, const std::string& path)>;
 
 // The proposed file name is the character's name with every character a file name cannot hold,
 // or the dialog would read specially, replaced by '_' (/ \ " * ? < > | : and control
@@ -20,9 +24,12 @@ SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, 
 // The folder part of a path, up to and including its last '/'; empty for a bare file name.
 std::string FolderOfPath(const std::string& path);
 
-// The Save As > Text and Save As > HTML commands. Refuses while no character is shown; asks for the
-// path; remembers the chosen folder once the sheet is written there; a failed write is shown as a
-// warning.
+// The Save As commands for sheets. Refuses while no character is shown; asks for the path; writes
+// with `write`; remembers the chosen folder once the sheet is written there; a failed write is
+// shown as a warning.
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write);
+// Save As > Text and Save As > HTML (kind Text or Html), with the core's writers; the PDF is
+// typeset on the desktop's side, which passes its writer.
 void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind);
 
 // The roll log window's Save: the readable log as a UTF-8 text file, as Save As > Text does with

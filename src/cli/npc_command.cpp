@@ -17,6 +17,7 @@
 
 #include "dice_prompts.h"
 #include "ordered_jobs.h"
+#include "pdf_output.h"
 #include "generation/driver.h"
 #include "model/codes.h"
 #include "model/file_io.h"
@@ -32,8 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The character file is the npc command's only: the sheet command renders character files.
-enum class SheetFormat { Text, Html, Json, Kilnmark, Rolls };
+// The character file is the npc command's only: the sheet command renders character files. A
+// PDF is one document for the whole batch (pdf_output.h).
+enum class SheetFormat { Text, Html, Json, Kilnmark, Pdf, Rolls };
 
 constexpr long MaximumCount = 1000000;
 constexpr long ProgressThreshold = 1000;
@@ -91,6 +93,7 @@ std::optional<SheetFormat> ParseFormat(const std::string& text) {
   if (text == "html") return SheetFormat::Html;
   if (text == "json") return SheetFormat::Json;
   if (text == "kilnmark") return SheetFormat::Kilnmark;
+  if (text == "pdf") return SheetFormat::Pdf;
   if (text == "rolls") return SheetFormat::Rolls;
   return std::nullopt;
 }
@@ -107,6 +110,7 @@ const char* Extension(SheetFormat format) {
     case SheetFormat::Html: return ".htm";
     case SheetFormat::Json: return ".json";
     case SheetFormat::Kilnmark: return CharacterFileExtension;
+    case SheetFormat::Pdf: return ".pdf";
     case SheetFormat::Rolls: return ".txt";
   }
   return "";
@@ -125,6 +129,7 @@ void AppendRendered(const TCharacter& character, SheetFormat format, const RollL
       out += TitleLine(character) + "\n\n";
       if (rolls != nullptr) out += RollLogText(*rolls);
       return;
+    case SheetFormat::Pdf: return;  // the batch is one document: PdfBatch
   }
 }
 
@@ -186,10 +191,11 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
     if (!request.fixed.Gender) return "unknown gender \"" + gender + "\" (Male, Female, 0 or 1)";
   }
   const auto sheetFormat = ParseFormat(format);
-  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html, json, kilnmark or rolls)";
+  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html, json, kilnmark, pdf or rolls)";
   request.format = *sheetFormat;
   request.rolls = rolls || request.format == SheetFormat::Rolls;
   if (npc.count("--output") > 0) request.output = fs::path(output);
+  if (request.format == SheetFormat::Pdf) return PdfRequestProblem(request.count, request.output);
   if (!request.output && OneCharacterToStandardOutput(request.format) && request.count > 1)
     return format + " goes to standard output only with --count 1; use --output DIR for more";
   return std::nullopt;
@@ -256,33 +262,58 @@ struct MadeCharacters {
   std::optional<std::string> failure;  // a file that could not be written: the run stops there
 };
 
-// Characters `first` to `first + count - 1`, each on fresh dice and a fresh state; with a folder
-// they are written there at once.
+// Character `number` of the batch, on fresh dice and a fresh state; its messages are tallied, and
+// its roll log is kept into `rolls` when given.
+TCharacter MakeCharacter(const NpcRequest& request, std::uint32_t batchSeed, long number, MessageTally& messages,
+                         RollLog* rolls = nullptr) {
+  SplitMix64Dice dice(CharacterDiceState(batchSeed, number));
+  DicePrompts prompts(dice, messages);
+  AppState app(dice, prompts);
+  if (rolls != nullptr) StartRollLog(app);
+  messages.NextCharacter();
+  GenerateRandomNpc(app, request.fixed);
+  if (rolls != nullptr) *rolls = std::move(app.Rolls);
+  return std::move(app.Character);
+}
+
+// Characters `first` to `first + count - 1`; with a folder they are written there at once.
 MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed, long first, long count) {
   const long lastNumber = request.first + request.count - 1;
   MadeCharacters made;
   for (long number = first; number < first + count && !made.failure; ++number) {
-    SplitMix64Dice dice(CharacterDiceState(batchSeed, number));
-    DicePrompts prompts(dice, made.messages);
-    AppState app(dice, prompts);
-    if (request.rolls) StartRollLog(app);
-    const RollLog* rolls = request.rolls ? &app.Rolls : nullptr;
-    made.messages.NextCharacter();
-    GenerateRandomNpc(app, request.fixed);
+    RollLog log;
+    const RollLog* rolls = request.rolls ? &log : nullptr;
+    const TCharacter character = MakeCharacter(request, batchSeed, number, made.messages, request.rolls ? &log : nullptr);
     if (request.output) {
       std::string bytes;
-      AppendRendered(app.Character, request.format, rolls, bytes);
-      const std::string fileName = FileNameFor(number, lastNumber, app.Character.Name, request.format);
+      AppendRendered(character, request.format, rolls, bytes);
+      const std::string fileName = FileNameFor(number, lastNumber, character.Name, request.format);
       made.failure = WriteToFolder(*request.output, fileName, bytes);
     } else {
-      AppendRendered(app.Character, request.format, rolls, made.bytes);
+      AppendRendered(character, request.format, rolls, made.bytes);
     }
     if (!made.failure) ++made.written;
   }
   return made;
 }
 
+// The batch as one PDF document, made in order on this thread: typesetting needs Qt's one GUI
+// thread. The rules' messages are reported once the file is written.
+int WritePdfCharacters(const NpcRequest& request, std::ostream& err) {
+  const std::uint32_t batchSeed = request.seed.value_or(TimeOfDaySeed());
+  MessageTally messages;
+  PdfBatch document(static_cast<std::size_t>(request.count));
+  for (long number = request.first; number < request.first + request.count; ++number)
+    document.Add(MakeCharacter(request, batchSeed, number, messages));
+  const std::optional<std::string> failure = document.WriteTo(*request.output);
+  messages.Report(err, request.count > 1);
+  if (!failure) return CliOk;
+  err << "kilnmark-cli: " << *failure << '\n';
+  return CliFailed;
+}
+
 int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& err) {
+  if (request.format == SheetFormat::Pdf) return WritePdfCharacters(request, err);
   if (request.output && !MakeFolder(*request.output)) {
     err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
     return CliFailed;
@@ -336,10 +367,12 @@ std::optional<std::string> ReadSheetRequest(const CLI::App& sheet, const SheetAr
                                             SheetRequest& request) {
   const auto sheetFormat = ParseFormat(arguments.format);
   if (!sheetFormat || *sheetFormat == SheetFormat::Kilnmark)
-    return "unknown format \"" + arguments.format + "\" (text, html, json or rolls)";
+    return "unknown format \"" + arguments.format + "\" (text, html, json, pdf or rolls)";
   request.format = *sheetFormat;
   request.files = arguments.files;
   if (sheet.count("--output") > 0) request.output = fs::path(arguments.output);
+  // The characters are counted once the files are read.
+  if (request.format == SheetFormat::Pdf) return PdfRequestProblem(0, request.output);
   return std::nullopt;
 }
 
@@ -405,16 +438,28 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
     err << "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n";
     return CliBadInput;
   }
-  if (request.output && !MakeFolder(*request.output)) {
+  const bool pdf = request.format == SheetFormat::Pdf;
+  if (pdf) {
+    if (const auto problem = PdfRequestProblem(lastNumber, request.output)) {
+      err << "kilnmark-cli: " << *problem << '\n';
+      return CliBadInput;
+    }
+  } else if (request.output && !MakeFolder(*request.output)) {
     err << "kilnmark-cli: cannot create the folder " << request.output->string() << '\n';
     return CliFailed;
   }
+  std::optional<PdfBatch> document;
+  if (pdf && lastNumber > 0) document.emplace(static_cast<std::size_t>(lastNumber));
   long number = 0;
   std::optional<std::string> failure;
   // A file that changed since the first reading cannot make more characters than were counted.
   const CharacterVisitor render = [&](const TCharacter& character, const RollLog& rolls) {
     if (number == lastNumber) return false;
     ++number;
+    if (document) {
+      document->Add(character);
+      return true;
+    }
     std::string bytes;
     // A log read in goes out again with the character.
     AppendRendered(character, request.format, rolls.Empty() ? nullptr : &rolls, bytes);
@@ -427,7 +472,11 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
     if (failure) break;
     VisitCharactersOf(file, render);
   }
-  if (!failure && !request.output && !out.flush()) failure = StandardOutputFailure;
+  if (document) {
+    failure = document->WriteTo(*request.output);
+  } else if (!failure && !request.output && !out.flush()) {
+    failure = StandardOutputFailure;
+  }
   if (failure) {
     err << "kilnmark-cli: " << *failure << '\n';
     return CliFailed;
@@ -455,6 +504,9 @@ std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
   return OneLine(error.what());
 }
 
+constexpr const char* PdfOrFolderHelp =
+    "Folder to write one file per character into (created if missing); with pdf, the one PDF file";
+
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
   app.require_subcommand(1);
@@ -470,17 +522,17 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   npc->add_option("--race", arguments.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
   npc->add_option("--gender", arguments.gender, "Male, Female, 0 or 1");
   npc->add_option("--format", arguments.format,
-                  "text, html, json, kilnmark (character files) or rolls (the readable roll log)")
+                  "text, html, json, kilnmark (character files), pdf or rolls (the readable roll log)")
       ->capture_default_str();
+  npc->add_option("--output", arguments.output, PdfOrFolderHelp);
   npc->add_flag("--rolls", arguments.rolls, "Add the roll log, \"Rolls\", to JSON lines and character files");
-  npc->add_option("--output", arguments.output, "Folder to write one file per character into (created if missing)");
   CLI::App* sheet = app.add_subcommand("sheet", "Render saved characters: character files and JSON lines.");
   SheetArguments sheetArguments;
   sheet->add_option("FILE", sheetArguments.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
       ->required();
-  sheet->add_option("--format", sheetArguments.format, "text, html, json or rolls (the readable roll log)")
+  sheet->add_option("--format", sheetArguments.format, "text, html, json, pdf or rolls (the readable roll log)")
       ->capture_default_str();
-  sheet->add_option("--output", sheetArguments.output, "Folder to write one file per character into (created if missing)");
+  sheet->add_option("--output", sheetArguments.output, PdfOrFolderHelp);
 
   try {
     app.parse(argc, argv);

@@ -7,10 +7,14 @@
 #define SI_IMPLEMENTATION  // the packaged header keeps its template bodies behind this switch
 #include <SimpleIni.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "model/control_characters.h"
 #include "model/file_io.h"
@@ -21,6 +25,7 @@ namespace {
 constexpr const char* OptionsSection = "CharacterOptions";
 constexpr const char* DirectoriesSection = "Directories";
 constexpr const char* SaveKey = "Save";
+constexpr const char* PageLayoutSection = "PageLayout";
 
 // The family rules add and subtract year gaps to the age; an age of at most three digits keeps
 // every such sum far inside an int.
@@ -37,6 +42,45 @@ bool ParseInteger(const char* text, int& value) {
   if (*end != '\0') return false;
   value = static_cast<int>(parsed);
   return true;
+}
+
+// The words the page layout's two choices are written as.
+constexpr std::array<std::pair<PaperSize, const char*>, 2> PaperSizeWords = {{
+    {PaperSize::A4, "A4"}, {PaperSize::Letter, "Letter"}}};
+constexpr std::array<std::pair<PaperOrientation, const char*>, 2> OrientationWords = {{
+    {PaperOrientation::Portrait, "Portrait"}, {PaperOrientation::Landscape, "Landscape"}}};
+
+template <typename Choice, std::size_t N>
+Choice ChoiceOf(const std::string& word, const std::array<std::pair<Choice, const char*>, N>& words, Choice fallback) {
+  for (const auto& [choice, text] : words)
+    if (word == text) return choice;
+  return fallback;
+}
+
+template <typename Choice, std::size_t N>
+std::string WordOf(Choice choice, const std::array<std::pair<Choice, const char*>, N>& words) {
+  for (const auto& [each, text] : words)
+    if (each == choice) return text;
+  return words.front().second;
+}
+
+// A margin in millimetres: a plain decimal number (a point, never a comma, whatever the locale)
+// from 0 to MaximumMarginMm.
+double MarginOf(const std::string& text, double fallback) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value) || value < 0 ||
+      value > MaximumMarginMm)
+    return fallback;
+  return value;
+}
+
+// The shortest decimal that reads back as the same number, e.g. "15" or "12.7".
+std::string MarginText(double millimetres) {
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), millimetres, std::chars_format::fixed).ptr;
+  return std::string(digits, end);
 }
 
 }  // namespace
@@ -142,6 +186,33 @@ std::string LoadSaveFolder(const SettingsFile& file) { return file.ReadString(Di
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
   // A folder the file cannot hold is not remembered; the previous one stays, and nothing failed.
   if (!file.WriteString(DirectoriesSection, SaveKey, folder)) return {};
+  return file.Flush();
+}
+
+PaperLayout LoadPaperLayout(const SettingsFile& file) {
+  const PaperLayout defaults;
+  const auto text = [&](const char* key) { return file.ReadString(PageLayoutSection, key, ""); };
+  PaperLayout layout;
+  layout.Size = ChoiceOf(text("PaperSize"), PaperSizeWords, defaults.Size);
+  layout.Orientation = ChoiceOf(text("Orientation"), OrientationWords, defaults.Orientation);
+  layout.LeftMm = MarginOf(text("MarginLeft"), defaults.LeftMm);
+  layout.TopMm = MarginOf(text("MarginTop"), defaults.TopMm);
+  layout.RightMm = MarginOf(text("MarginRight"), defaults.RightMm);
+  layout.BottomMm = MarginOf(text("MarginBottom"), defaults.BottomMm);
+  return layout;
+}
+
+WriteResult SavePaperLayout(SettingsFile& file, const PaperLayout& layout) {
+  const std::pair<const char*, std::string> entries[] = {
+      {"PaperSize", WordOf(layout.Size, PaperSizeWords)},
+      {"Orientation", WordOf(layout.Orientation, OrientationWords)},
+      {"MarginLeft", MarginText(layout.LeftMm)},
+      {"MarginTop", MarginText(layout.TopMm)},
+      {"MarginRight", MarginText(layout.RightMm)},
+      {"MarginBottom", MarginText(layout.BottomMm)},
+  };
+  for (const auto& [key, value] : entries) file.DeleteKey(PageLayoutSection, key);
+  for (const auto& [key, value] : entries) file.WriteString(PageLayoutSection, key, value);
   return file.Flush();
 }
 

@@ -24,6 +24,26 @@ struct GenerationOptions {
 
 enum AgeChoiceCode : int { AgeYoung = 1, AgeOld = 2, AgeSpecific = 3 };
 
+// The paper the sheets are printed on, kept in the settings file (section "PageLayout").
+enum class PaperSize { A4, Letter };
+enum class PaperOrientation { Portrait, Landscape };
+
+struct PaperLayout {
+  PaperSize Size = PaperSize::A4;
+  PaperOrientation Orientation = PaperOrientation::Portrait;
+  // Margins in millimetres, each from 0 to MaximumMarginMm.
+  double LeftMm = 15;
+  double TopMm = 15;
+  double RightMm = 15;
+  double BottomMm = 15;
+
+  friend bool operator==(const PaperLayout&, const PaperLayout&) = default;
+};
+
+// Wide enough for any printer's unprintable edge, narrow enough that even two of them leave most
+// of the shorter side of a sheet of Letter or A4 for the character.
+constexpr double MaximumMarginMm = 50;
+
 inline constexpr const char* SettingsFileName = "kilnmark.ini";
 
 // Outcome of a write to disk: ok, or the message to show.
@@ -78,6 +98,12 @@ WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& o
 std::string LoadSaveFolder(const SettingsFile& file);
 // A folder with a control character in its name is not stored; the previous one stays.
 WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder);
+
+// The stored page layout; a missing section or key gives the default, and so does a value that
+// is not one of the words written or a margin outside 0 to MaximumMarginMm.
+PaperLayout LoadPaperLayout(const SettingsFile& file);
+// Writes the six keys in their fixed order and flushes the file.
+WriteResult SavePaperLayout(SettingsFile& file, const PaperLayout& layout);
 
 // The character files opened or saved last, the newest first: at most RecentFileLimit, each a
 // path without control characters, no path twice.

@@ -2,8 +2,10 @@
 
 #include <span>
 
+#include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "model/codes.h"
+#include "origins/homeland.h"
 
 namespace kilnmark {
 namespace {
@@ -43,6 +45,29 @@ void AppendParentEntry(std::string& text, const TRelation& parent) {
 }
 
 }  // namespace
+
+std::vector<std::string> CareerExitNames(const TCharacter& character) {
+  std::vector<std::string> names;
+  for (const PickerEntry& exit : CareerExitEntries(character)) names.push_back(exit.Text);
+  return names;
+}
+
+std::string StarterProfileText(const TCharacter& character, int index) {
+  const int value = character.StarterProfile[index];
+  std::string text = value > 0 ? std::to_string(value) : std::string();
+  if (character.ProfileModified[index]) text += '*';
+  return text;
+}
+
+std::array<LabelledText, 7> BackgroundTexts(const TCharacter& character) {
+  return {{{"Place of Birth", BirthplaceText(character.Birthplace)},
+           {"Birthday", character.Birthday},
+           {"Parents", ParentsText(character)},
+           {"Siblings", SiblingsText(character)},
+           {"Spouse & Children", SpouseAndChildrenText(character)},
+           {"Social Level", SocialLevelText(character)},
+           {"Religion", std::string(GodText(character.Religion))}}};
+}
 
 std::string SocialLevelText(const TCharacter& character) {
   return character.SocialClass + std::to_string(character.SocialLevel);

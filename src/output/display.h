@@ -1,7 +1,10 @@
 #pragma once
-// One-line texts composed from the record, shared by the window and both sheets.
+// One-line texts composed from the record, shared by the window and the sheets.
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/character.h"
 
@@ -21,6 +24,23 @@ std::string SiblingsText(const TCharacter& character);
 
 // The surviving spouse, then sons, then daughters; empty when there are none.
 std::string SpouseAndChildrenText(const TCharacter& character);
+
+// The names of the careers the current career leads to, as the window's exits box offers them.
+std::vector<std::string> CareerExitNames(const TCharacter& character);
+
+// A starter profile value as the window shows it: the number when above 0, then "*" when a
+// distinguishing characteristic changed it, e.g. "31*".
+std::string StarterProfileText(const TCharacter& character, int index);
+
+// A label with its text, as a sheet lists them.
+struct LabelledText {
+  std::string_view Label;
+  std::string Text;
+};
+
+// The background as the text sheet and the paper sheet list it: place of birth, birthday, parents,
+// siblings, spouse and children, social level, religion.
+std::array<LabelledText, 7> BackgroundTexts(const TCharacter& character);
 
 // The social class letter followed by the level, e.g. "C12"; the level alone when no class is set.
 std::string SocialLevelText(const TCharacter& character);

@@ -2,6 +2,7 @@
 // with the dialogs it uses.
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -37,6 +38,11 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kilnmark"));
+  // The installed desktop entry and icon carry the application id: the window system finds the
+  // program's menu entry by it, and the windows take the icon from the installed theme (none
+  // when run from the build folder).
+  QGuiApplication::setDesktopFileName(QStringLiteral(KILNMARK_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(KILNMARK_APP_ID)));
 
   kilnmark::RandomDice dice(kilnmark::TimeOfDaySeed());
 

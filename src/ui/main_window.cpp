@@ -19,7 +19,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -46,6 +48,7 @@
 #include "output/display.h"
 #include "output/movement.h"
 #include "output/record_changes.h"
+#include "paper/paper_render.h"
 #include "ui/about.h"
 #include "ui/drop_down_hints.h"
 #include "ui/options_dialog.h"
@@ -296,7 +299,10 @@ void TfrmMain::ConnectControls() {
   connect(ui_->miFile, &QMenu::aboutToShow, this, &TfrmMain::FillRecentFilesMenu);
   connect(ui_->miSaveAsText, &QAction::triggered, this, &TfrmMain::miSaveAsTextClick);
   connect(ui_->miSaveAsHtml, &QAction::triggered, this, &TfrmMain::miSaveAsHtmlClick);
+  connect(ui_->miSaveAsPdf, &QAction::triggered, this, &TfrmMain::miSaveAsPdfClick);
   connect(ui_->miPrint, &QAction::triggered, this, &TfrmMain::btnPrintClick);
+  connect(ui_->miPrintSheet, &QAction::triggered, this, &TfrmMain::miPrintSheetClick);
+  connect(ui_->miPrintSetup, &QAction::triggered, this, &TfrmMain::miPrintSetupClick);
   connect(ui_->miExit, &QAction::triggered, this, &QWidget::close);
   connect(ui_->miRollLog, &QAction::triggered, this, &TfrmMain::miRollLogClick);
   connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
@@ -429,6 +435,7 @@ void TfrmMain::ClearCharacterDisplay() {
 
 void TfrmMain::EnableCharacterControls(bool enable) {
   ui_->miPrint->setEnabled(enable);
+  ui_->miPrintSheet->setEnabled(enable);
   for (QWidget* control : characterControls_) control->setEnabled(enable);
   if (!enable) ui_->pcMain->setCurrentWidget(tsName_);
 }
@@ -594,6 +601,43 @@ void TfrmMain::OpenCharacterFile(const QString& path) {
 void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, SheetKind::Text); }
 
 void TfrmMain::miSaveAsHtmlClick() { SaveSheetCommand(app_, settings_, SheetKind::Html); }
+
+void TfrmMain::miSaveAsPdfClick() {
+  const PaperLayout layout = LoadPaperLayout(settings_);
+  SaveSheetCommand(app_, settings_, SheetKind::Pdf, [&layout](const TCharacter& character, const std::string& path) {
+    return SavePaperSheetPdf(character, layout, path);
+  });
+}
+
+void TfrmMain::miPrintSheetClick() {
+  if (!app_.CharacterShown) return;
+  std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();
+  // Without a printer the preview still shows the sheet, and its print dialog offers a PDF file.
+  if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageLayout(ToPageLayout(LoadPaperLayout(settings_)));
+  printer->setDocName(Text(TitleLine(app_.Character)));
+  QPrintPreviewDialog preview(printer.get(), this);
+  preview.setWindowTitle(QStringLiteral("Print Sheet"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+    if (!DrawPaperSheets(std::span(&app_.Character, 1), *target))
+      app_.prompts.Warning("The printer could not start the print job.");
+  });
+  if (setup_.runPrintPreview) {
+    setup_.runPrintPreview(preview);
+  } else {
+    preview.exec();
+  }
+}
+
+void TfrmMain::miPrintSetupClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(ToPageLayout(LoadPaperLayout(settings_)));
+  QPageSetupDialog dialog(&printer, this);
+  const bool accepted = setup_.runPageSetup ? setup_.runPageSetup(dialog) : dialog.exec() == QDialog::Accepted;
+  if (!accepted) return;
+  const WriteResult saved = SavePaperLayout(settings_, FromPageLayout(printer.pageLayout()));
+  if (!saved.Ok) app_.prompts.Warning(saved.Error);
+}
 
 void TfrmMain::btnPrintClick() {
   const std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();

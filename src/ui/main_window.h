@@ -18,6 +18,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPageSetupDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 
 namespace kilnmark {
@@ -42,6 +44,10 @@ struct MainWindowSetup {
   std::string settingsPath;
   // The printer a print job goes to; nullptr when there is no usable printer.
   std::function<std::unique_ptr<QPrinter>()> makePrinter;
+  // Runs the print preview of Print Sheet, ready with the sheet; empty: the dialog's exec().
+  std::function<void(QPrintPreviewDialog&)> runPrintPreview;
+  // Runs the page setup of Print Setup; true when the user accepted it. Empty: the dialog's exec().
+  std::function<bool(QPageSetupDialog&)> runPageSetup;
   // Called once the window has finished loading (the splash timer starts here).
   std::function<void()> loaded;
 };
@@ -97,6 +103,9 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void OpenCharacterFile(const QString& path);
   void miSaveAsTextClick();
   void miSaveAsHtmlClick();
+  void miSaveAsPdfClick();
+  void miPrintSheetClick();
+  void miPrintSetupClick();
   void miCharGenClick();
   void miRollLogClick();
   void miAboutClick();

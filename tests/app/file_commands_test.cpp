@@ -26,18 +26,28 @@ TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
   settings.Open(temp.File("kilnmark.ini"));
   StoreSaveFolder(settings, "/home/someone/sheets/");
 
-  const SaveDialogRequest text = SaveDialogRequestFor(SheetKind::Text, "Hans Weber", settings);
-  EXPECT_EQ(text.FilterName, "Text files");
-  EXPECT_EQ(text.Patterns, std::vector<std::string>{"*.TXT"});
-  EXPECT_EQ(text.DefaultSuffix, "txt");
-  EXPECT_EQ(text.ProposedName, "Hans Weber.txt");
-  EXPECT_EQ(text.StartFolder, "/home/someone/sheets/");
-
-  const SaveDialogRequest html = SaveDialogRequestFor(SheetKind::Html, "", settings);
-  EXPECT_EQ(html.FilterName, "HTML files");
-  EXPECT_EQ(html.Patterns, (std::vector<std::string>{"*.HTM", "*.HTML"}));
-  EXPECT_EQ(html.DefaultSuffix, "htm");
-  EXPECT_EQ(html.ProposedName, "Unnamed.htm");
+  struct Case {
+    SheetKind kind;
+    std::string name;
+    std::string filter;
+    std::vector<std::string> patterns;
+    std::string suffix;
+    std::string proposed;
+  };
+  const Case cases[] = {
+      {SheetKind::Text, "Hans Weber", "Text files", {"*.TXT"}, "txt", "Hans Weber.txt"},
+      {SheetKind::Html, "", "HTML files", {"*.HTM", "*.HTML"}, "htm", "Unnamed.htm"},
+      {SheetKind::Pdf, "Otto \"Red\" Brandt", "PDF files", {"*.PDF"}, "pdf", "Otto _Red_ Brandt.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    const SaveDialogRequest request = SaveDialogRequestFor(c.kind, c.name, settings);
+    EXPECT_EQ(request.FilterName, c.filter);
+    EXPECT_EQ(request.Patterns, c.patterns);
+    EXPECT_EQ(request.DefaultSuffix, c.suffix);
+    EXPECT_EQ(request.ProposedName, c.proposed);
+    EXPECT_EQ(request.StartFolder, "/home/someone/sheets/");
+  }
 
   SettingsFile fresh;
   fresh.Open(temp.File("none.ini"));

@@ -20,6 +20,7 @@
 #include "output/roll_log_text.h"
 #include "output/save.h"
 #include "parsed_json.h"
+#include "pdf_reader.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
@@ -148,7 +149,12 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{}, "subcommand"},
       {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc and sheet"},
       {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\""},
-      {{"npc", "--format", "pdf"}, "unknown format \"pdf\""},
+      {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
+      {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},
+      {{"npc", "--format", "pdf", "--output", "-"}, "pdf needs --output FILE.pdf"},
+      {{"npc", "--format", "pdf", "--output", "."}, "with pdf, --output names the PDF file, and . is a folder"},
+      {{"npc", "--format", "pdf", "--output", "x.pdf", "--count", "10001"}, "pdf holds at most 10000 characters"},
+      {{"sheet", "a.kilnmark", "--format", "pdf"}, "pdf needs --output FILE.pdf"},
       {{"npc", "--count", "0"}, "--count must be a whole number from 1 to 1000000"},
       {{"npc", "--count", "1000001"}, "--count must be a whole number"},
       {{"npc", "--count", "12.5"}, "--count must be a whole number"},
@@ -161,7 +167,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
       {{"npc", "--format", "kilnmark", "--count", "2"}, "kilnmark goes to standard output only with --count 1"},
       {{"sheet"}, "FILE"},
-      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html, json or rolls)"},
+      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html, json, pdf or rolls)"},
       {{"sheet", "a.kilnmark", "--colour", "red"}, "(see kilnmark-cli sheet --help)"},
       {{"npc", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
       {{"npc", "--jobs", "1025"}, "--jobs must be a whole number"},
@@ -541,6 +547,44 @@ TEST_F(CliFolderTest, RollLogsGoWithTheCharactersAndChangeNothingElse) {
   EXPECT_EQ(RunCliWith(Joined(Joined({"sheet"}, files), {"--format", "rolls"})).out, readable.out);
   EXPECT_EQ(RunCliWith(Joined(Joined({"sheet"}, files), {"--format", "json"})).out, logged.out);
   EXPECT_EQ(RunCliWith(Joined({"sheet"}, files)).out, RunCliWith(Joined(batch, {"--format", "text"})).out);
+}
+
+// The batch as one PDF, made without any display: a page per character, each with the name and
+// career of the same seed's character; the sheet command makes the same pages of saved files.
+TEST_F(CliFolderTest, PdfHoldsAPagePerCharacterWithoutADisplay) {
+  const std::string quiet = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY '" KILNMARK_CLI_PROGRAM "' ";
+  const auto run = [&](const std::string& arguments) {
+    return testing::CommandOutput(quiet + arguments + " 2>&1").value_or("failed");
+  };
+  const std::string npcPdf = (folder_ / "tonight.pdf").string();
+  EXPECT_EQ(run("npc --seed 1212 --count 12 --format pdf --output " + testing::Quoted(npcPdf)), "");
+  ASSERT_EQ(testing::PdfPageCount(npcPdf), 12);
+  const CliRun lines = RunCliWith({"npc", "--seed", "1212", "--count", "12", "--format", "json"});
+  std::istringstream characters(lines.out);
+  int page = 0;
+  for (std::string line; std::getline(characters, line);) {
+    const rapidjson::Document json = testing::ParsedJson(line);
+    const std::string text = testing::PdfPageText(npcPdf, ++page);
+    EXPECT_NE(text.find(json["Name"].GetString()), std::string::npos) << page;
+    EXPECT_NE(text.find(json["Display"]["CareerName"].GetString()), std::string::npos) << page;
+  }
+  EXPECT_EQ(page, 12);
+
+  const fs::path saved = folder_ / "saved";
+  ASSERT_EQ(RunCliWith({"npc", "--seed", "1212", "--count", "12", "--format", "kilnmark", "--output", saved.string()})
+                .status,
+            0);
+  std::string files;
+  for (const std::string& name : FileNamesIn(saved)) files += testing::Quoted((saved / name).string()) + " ";
+  const std::string sheetPdf = (folder_ / "saved.pdf").string();
+  EXPECT_EQ(run("sheet " + files + "--format pdf --output " + testing::Quoted(sheetPdf)), "");
+  ASSERT_EQ(testing::PdfPageCount(sheetPdf), 12);
+  for (int number = 1; number <= 12; ++number)
+    EXPECT_EQ(testing::PdfPageText(sheetPdf, number), testing::PdfPageText(npcPdf, number)) << number;
+
+  const std::string unwritable = (folder_ / "no such folder" / "x.pdf").string();
+  EXPECT_EQ(run("npc --format pdf --output " + testing::Quoted(unwritable) + " 2>&1; echo status $?"),
+            "kilnmark-cli: Unable to write to " + unwritable + "\nstatus 1\n");
 }
 
 // Each bad file gets one line naming it, the first bad line of JSON lines by its number; the good

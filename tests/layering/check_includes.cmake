@@ -1,6 +1,8 @@
 # Fails when a source file includes a header from a folder above its own. The folders stack
-# model -> origins -> careers -> generation -> output -> app -> ui, cli: a file may include its own
-# folder and any folder below it; ui and cli sit side by side and never include each other.
+# model -> origins -> careers -> generation -> output -> app -> paper -> ui, cli: a file may include
+# its own folder and any folder below it; ui and cli sit side by side and never include each other.
+# paper is the first Qt-side folder, drawing the core's sheets for both programs. The core (model
+# to app) includes no Qt header: an include of <Q...> or <Qt...> there fails the check as well.
 #
 #   cmake -DSOURCE_DIR=<src> -P check_includes.cmake
 
@@ -10,8 +12,10 @@ set(rank_careers 2)
 set(rank_generation 3)
 set(rank_output 4)
 set(rank_app 5)
-set(rank_ui 6)
-set(rank_cli 6)
+set(rank_paper 6)
+set(rank_ui 7)
+set(rank_cli 7)
+set(highest_core_rank 5)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(violations "")
@@ -20,6 +24,13 @@ foreach(source ${sources})
   if(NOT DEFINED rank_${folder})
     list(APPEND violations "${source}: folder '${folder}' has no place in the layers")
     continue()
+  endif()
+  if(NOT rank_${folder} GREATER highest_core_rank)
+    file(STRINGS ${SOURCE_DIR}/${source} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+    foreach(line ${qt_includes})
+      string(STRIP "${line}" line)
+      list(APPEND violations "${source} includes Qt (${line}) in the core")
+    endforeach()
   endif()
   file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
   foreach(line ${includes})
@@ -36,7 +47,7 @@ endforeach()
 
 if(violations)
   list(JOIN violations "\n  " report)
-  message(FATAL_ERROR "Includes that point up the layers:\n  ${report}")
+  message(FATAL_ERROR "Includes that break the layers:\n  ${report}")
 endif()
 list(LENGTH sources checked)
 message(STATUS "Layers hold for ${checked} files")

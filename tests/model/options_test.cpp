@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "file_size_limit.h"
@@ -138,6 +139,63 @@ TEST_F(SettingsFileTest, SaveFolderIsStoredBesideTheOptions) {
   SettingsFile reread;
   OpenSettingsFile(reread, path_);
   EXPECT_EQ(LoadSaveFolder(reread), "/tmp/Mes fiches/");
+}
+
+TEST_F(SettingsFileTest, PageLayoutIsWrittenInItsKeyOrderAndComesBack) {
+  const PaperLayout chosen{PaperSize::Letter, PaperOrientation::Landscape, 0, 12.7, 50, 7.25};
+  {
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    EXPECT_EQ(LoadPaperLayout(file), PaperLayout{});
+    ASSERT_TRUE(SavePaperLayout(file, chosen).Ok);
+  }
+  std::ifstream in(path_, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("[PageLayout]\nPaperSize = Letter\nOrientation = Landscape\nMarginLeft = 0\n"
+                      "MarginTop = 12.7\nMarginRight = 50\nMarginBottom = 7.25\n"),
+            std::string::npos)
+      << text;
+  SettingsFile reread;
+  OpenSettingsFile(reread, path_);
+  EXPECT_EQ(LoadPaperLayout(reread), chosen);
+}
+
+// A hand-edited value that is not one the program writes reads as that key's default alone.
+TEST_F(SettingsFileTest, InvalidPageLayoutValuesReadAsTheirDefaults) {
+  const PaperLayout defaults;
+  struct Case {
+    const char* line;
+    PaperLayout expected;
+  };
+  const auto with = [&](auto change) {
+    PaperLayout layout = defaults;
+    change(layout);
+    return layout;
+  };
+  const Case cases[] = {
+      {"PaperSize=Legal", defaults},
+      {"PaperSize=letter", defaults},
+      {"PaperSize=Letter", with([](PaperLayout& l) { l.Size = PaperSize::Letter; })},
+      {"Orientation=Sideways", defaults},
+      {"Orientation=Landscape", with([](PaperLayout& l) { l.Orientation = PaperOrientation::Landscape; })},
+      {"MarginLeft=-1", defaults},
+      {"MarginLeft=50.5", defaults},
+      {"MarginLeft=1e1", defaults},
+      {"MarginLeft=nan", defaults},
+      {"MarginLeft=inf", defaults},
+      {"MarginLeft=12mm", defaults},
+      {"MarginLeft=", defaults},
+      {"MarginTop=0", with([](PaperLayout& l) { l.TopMm = 0; })},
+      {"MarginRight=49.5", with([](PaperLayout& l) { l.RightMm = 49.5; })},
+      {"MarginBottom=50", with([](PaperLayout& l) { l.BottomMm = 50; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteFile(std::string("[PageLayout]\n") + c.line + "\n");
+    SettingsFile file;
+    OpenSettingsFile(file, path_);
+    EXPECT_EQ(LoadPaperLayout(file), c.expected);
+  }
 }
 
 TEST_F(SettingsFileTest, AnUnwritableFileIsReportedWithItsFullPath) {

@@ -12,7 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QUrl>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,7 +36,10 @@
 #include "app/career_commands.h"
 #include "app/character_commands.h"
 #include "app/generate_commands.h"
+#include "app/character_file_commands.h"
+#include "output/character_file.h"
 #include "ui/qt_prompts.h"
+#include "accepting_prompts.h"
 #include "child.h"
 #include "modal_script.h"
 #include "prompt_failures.h"
@@ -39,6 +48,8 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/names.h"
+#include "paper/paper_render.h"
+#include "pdf_reader.h"
 #include "output/display.h"
 #include "output/roll_log_text.h"
 #include "output/save.h"
@@ -71,6 +82,36 @@ QString TitleText(const QWidget& window) {
   return title.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
 }
 
+// What every named control of the window shows: enabled state, text, selection and list items.
+QStringList ControlStates(const QWidget& window) {
+  QStringList states;
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+    QString state = widget->objectName() + (widget->isEnabled() ? QStringLiteral(" on ") : QStringLiteral(" off "));
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) state += line->text();
+    else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) state += text->toPlainText();
+    else if (const auto* label = qobject_cast<const QLabel*>(widget)) state += label->text();
+    else if (const auto* tick = qobject_cast<const QCheckBox*>(widget)) state += tick->isChecked() ? "x" : "-";
+    else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+      state += QString::number(box->currentIndex()) + QLatin1Char(' ') + box->currentText();
+      for (int i = 0; i < box->count(); ++i) state += QLatin1Char('|') + box->itemText(i);
+    } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+      for (int i = 0; i < list->count(); ++i)
+        state += QLatin1Char('|') + list->item(i)->text() + QLatin1Char('=') + list->item(i)->data(Qt::UserRole).toString();
+    }
+    states << state;
+  }
+  for (const QAction* action : window.findChildren<QAction*>())
+    states << action->objectName() + (action->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+  return states;
+}
+
+// The problem the loader names for a file: the message a window must show for it.
+QString OpenProblem(const QString& path) {
+  TCharacter unused;
+  return Q(LoadCharacterFile(path.toStdString(), unused).value_or("opened"));
+}
+
 Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->data(Qt::UserRole).toInt()); }
 
 // Clicks the options dialog's OK or Cancel once it is up.
@@ -98,11 +139,25 @@ class MainWindowTest : public QObject {
       if (!printer_) return nullptr;
       return std::move(printer_);
     };
+    // The print preview and the page setup are run by the test that expects them, never shown.
+    preview_ = nullptr;
+    pageSetup_ = nullptr;
+    unexpectedDialog_ = false;
+    setup.runPrintPreview = [this](QPrintPreviewDialog& dialog) {
+      if (preview_) preview_(dialog);
+      else unexpectedDialog_ = true;
+    };
+    setup.runPageSetup = [this](QPageSetupDialog& dialog) {
+      if (pageSetup_) return pageSetup_(dialog);
+      unexpectedDialog_ = true;
+      return false;
+    };
     window_ = OpenTestWindow(*app_, folder_, std::move(setup));
     QVERIFY(window_ != nullptr);
   }
 
   void cleanup() {
+    QVERIFY(!unexpectedDialog_);
     window_.reset();
     app_.reset();
     prompts_.reset();
@@ -130,9 +185,9 @@ class MainWindowTest : public QObject {
     for (const char* name : {"cbRace", "cbGender", "btnGenerate", "btnRandomNPC", "btnExit", "lblRace", "lblGender"})
       QVERIFY2(Child<QWidget>(*window_, name)->isEnabled(), name);
     QVERIFY(!Child<QAction>(*window_, "miPrint")->isEnabled());
-    QVERIFY(!Child<QAction>(*window_, "miPrintSetup")->isEnabled());
+    QVERIFY(!Child<QAction>(*window_, "miPrintSheet")->isEnabled());
     for (const char* name : {"miCharacter", "miRandomNPC", "miOpen", "miSave", "miSaveAsCharacter", "miSaveAsText",
-                             "miSaveAsHtml", "miExit", "miCharGen", "miAbout"})
+                             "miSaveAsHtml", "miSaveAsPdf", "miPrintSetup", "miExit", "miCharGen", "miAbout"})
       QVERIFY2(Child<QAction>(*window_, name)->isEnabled(), name);
 
     // Captions keep their access keys; hints split into tool tip and status text.
@@ -680,9 +735,11 @@ class MainWindowTest : public QObject {
   }
 
   void saveAsWhileEmpty() {
-    prompts_->ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(NoCharacterToSaveMessage);
+    prompts_->ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(
+        NoCharacterToSaveMessage);
     Child<QAction>(*window_, "miSaveAsText")->trigger();
     Child<QAction>(*window_, "miSaveAsHtml")->trigger();
+    Child<QAction>(*window_, "miSaveAsPdf")->trigger();
     VERIFY_SCRIPTED_QUESTIONS_ASKED();
     QVERIFY(prompts_->SaveRequests().empty());
   }
@@ -750,6 +807,133 @@ class MainWindowTest : public QObject {
     QCOMPARE(sheet.readAll().toStdString(), CharacterSheetText(c));
   }
 
+  // Saved, cleared and opened again, the character comes back in every control and caption.
+  void saveThenOpenRestoresEveryControl() {
+    QVERIFY(ShowNpcWithCareer());
+    TCharacter& c = window_->App().Character;
+    int advanced = -1;
+    for (int i = 0; i < ProfileSize && advanced < 0; ++i)
+      if (c.AdvanceScheme[i] > 0) advanced = i;
+    QVERIFY(advanced >= 0);
+    Child<QCheckBox>(*window_, "chk" + QString::fromLatin1(ProfileNames[advanced]))->setChecked(true);
+    prompts_->ExpectConfirmYesNo(TakeAdvancesQuestion, true);
+    Child<QPushButton>(*window_, "btnAdvance")->click();
+    QVERIFY(window_->isWindowModified());
+
+    const QString path = folder_.filePath(QStringLiteral("hero.kilnmark"));
+    prompts_->ExpectSavePath(c.Name + ".kilnmark", path.toStdString());
+    Child<QAction>(*window_, "miSave")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(!window_->isWindowModified());
+    Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(0);
+    const QStringList shown = ControlStates(*window_);
+    const QString title = window_->windowTitle();
+
+    prompts_->ExpectWarningYesNo(ClearQuestion, true);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    QVERIFY(ControlStates(*window_) != shown);
+    prompts_->ExpectOpenPath("Kilnmark characters", path.toStdString());
+    Child<QAction>(*window_, "miOpen")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(ControlStates(*window_), shown);
+    QCOMPARE(window_->windowTitle(), title);
+    QVERIFY(!window_->isWindowModified());
+  }
+
+  // Changes to a character from a file show in the title; replacing or closing it asks
+  // Save / Discard / Cancel, and Open Recent brings the file back.
+  void unsavedChangesAreMarkedAndAskedAbout() {
+    QVERIFY(ShowNpcWithCareer());
+    const std::string saved = window_->App().Character.Name;
+    const QString path = folder_.filePath(QStringLiteral("otto.kilnmark"));
+    prompts_->ExpectSavePath(saved + ".kilnmark", path.toStdString());
+    Child<QAction>(*window_, "miSaveAsCharacter")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(!window_->isWindowModified());
+
+    auto* name = Child<QLineEdit>(*window_, "edtName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Otto Brandt"));
+    QVERIFY(window_->isWindowModified());
+
+    prompts_->ExpectSaveDiscardCancel("Save the changes to otto.kilnmark?", SaveChoice::Cancel);
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(name->text(), QStringLiteral("Otto Brandt"));
+    QVERIFY(window_->isWindowModified());
+
+    prompts_->ExpectSaveDiscardCancel("Save the changes to otto.kilnmark?", SaveChoice::Discard);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QVERIFY(!window_->App().CharacterShown);
+    QVERIFY(!window_->isWindowModified());
+
+    QMenu* recent = Child<QMenu>(*window_, "miOpenRecent");
+    emit Child<QMenu>(*window_, "miFile")->aboutToShow();
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().at(0)->text(), QStringLiteral("&1 otto.kilnmark"));
+    QCOMPARE(recent->actions().at(0)->statusTip(), path);
+    recent->actions().at(0)->trigger();
+    QCOMPARE(name->text(), Q(saved));
+
+    QTest::keyClicks(name, QStringLiteral(" the Second"));
+    prompts_->ExpectSaveDiscardCancel("Save the changes to otto.kilnmark?", SaveChoice::Save);
+    QVERIFY(window_->close());
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    TCharacter onDisk;
+    QCOMPARE(LoadCharacterFile(path.toStdString(), onDisk), std::nullopt);
+    QCOMPARE(Q(onDisk.Name), name->text());
+  }
+
+  void aBadFileIsNamedAndTheShownCharacterStays() {
+    QVERIFY(ShowNpcWithCareer());
+    const QStringList shown = ControlStates(*window_);
+    const QString title = window_->windowTitle();
+    const QString bad = folder_.filePath(QStringLiteral("Eva.kilnmark"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Format": "Kilnmark character", "FormatVersion": 1, "Character": [)");
+    file.close();
+    const QString problem = OpenProblem(bad);
+    QVERIFY2(problem.startsWith(QLatin1String("Cannot open Eva.kilnmark: ")), qPrintable(problem));
+
+    prompts_->ExpectWarningYesNo(OpenOverwriteQuestion, true)
+        .ExpectOpenPath("Kilnmark characters", bad.toStdString())
+        .ExpectWarning(problem.toStdString());
+    Child<QAction>(*window_, "miOpen")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(ControlStates(*window_), shown);
+    QCOMPARE(window_->windowTitle(), title);
+    emit Child<QMenu>(*window_, "miFile")->aboutToShow();
+    QVERIFY(!Child<QMenu>(*window_, "miOpenRecent")->isEnabled());
+  }
+
+  // A dropped character file opens once the drop is over; other dropped files are not taken.
+  void aDroppedCharacterFileOpens() {
+    const QString path = folder_.filePath(QStringLiteral("dropped.kilnmark"));
+    SplitMix64Dice dice(12);
+    kilnmark::testing::AcceptingPrompts accepting;
+    AppState maker(dice, accepting);
+    GenerateRandomNpc(maker);
+    QVERIFY(WriteCharacterFile(maker.Character, path.toStdString()).Ok);
+
+    for (const QString& dropped : {folder_.filePath(QStringLiteral("sheet.txt")), path}) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(dropped)});
+      const QPoint centre = window_->rect().center();
+      QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &enter);
+      QCOMPARE(enter.isAccepted(), dropped == path);
+      QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &drop);
+      QVERIFY(!window_->App().CharacterShown);
+      QCoreApplication::processEvents();
+    }
+    QVERIFY(window_->App().CharacterShown);
+    QCOMPARE(CharacterFileText(window_->App().Character), CharacterFileText(maker.Character));
+  }
+
   void printToAPdfPrinterGivesOnePage() {
     QVERIFY(ShowNpcWithCareer());
     Child<QTabWidget>(*window_, "pcMain")->setCurrentIndex(6);
@@ -773,6 +957,86 @@ class MainWindowTest : public QObject {
     QCOMPARE(image.height(),
              Child<QTabWidget>(*window_, "pcMain")->height() + Child<QStatusBar>(*window_, "sbMain")->height());
     QCOMPARE(Child<QTabWidget>(*window_, "pcMain")->currentIndex(), 6);
+  }
+
+  // Save As > PDF proposes the name as the other Save As items do and writes the paper sheet on
+  // the stored page layout.
+  void saveAsPdfWritesThePaperSheet() {
+    const TCharacter& c = ShowWatchman();
+    window_->App().CharacterShown = true;
+    QVERIFY(SavePaperLayout(window_->Settings(), {PaperSize::Letter, PaperOrientation::Portrait, 10, 10, 10, 10}).Ok);
+    const std::string path = folder_.filePath(QStringLiteral("hero.pdf")).toStdString();
+    prompts_->ExpectSavePath("Hans Weber.pdf", path);
+    Child<QAction>(*window_, "miSaveAsPdf")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(Q(prompts_->SaveRequests().at(0).DefaultSuffix), QStringLiteral("pdf"));
+    QCOMPARE(kilnmark::testing::PdfPageCount(path), 1);
+    QCOMPARE(Q(kilnmark::testing::PdfInfoField(path, "Page size")), QStringLiteral("612 x 792 pts (letter)"));
+    const std::string text = kilnmark::testing::PdfPageText(path, 1);
+    for (const std::string& expected : {c.Name, std::string(CareerName(c.Career)), std::string("Night Vision")})
+      QVERIFY2(text.find(expected) != std::string::npos, expected.c_str());
+    QCOMPARE(Q(LoadSaveFolder(window_->Settings())), folder_.path() + QLatin1Char('/'));
+
+    // A failed write is shown as the other Save As items show it.
+    const std::string unwritable = folder_.filePath(QStringLiteral("missing/hero.pdf")).toStdString();
+    prompts_->ExpectSavePath("Hans Weber.pdf", unwritable).ExpectWarning("Unable to write to " + unwritable);
+    Child<QAction>(*window_, "miSaveAsPdf")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+  }
+
+  // Print Sheet opens the preview on the injected printer with the paper sheet on it, on the
+  // stored page layout, and prints from there.
+  void printSheetPreviewsTheSheetOnTheInjectedPrinter() {
+    const TCharacter& c = ShowWatchman();
+    window_->App().CharacterShown = true;
+    QVERIFY(SavePaperLayout(window_->Settings(), {PaperSize::Letter, PaperOrientation::Portrait, 12, 12, 12, 12}).Ok);
+    const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdf);
+    int previewPages = 0;
+    preview_ = [&](QPrintPreviewDialog& dialog) {
+      auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+      QVERIFY(widget != nullptr);
+      widget->updatePreview();
+      previewPages = widget->pageCount();
+      widget->print();
+    };
+    Child<QAction>(*window_, "miPrintSheet")->trigger();
+    QCOMPARE(previewPages, 1);
+    const std::string path = pdf.toStdString();
+    QCOMPARE(kilnmark::testing::PdfPageCount(path), 1);
+    QCOMPARE(Q(kilnmark::testing::PdfInfoField(path, "Page size")), QStringLiteral("612 x 792 pts (letter)"));
+    const std::string text = kilnmark::testing::PdfPageText(path, 1);
+    for (const std::string& expected : {c.Name, std::string(CareerName(c.Career)), std::string("Night Vision"),
+                                        std::string("31*")})
+      QVERIFY2(text.find(expected) != std::string::npos, expected.c_str());
+  }
+
+  // Print Setup opens on the stored layout and stores what the user chose; cancelled, it keeps
+  // the stored one.
+  void printSetupRemembersThePageLayout() {
+    const PaperLayout chosen{PaperSize::Letter, PaperOrientation::Landscape, 5, 6, 7, 8};
+    PaperLayout opened{PaperSize::Letter, PaperOrientation::Landscape, 0, 0, 0, 0};
+    pageSetup_ = [&](QPageSetupDialog& dialog) {
+      opened = FromPageLayout(dialog.printer()->pageLayout());
+      dialog.printer()->setPageLayout(ToPageLayout(chosen));
+      return true;
+    };
+    Child<QAction>(*window_, "miPrintSetup")->trigger();
+    QVERIFY(opened == PaperLayout{});
+    SettingsFile reread;
+    OpenSettingsFile(reread, settingsPath_.toStdString());
+    QVERIFY(LoadPaperLayout(reread) == chosen);
+
+    pageSetup_ = [&](QPageSetupDialog& dialog) {
+      opened = FromPageLayout(dialog.printer()->pageLayout());
+      dialog.printer()->setPageLayout(ToPageLayout(PaperLayout{}));
+      return false;
+    };
+    Child<QAction>(*window_, "miPrintSetup")->trigger();
+    QVERIFY(opened == chosen);
+    QVERIFY(LoadPaperLayout(window_->Settings()) == chosen);
   }
 
   void printWithoutAPrinterSaysSo() {
@@ -857,6 +1121,9 @@ class MainWindowTest : public QObject {
   std::unique_ptr<RandomDice> dice_;
   std::unique_ptr<AppState> app_;
   std::unique_ptr<QPrinter> printer_;
+  std::function<void(QPrintPreviewDialog&)> preview_;
+  std::function<bool(QPageSetupDialog&)> pageSetup_;
+  bool unexpectedDialog_ = false;
   std::unique_ptr<TfrmMain> window_;
 };
 

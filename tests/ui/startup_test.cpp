@@ -120,6 +120,9 @@ void StartupTest::settingsFileBesideAWritableProgramFolder() {
   QTemporaryDir program;
   QTemporaryDir config;
   QCOMPARE(kilnmark::SettingsFilePathFor(program.path(), config.path()), program.filePath(QStringLiteral("kilnmark.ini")));
+  // The folder the program is installed to belongs to the system, even when it can be written.
+  QCOMPARE(kilnmark::SettingsFilePathFor(program.path(), config.path(), program.path() + QStringLiteral("/.")),
+           config.filePath(QStringLiteral("kilnmark.ini")));
 }
 
 void StartupTest::settingsFileInTheConfigurationFolderOtherwise() {

@@ -1,0 +1,173 @@
+#include "paper/paper_render.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "careers/careers.h"
+#include "careers/skills.h"
+#include "model/code_list.h"
+#include "model/codes.h"
+#include "output/display.h"
+#include "output/paper_sheet.h"
+#include "pdf_reader.h"
+#include "sheet_fixtures.h"
+#include "temp_folder.h"
+
+namespace kilnmark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PdfPageCount;
+using testing::PdfPageLines;
+using testing::PdfPageText;
+
+// The sheets of the characters written to "sheets.pdf" in the folder; its path.
+std::string WritePdf(const testing::TempFolder& temp, const std::vector<TCharacter>& characters,
+                     const PaperLayout& layout = {}) {
+  const std::string path = temp.File("sheets.pdf");
+  PaperSheetPdf pdf(layout, characters.size());
+  for (const TCharacter& character : characters) pdf.Add(character);
+  const WriteResult written = pdf.WriteTo(path);
+  EXPECT_TRUE(written.Ok) << written.Error;
+  return path;
+}
+
+// A text the layout may have wrapped, as the flattened page text holds it.
+std::string Flat(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// The fourteen values on the page's "Current Profile" row, in order.
+std::vector<std::string> CurrentProfileRow(const std::string& path, int page) {
+  for (const std::string& line : PdfPageLines(path, page)) {
+    const std::size_t start = line.find("Current Profile");
+    if (start == std::string::npos) continue;
+    std::istringstream words(line.substr(start + 15));
+    std::vector<std::string> values;
+    for (std::string word; words >> word;) values.push_back(word);
+    return values;
+  }
+  return {};
+}
+
+std::vector<std::string> Numbers(const Profile& profile) {
+  std::vector<std::string> texts;
+  for (int value : profile) texts.push_back(std::to_string(value));
+  return texts;
+}
+
+// What the page of a character must show: name, career, current profile, every skill.
+void ExpectSheetOnPage(const std::string& path, int page, const TCharacter& c) {
+  SCOPED_TRACE(c.Name);
+  const std::string text = PdfPageText(path, page);
+  EXPECT_NE(text.find(Flat(c.Name)), std::string::npos) << text;
+  EXPECT_NE(text.find(CareerName(c.Career)), std::string::npos) << text;
+  EXPECT_EQ(CurrentProfileRow(path, page), Numbers(c.CurrentProfile));
+  for (const std::string& skill : CodeTexts(c.Skills, SkillName))
+    EXPECT_NE(text.find(skill), std::string::npos) << skill;
+  EXPECT_NE(text.find(PaperSheetFooter()), std::string::npos);
+}
+
+TEST(PaperSheetPdf, OnePagePerOrdinaryCharacterWithItsNameCareerProfileAndSkills) {
+  testing::TempFolder temp;
+  const std::vector<TCharacter> characters = {testing::Soldier(), testing::Slayer(), testing::Outsider()};
+  const std::string path = WritePdf(temp, characters);
+  ASSERT_EQ(PdfPageCount(path), 3);
+  for (int page = 1; page <= 3; ++page) ExpectSheetOnPage(path, page, characters[page - 1]);
+  // The slayer's markup is text, and the starter row keeps the mark of the changed value.
+  EXPECT_NE(PdfPageText(path, 2).find("Gunna \"Axe\" & <Bolt>"), std::string::npos);
+  EXPECT_NE(PdfPageText(path, 2).find("100*"), std::string::npos);
+  // Beyond the sheets' code page: the arrow is printed as itself.
+  EXPECT_NE(PdfPageText(path, 3).find("Fears the dark → always carries a lantern"), std::string::npos);
+  EXPECT_EQ(testing::PdfInfoField(path, "Title"), "Kilnmark character sheets");
+}
+
+// 74 skills of the longest names and the longest exits do not fit one page: the sheet goes on
+// onto a second one, and every skill and exit is on one of them.
+TEST(PaperSheetPdf, AFullCharacterFlowsOntoASecondPageWithNothingLost) {
+  testing::TempFolder temp;
+  const TCharacter crowded = testing::Crowded();
+  ASSERT_EQ(CodeCount(crowded.Skills), 74u);
+  const std::string path = WritePdf(temp, {crowded, testing::Soldier()});
+  ASSERT_EQ(PdfPageCount(path), 3);
+  const std::string both = PdfPageText(path, 1) + " " + PdfPageText(path, 2);
+  for (const std::string& skill : CodeTexts(crowded.Skills, SkillName))
+    EXPECT_NE(both.find(skill), std::string::npos) << skill;
+  for (const std::string& exit : CareerExitNames(crowded)) EXPECT_NE(both.find(exit), std::string::npos) << exit;
+  EXPECT_NE(both.find("Fate Points"), std::string::npos);
+  EXPECT_EQ(CurrentProfileRow(path, 1), Numbers(crowded.CurrentProfile));
+  EXPECT_NE(PdfPageText(path, 2).find(crowded.Name + ", page 2 of 2"), std::string::npos);
+  // The next character starts on a page of its own.
+  ExpectSheetOnPage(path, 3, testing::Soldier());
+}
+
+TEST(PaperSheetPdf, EveryFontIsEmbedded) {
+  testing::TempFolder temp;
+  TCharacter greek = testing::Soldier();
+  greek.Name = "Νίκος Παπαδόπουλος Кирилл";
+  const std::string path = WritePdf(temp, {greek});
+  const std::vector<testing::PdfFont> fonts = testing::PdfFonts(path);
+  ASSERT_FALSE(fonts.empty());
+  for (const testing::PdfFont& font : fonts) EXPECT_TRUE(font.embedded) << font.name;
+  EXPECT_NE(PdfPageText(path, 1).find(greek.Name), std::string::npos);
+  // A document of one sheet is titled with its title line.
+  EXPECT_EQ(testing::PdfInfoField(path, "Title"), TitleLine(greek));
+}
+
+TEST(PaperSheetPdf, PrintsOnThePageSizeAndOrientationOfTheLayout) {
+  struct Case {
+    PaperLayout layout;
+    const char* pageSize;
+  };
+  const Case cases[] = {
+      {{PaperSize::A4, PaperOrientation::Portrait, 15, 15, 15, 15}, "595 x 842 pts (A4)"},
+      {{PaperSize::Letter, PaperOrientation::Portrait, 0, 10, 20, 50}, "612 x 792 pts (letter)"},
+      {{PaperSize::Letter, PaperOrientation::Landscape, 10, 10, 10, 10}, "792 x 612 pts (letter)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pageSize);
+    testing::TempFolder temp;
+    const std::string path = WritePdf(temp, {testing::Soldier()}, c.layout);
+    EXPECT_EQ(testing::PdfInfoField(path, "Page size"), c.pageSize);
+    EXPECT_EQ(CurrentProfileRow(path, 1), Numbers(testing::Soldier().CurrentProfile));
+  }
+}
+
+TEST(PaperSheetPdf, AFailedWriteNamesThePathAndLeavesNothingBehind) {
+  testing::TempFolder temp;
+  const std::string path = temp.File("no such folder/sheet.pdf");
+  EXPECT_EQ(SavePaperSheetPdf(testing::Soldier(), {}, path).Error, "Unable to write to " + path);
+  EXPECT_TRUE(fs::is_empty(temp.Path()));
+
+  // A file in the way is replaced whole, never left half written.
+  const std::string existing = temp.File("sheet.pdf");
+  ASSERT_TRUE(SavePaperSheetPdf(testing::Slayer(), {}, existing).Ok);
+  ASSERT_TRUE(SavePaperSheetPdf(testing::Soldier(), {}, existing).Ok);
+  EXPECT_EQ(PdfPageCount(existing), 1);
+  ExpectSheetOnPage(existing, 1, testing::Soldier());
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(PageLayouts, ComeBackFromQtAsStored) {
+  const PaperLayout layouts[] = {
+      {},
+      {PaperSize::Letter, PaperOrientation::Landscape, 0, 12.5, 50, 7.25},
+  };
+  for (const PaperLayout& layout : layouts) EXPECT_EQ(FromPageLayout(ToPageLayout(layout)), layout);
+  // Sizes the sheet does not offer read as A4; margins past the limit as the limit.
+  const QPageLayout legal(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(60, 5, 5, 5),
+                          QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
+  const PaperLayout read = FromPageLayout(legal);
+  EXPECT_EQ(read.Size, PaperSize::A4);
+  EXPECT_EQ(read.LeftMm, MaximumMarginMm);
+  EXPECT_EQ(read.TopMm, 5);
+}
+
+}  // namespace
+}  // namespace kilnmark
