@@ -1,5 +1,5 @@
-// Speed of each stage a batch runs per character: the random NPC generated, then its text sheet,
-// its HTML sheet and its JSON line rendered to memory. After the benchmarks a table gives each
+// Speed of each stage a batch runs per character: the random NPC generated (with its roll log
+// kept, too), then its text sheet, its HTML sheet and its JSON line rendered to memory. After the benchmarks a table gives each
 // stage as a multiple of the generation measured in the same run (the median when repeated), so
 // a slower or faster machine does not blur what the renderers cost.
 
@@ -14,6 +14,7 @@
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "output/character_json.h"
+#include "output/record_changes.h"
 #include "output/save.h"
 
 namespace kilnmark {
@@ -25,7 +26,11 @@ struct NpcMaker {
   DicePrompts prompts{dice, messages};
   AppState app{dice, prompts};
 
-  NpcMaker() { GenerateRandomNpc(app); }  // builds every table before timing starts
+  // Builds every table before timing starts.
+  explicit NpcMaker(bool rollLog = false) {
+    if (rollLog) StartRollLog(app);
+    GenerateRandomNpc(app);
+  }
 };
 
 // Characters made before timing, so that a stage renders varied characters as a batch does.
@@ -61,6 +66,16 @@ void Generate(benchmark::State& state) {
   }
 }
 
+// The same with the roll log kept: every roll, question and changed field recorded.
+void GenerateWithRollLog(benchmark::State& state) {
+  NpcMaker maker(true);
+  for (auto _ : state) {
+    GenerateRandomNpc(maker.app);
+    benchmark::DoNotOptimize(maker.app.Character);
+    benchmark::DoNotOptimize(maker.app.Rolls);
+  }
+}
+
 void TextSheet(benchmark::State& state) {
   EachSampleNpc(state, [](const TCharacter& npc) { benchmark::DoNotOptimize(CharacterSheetText(npc)); });
 }
@@ -81,6 +96,7 @@ void JsonLine(benchmark::State& state) {
 }
 
 BENCHMARK(Generate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GenerateWithRollLog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HtmlSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JsonLine)->Unit(benchmark::kMicrosecond);
@@ -93,6 +109,7 @@ struct Stage {
 
 constexpr Stage Stages[] = {
     {"Generate", "generate", 1},
+    {"GenerateWithRollLog", "generate with roll log", 2},
     {"TextSheet", "text sheet to memory", 3},
     {"HtmlSheet", "HTML sheet to memory", 4},
     {"JsonLine", "JSON line to memory", 2},

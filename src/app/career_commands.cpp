@@ -9,6 +9,7 @@
 namespace kilnmark {
 
 bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& ticked) {
+  const RollLogStep logged(app, "Advance");
   if (!app.prompts.ConfirmYesNo(TakeAdvancesQuestion)) return false;
   TCharacter& character = app.Character;
   for (int i = 0; i < ProfileSize; ++i)
@@ -18,14 +19,15 @@ bool TakeMarkedAdvances(AppState& app, const std::array<bool, ProfileSize>& tick
 
 bool ChooseCareerExit(AppState& app, CharacterView& view, int selectedCareer) {
   if (selectedCareer <= NoCareer || selectedCareer > LastCareerCode) return false;
-  ChangeCareer(app, static_cast<Byte>(selectedCareer), true);
+  // The step ends before the window shows the record, so the log shown holds its changes.
+  LoggedStep(app, "Career exit", [&] { ChangeCareer(app, static_cast<Byte>(selectedCareer), true); });
   ShowCharacter(app, view);
   return true;
 }
 
 void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass) {
   if (selectedClass < 0 || selectedClass >= NoCareerClass) return;
-  ChangeCareerClass(app, static_cast<Byte>(selectedClass));
+  LoggedStep(app, "Career class", [&] { ChangeCareerClass(app, static_cast<Byte>(selectedClass)); });
   HideCharacter(app, view);
   ShowCharacter(app, view);
 }
@@ -35,6 +37,7 @@ AcquireOutcome AcquireCareerSkill(AppState& app, int selectedSkill) {
   if (selectedSkill <= 0 || selectedSkill > 255) return AcquireOutcome::NotACareerSkill;
   const Byte skill = static_cast<Byte>(selectedSkill);
   if (!HasCode(skill, character.CareerSkills)) return AcquireOutcome::NotACareerSkill;
+  const RollLogStep logged(app, "Acquire Skill");
   const bool held = HasCode(skill, character.Skills);
   if (!GainSkill(skill, character.Skills, character.CareerSkills)) {
     app.prompts.Information(SkillsFullMessage);

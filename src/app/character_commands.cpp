@@ -16,6 +16,7 @@ std::string ReligionQuestion(Byte god, Byte alignment) {
 bool ChooseReligion(AppState& app, int selectedGod) {
   if (selectedGod < 0 || selectedGod >= GodCount) return false;
   const Byte god = static_cast<Byte>(selectedGod);
+  const RollLogStep logged(app, "Religion");
   const std::string question = ReligionQuestion(god, app.Character.Alignment);
   if (!question.empty()) {
     if (!app.prompts.ConfirmYesNo(question)) return false;
@@ -26,6 +27,7 @@ bool ChooseReligion(AppState& app, int selectedGod) {
 }
 
 bool RenameCharacterCommand(AppState& app) {
+  const RollLogStep logged(app, "Rename");
   if (!app.prompts.ConfirmYesNo(RenameQuestion)) return false;
   TCharacter& character = app.Character;
   if (character.Race == Human) {

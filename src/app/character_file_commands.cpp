@@ -36,7 +36,7 @@ void BelongsToFile(AppState& app, SettingsFile& settings, const std::string& pat
 }
 
 bool WriteTo(AppState& app, SettingsFile& settings, const std::string& path) {
-  const WriteResult written = WriteCharacterFile(app.Character, path);
+  const WriteResult written = WriteCharacterFile(app.Character, path, &app.Rolls);
   if (!written.Ok) {
     app.prompts.Warning(written.Error);
     return false;
@@ -55,12 +55,14 @@ bool MayOpenOver(AppState& app) {
 
 bool ShowFile(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
   TCharacter loaded;
-  if (const std::optional<std::string> problem = LoadCharacterFile(path, loaded)) {
+  RollLog rolls;
+  if (const std::optional<std::string> problem = LoadCharacterFile(path, loaded, &rolls)) {
     app.prompts.Warning(*problem);
     return false;
   }
   HideCharacter(app, view);
   app.Character = std::move(loaded);
+  app.Rolls = std::move(rolls);
   BelongsToFile(app, settings, path);
   ShowCharacter(app, view);
   return true;
@@ -139,7 +141,7 @@ bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
   switch (app.prompts.SaveDiscardCancel(SaveChangesQuestion(app.CharacterPath))) {
     case SaveChoice::Save: {
       // The character is leaving, so only the file needs writing.
-      const WriteResult written = WriteCharacterFile(app.Character, app.CharacterPath);
+      const WriteResult written = WriteCharacterFile(app.Character, app.CharacterPath, &app.Rolls);
       if (!written.Ok) app.prompts.Warning(written.Error);
       else MarkUnchanged(app);
       return written.Ok;

@@ -53,26 +53,45 @@ std::string FolderOfPath(const std::string& path) {
   return separator == std::string::npos ? "" : path.substr(0, separator + 1);
 }
 
-void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write) {
+namespace {
+
+// Asks for the path with the request and writes there with `write`. Refuses while no character
+// is shown; remembers the chosen folder once the file is written there; a failed write is shown
+// as a warning.
+template <typename Write>
+void SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRequest& request, Write write) {
   if (!app.CharacterShown) {
     app.prompts.Warning(NoCharacterToSaveMessage);
     return;
   }
-  const std::optional<std::string> path = app.prompts.ChooseSavePath(SaveDialogRequestFor(kind, app.Character.Name, settings));
+  const std::optional<std::string> path = app.prompts.ChooseSavePath(request);
   if (!path || path->empty()) return;
-  const WriteResult written = write(app.Character, *path);
+  const WriteResult written = write(*path);
   if (!written.Ok) {
     app.prompts.Warning(written.Error);
     return;
   }
-  // Only a folder that took a sheet is remembered. It stays in the settings object even if this
+  // Only a folder that took a file is remembered. It stays in the settings object even if this
   // flush fails; leaving the program writes the file again and reports a failure there.
   StoreSaveFolder(settings, FolderOfPath(*path));
+}
+
+}  // namespace
+
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write) {
+  SaveThroughDialog(app, settings, SaveDialogRequestFor(kind, app.Character.Name, settings),
+                    [&](const std::string& path) { return write(app.Character, path); });
 }
 
 void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
   SaveSheetCommand(app, settings, kind, kind == SheetKind::Html ? SheetWriter(SaveCharacterAsHtml)
                                                                 : SheetWriter(SaveCharacterAsText));
+}
+
+void SaveRollLogCommand(AppState& app, SettingsFile& settings) {
+  SaveDialogRequest request = SaveDialogRequestFor(SheetKind::Text, app.Character.Name, settings);
+  request.ProposedName.insert(request.ProposedName.size() - request.DefaultSuffix.size() - 1, " rolls");
+  SaveThroughDialog(app, settings, request, [&](const std::string& path) { return SaveRollLogAsText(app.Rolls, path); });
 }
 
 bool ConfirmCloseCommand(AppState& app, SettingsFile& settings) {

@@ -32,6 +32,10 @@ void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, con
 // typeset on the desktop's side, which passes its writer.
 void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind);
 
+// The roll log window's Save: the readable log as a UTF-8 text file, as Save As > Text does with
+// the sheet; the proposed name is the sheet's with " rolls" before the extension ("Eva rolls.txt").
+void SaveRollLogCommand(AppState& app, SettingsFile& settings);
+
 // The close confirmation. On Yes the options are written; when that fails the user is told and
 // asked whether to leave without them. True when the program may end.
 bool ConfirmCloseCommand(AppState& app, SettingsFile& settings);

@@ -47,6 +47,7 @@ void ClearCommand(AppState& app, CharacterView& view) {
   if (!CharacterMayGo(app, [&] { return app.prompts.WarningYesNo(ClearQuestion); })) return;
   HideCharacter(app, view);
   ResetCharacter(app.Character);
+  app.Rolls.Clear();
   ForgetCharacterFile(app);
 }
 

@@ -24,6 +24,8 @@
 #include "output/character_file.h"
 #include "output/character_json.h"
 #include "output/display.h"
+#include "output/record_changes.h"
+#include "output/roll_log_text.h"
 #include "output/save.h"
 
 namespace kilnmark {
@@ -33,7 +35,7 @@ namespace fs = std::filesystem;
 
 // The character file is the npc command's only: the sheet command renders character files. A
 // PDF is one document for the whole batch (pdf_output.h).
-enum class SheetFormat { Text, Html, Json, Kilnmark, Pdf };
+enum class SheetFormat { Text, Html, Json, Kilnmark, Pdf, Rolls };
 
 constexpr long MaximumCount = 1000000;
 constexpr long ProgressThreshold = 1000;
@@ -56,6 +58,7 @@ struct NpcRequest {
   std::optional<std::uint32_t> seed;
   NpcChoice fixed;
   SheetFormat format = SheetFormat::Text;
+  bool rolls = false;  // the roll log goes into JSON lines and character files
   std::optional<fs::path> output;
 };
 
@@ -91,6 +94,7 @@ std::optional<SheetFormat> ParseFormat(const std::string& text) {
   if (text == "json") return SheetFormat::Json;
   if (text == "kilnmark") return SheetFormat::Kilnmark;
   if (text == "pdf") return SheetFormat::Pdf;
+  if (text == "rolls") return SheetFormat::Rolls;
   return std::nullopt;
 }
 
@@ -107,18 +111,24 @@ const char* Extension(SheetFormat format) {
     case SheetFormat::Json: return ".json";
     case SheetFormat::Kilnmark: return CharacterFileExtension;
     case SheetFormat::Pdf: return ".pdf";
+    case SheetFormat::Rolls: return ".txt";
   }
   return "";
 }
 
-// Appends the character in the format to `out`; a run of characters for standard output shares
-// one buffer, and JSON lines are written straight into it.
-void AppendRendered(const TCharacter& character, SheetFormat format, std::string& out) {
+// Appends the character in the format to `out`, with its roll log when given; a run of characters
+// for standard output shares one buffer, and JSON lines are written straight into it. The
+// readable log ends with a blank line, which parts the characters of a run.
+void AppendRendered(const TCharacter& character, SheetFormat format, const RollLog* rolls, std::string& out) {
   switch (format) {
     case SheetFormat::Text: out += CharacterSheetText(character); return;
     case SheetFormat::Html: out += CharacterSheetHtml(character); return;
-    case SheetFormat::Json: AppendCharacterJsonLine(character, out); return;
-    case SheetFormat::Kilnmark: out += CharacterFileText(character); return;
+    case SheetFormat::Json: AppendCharacterJsonLine(character, out, rolls); return;
+    case SheetFormat::Kilnmark: out += CharacterFileText(character, rolls); return;
+    case SheetFormat::Rolls:
+      out += TitleLine(character) + "\n\n";
+      if (rolls != nullptr) out += RollLogText(*rolls);
+      return;
     case SheetFormat::Pdf: return;  // the batch is one document: PdfBatch
   }
 }
@@ -142,12 +152,13 @@ struct NpcArguments {
   std::string race;
   std::string gender;
   std::string format = "text";
+  bool rolls = false;
   std::string output;
 };
 
 // Checks the arguments; a message for the user when they are not usable.
 std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& arguments, NpcRequest& request) {
-  const auto& [count, first, jobs, seed, race, gender, format, output] = arguments;
+  const auto& [count, first, jobs, seed, race, gender, format, rolls, output] = arguments;
   if (const auto value = ParseWholeNumber(count, MaximumCount); value && *value >= 1) {
     request.count = static_cast<long>(*value);
   } else {
@@ -180,8 +191,9 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
     if (!request.fixed.Gender) return "unknown gender \"" + gender + "\" (Male, Female, 0 or 1)";
   }
   const auto sheetFormat = ParseFormat(format);
-  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html, json, kilnmark or pdf)";
+  if (!sheetFormat) return "unknown format \"" + format + "\" (text, html, json, kilnmark, pdf or rolls)";
   request.format = *sheetFormat;
+  request.rolls = rolls || request.format == SheetFormat::Rolls;
   if (npc.count("--output") > 0) request.output = fs::path(output);
   if (request.format == SheetFormat::Pdf) return PdfRequestProblem(request.count, request.output);
   if (!request.output && OneCharacterToStandardOutput(request.format) && request.count > 1)
@@ -250,13 +262,17 @@ struct MadeCharacters {
   std::optional<std::string> failure;  // a file that could not be written: the run stops there
 };
 
-// Character `number` of the batch, on fresh dice and a fresh state; its messages are tallied.
-TCharacter MakeCharacter(const NpcRequest& request, std::uint32_t batchSeed, long number, MessageTally& messages) {
+// Character `number` of the batch, on fresh dice and a fresh state; its messages are tallied, and
+// its roll log is kept into `rolls` when given.
+TCharacter MakeCharacter(const NpcRequest& request, std::uint32_t batchSeed, long number, MessageTally& messages,
+                         RollLog* rolls = nullptr) {
   SplitMix64Dice dice(CharacterDiceState(batchSeed, number));
   DicePrompts prompts(dice, messages);
   AppState app(dice, prompts);
+  if (rolls != nullptr) StartRollLog(app);
   messages.NextCharacter();
   GenerateRandomNpc(app, request.fixed);
+  if (rolls != nullptr) *rolls = std::move(app.Rolls);
   return std::move(app.Character);
 }
 
@@ -265,14 +281,16 @@ MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed
   const long lastNumber = request.first + request.count - 1;
   MadeCharacters made;
   for (long number = first; number < first + count && !made.failure; ++number) {
-    const TCharacter character = MakeCharacter(request, batchSeed, number, made.messages);
+    RollLog log;
+    const RollLog* rolls = request.rolls ? &log : nullptr;
+    const TCharacter character = MakeCharacter(request, batchSeed, number, made.messages, request.rolls ? &log : nullptr);
     if (request.output) {
       std::string bytes;
-      AppendRendered(character, request.format, bytes);
+      AppendRendered(character, request.format, rolls, bytes);
       const std::string fileName = FileNameFor(number, lastNumber, character.Name, request.format);
       made.failure = WriteToFolder(*request.output, fileName, bytes);
     } else {
-      AppendRendered(character, request.format, made.bytes);
+      AppendRendered(character, request.format, rolls, made.bytes);
     }
     if (!made.failure) ++made.written;
   }
@@ -349,7 +367,7 @@ std::optional<std::string> ReadSheetRequest(const CLI::App& sheet, const SheetAr
                                             SheetRequest& request) {
   const auto sheetFormat = ParseFormat(arguments.format);
   if (!sheetFormat || *sheetFormat == SheetFormat::Kilnmark)
-    return "unknown format \"" + arguments.format + "\" (text, html, json or pdf)";
+    return "unknown format \"" + arguments.format + "\" (text, html, json, pdf or rolls)";
   request.format = *sheetFormat;
   request.files = arguments.files;
   if (sheet.count("--output") > 0) request.output = fs::path(arguments.output);
@@ -358,8 +376,9 @@ std::optional<std::string> ReadSheetRequest(const CLI::App& sheet, const SheetAr
   return std::nullopt;
 }
 
-// Hands on each good character of a file, in order, until the visitor answers false.
-using CharacterVisitor = std::function<bool(const TCharacter&)>;
+// Hands on each good character of a file with its roll log (empty when it has none), in order,
+// until the visitor answers false.
+using CharacterVisitor = std::function<bool(const TCharacter&, const RollLog&)>;
 
 // The characters of a file of JSON lines; a bad line is left out and the first one is named, the
 // file's good lines still count. Read line by line, so that a town's file needs no more memory
@@ -372,16 +391,17 @@ std::optional<std::string> VisitJsonLinesFile(const std::string& path, const Cha
   std::optional<std::string> firstProblem;
   bool anyCharacter = false;
   long number = 0;
+  RollLog rolls;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (line.empty()) continue;
     TCharacter character;
-    if (auto problem = ReadCharacterJsonLine(line, character)) {
+    if (auto problem = ReadCharacterJsonLine(line, character, &rolls)) {
       if (!firstProblem) firstProblem = cannotOpen + "line " + std::to_string(number) + ": " + *problem;
       continue;
     }
     anyCharacter = true;
-    if (!visit(character)) return firstProblem;
+    if (!visit(character, rolls)) return firstProblem;
   }
   if (in.bad()) return cannotOpen + "the file cannot be read";
   if (!firstProblem && !anyCharacter) return cannotOpen + "the file holds no character";
@@ -392,8 +412,9 @@ std::optional<std::string> VisitJsonLinesFile(const std::string& path, const Cha
 std::optional<std::string> VisitCharactersOf(const std::string& path, const CharacterVisitor& visit) {
   if (fs::path(path).extension() != CharacterFileExtension) return VisitJsonLinesFile(path, visit);
   TCharacter character;
-  if (auto problem = LoadCharacterFile(path, character)) return problem;
-  visit(character);
+  RollLog rolls;
+  if (auto problem = LoadCharacterFile(path, character, &rolls)) return problem;
+  visit(character, rolls);
   return std::nullopt;
 }
 
@@ -404,7 +425,7 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   long lastNumber = 0;
   bool badInput = false;
   for (const std::string& file : request.files) {
-    const auto problem = VisitCharactersOf(file, [&](const TCharacter&) {
+    const auto problem = VisitCharactersOf(file, [&](const TCharacter&, const RollLog&) {
       ++lastNumber;
       return true;
     });
@@ -432,7 +453,7 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   long number = 0;
   std::optional<std::string> failure;
   // A file that changed since the first reading cannot make more characters than were counted.
-  const CharacterVisitor render = [&](const TCharacter& character) {
+  const CharacterVisitor render = [&](const TCharacter& character, const RollLog& rolls) {
     if (number == lastNumber) return false;
     ++number;
     if (document) {
@@ -440,7 +461,8 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
       return true;
     }
     std::string bytes;
-    AppendRendered(character, request.format, bytes);
+    // A log read in goes out again with the character.
+    AppendRendered(character, request.format, rolls.Empty() ? nullptr : &rolls, bytes);
     failure = request.output
                   ? WriteToFolder(*request.output, FileNameFor(number, lastNumber, character.Name, request.format), bytes)
                   : WriteToStream(out, bytes);
@@ -499,14 +521,17 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   npc->add_option("--seed", arguments.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
   npc->add_option("--race", arguments.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
   npc->add_option("--gender", arguments.gender, "Male, Female, 0 or 1");
-  npc->add_option("--format", arguments.format, "text, html, json, kilnmark (character files) or pdf")
+  npc->add_option("--format", arguments.format,
+                  "text, html, json, kilnmark (character files), pdf or rolls (the readable roll log)")
       ->capture_default_str();
   npc->add_option("--output", arguments.output, PdfOrFolderHelp);
+  npc->add_flag("--rolls", arguments.rolls, "Add the roll log, \"Rolls\", to JSON lines and character files");
   CLI::App* sheet = app.add_subcommand("sheet", "Render saved characters: character files and JSON lines.");
   SheetArguments sheetArguments;
   sheet->add_option("FILE", sheetArguments.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
       ->required();
-  sheet->add_option("--format", sheetArguments.format, "text, html, json or pdf")->capture_default_str();
+  sheet->add_option("--format", sheetArguments.format, "text, html, json, pdf or rolls (the readable roll log)")
+      ->capture_default_str();
   sheet->add_option("--output", sheetArguments.output, PdfOrFolderHelp);
 
   try {

@@ -76,22 +76,26 @@ void RollRaceAndGender(AppState& app, const NpcChoice& fixed) {
 namespace {
 
 void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed, const StepObserver& observer) {
-  const auto announce = [&](std::string_view step) {
-    if (observer) observer(step);
+  // A new character: its log starts afresh (empty when the log is off, so that no earlier
+  // character's log stays with it), one log step for every step of the driver.
+  app.Rolls.Clear();
+  auto start = RollLogStep::Start::Fresh;
+  const auto runStep = [&](std::string_view name, auto&& run) {
+    if (observer) observer(name);
+    const RollLogStep logged(app, name, start);
+    start = RollLogStep::Start::AfterLastStep;
+    run();
   };
-  announce("SetGenerated");
-  SetGenerated(app);
-  announce("SetRaceAndGender");
-  if (app.Character.IsNPC) {
-    RollRaceAndGender(app, fixed);
-  } else {
-    app.Character.Race = race;
-    app.Character.Gender = gender;
-  }
-  for (const GenerationStep& step : GenerationSteps) {
-    announce(step.name);
-    step.run(app);
-  }
+  runStep("SetGenerated", [&] { SetGenerated(app); });
+  runStep("SetRaceAndGender", [&] {
+    if (app.Character.IsNPC) {
+      RollRaceAndGender(app, fixed);
+    } else {
+      app.Character.Race = race;
+      app.Character.Gender = gender;
+    }
+  });
+  for (const GenerationStep& step : GenerationSteps) runStep(step.name, [&] { step.run(app); });
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #pragma once
 // Everything a generation and the later commands work on: the one character and whether the
 // window shows it, the options, the working values shared by the physical steps, and the
-// injected dice and prompts.
+// injected dice and prompts, and the character's roll log.
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/character.h"
 #include "model/dice.h"
 #include "model/options.h"
 #include "model/prompts.h"
+#include "model/recording_prompts.h"
+#include "model/roll_log.h"
 
 namespace kilnmark {
 
@@ -22,8 +26,16 @@ struct GenerationWorkingValues {
   int Build = 3;  // 1 slight .. 5 heavy; 3 when no weight was generated
 };
 
+// Compares the record before a step with the record after it: adds a change to the log for every
+// field that differs and brings `before` up to `after` (RecordChanges, src/output/record_changes.h).
+using RecordComparison = void (*)(TCharacter& before, const TCharacter& after, RollLog& log);
+
 struct AppState {
-  AppState(Dice& dice, Prompts& prompts) : dice(dice), prompts(prompts) {}
+  // The prompts given answer every question; `prompts` passes the questions on to them.
+  AppState(Dice& dice, Prompts& prompts) : dice(dice), prompts(recordingPrompts_), recordingPrompts_(prompts, Rolls) {}
+  ~AppState() { StopRollLog(); }
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
 
   TCharacter Character;
   // True while the window shows the character; the commands keep it.
@@ -35,10 +47,62 @@ struct AppState {
   std::string UnchangedRecord;
   GenerationOptions Options;
   GenerationWorkingValues Working;
+  // How the character's values came about, step by step: emptied when the character is cleared
+  // or replaced, extended by the later commands. Recorded only while the log is on.
+  RollLog Rolls;
   Dice& dice;
   Prompts& prompts;
 
   int Roll(int count, int sides) { return dice.RollDice(count, sides); }
+
+  // Turns the roll log on, comparing the records with `compare` (StartRollLog in
+  // src/output/record_changes.h passes the record's own comparison), or off. The dice are
+  // attached to the log while it is on.
+  void StartRollLog(RecordComparison compare);
+  void StopRollLog();
+  bool RollLogOn() const { return compare_ != nullptr; }
+
+ private:
+  friend class RollLogStep;
+
+  RecordingPrompts recordingPrompts_;
+  RecordComparison compare_ = nullptr;
+  std::unique_ptr<TCharacter> before_;  // the record as the open step found it
+  bool beforeIsCurrent_ = false;        // `before_` equals the record the last step left
 };
+
+// A step of the roll log for as long as it lives, while the log is on: the rolls and questions
+// meanwhile go into it, and at its end every field of the record it changed. A step inside
+// another is part of the outer one.
+class RollLogStep {
+ public:
+  enum class Start {
+    Fresh,          // the record may have changed since the last step
+    AfterLastStep,  // nothing has touched the record since the last step ended (the driver's rows)
+  };
+  // Inline, so that with the log off a step costs one test.
+  RollLogStep(AppState& app, std::string_view name, Start start = Start::Fresh) {
+    if (app.RollLogOn()) Open(app, name, start);
+  }
+  ~RollLogStep() {
+    if (app_ != nullptr) Close();
+  }
+  RollLogStep(const RollLogStep&) = delete;
+  RollLogStep& operator=(const RollLogStep&) = delete;
+
+ private:
+  void Open(AppState& app, std::string_view name, Start start);
+  void Close();
+
+  AppState* app_ = nullptr;  // null while the log is off
+  bool outermost_ = false;
+};
+
+// Runs `change` as one step of the roll log, closed when it returns.
+template <typename Change>
+void LoggedStep(AppState& app, std::string_view name, Change change) {
+  const RollLogStep logged(app, name);
+  change();
+}
 
 }  // namespace kilnmark

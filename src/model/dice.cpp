@@ -2,11 +2,19 @@
 
 #include <chrono>
 
+#include "model/roll_log.h"
+
 namespace kilnmark {
 
-int Dice::RollDice(int count, int sides) {
+int Dice::RollDiceLogged(int count, int sides) {
+  const bool recording = count > 0 && log_->Recording();
+  if (recording) log_->StartRoll(sides);
   int total = 0;
-  for (int die = 0; die < count; ++die) total += RollDie(sides);
+  for (int die = 0; die < count; ++die) {
+    const int face = RollDie(sides);
+    if (recording) log_->AddFace(face);
+    total += face;
+  }
   return total;
 }
 

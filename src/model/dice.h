@@ -6,16 +6,33 @@
 
 namespace kilnmark {
 
+class RollLog;
+
 class Dice {
  public:
   virtual ~Dice() = default;
 
   // Count dice of the given sides, drawn one after another and summed; 0 for a count of 0 or less.
-  int RollDice(int count, int sides);
+  int RollDice(int count, int sides) {
+    if (log_ != nullptr) return RollDiceLogged(count, sides);
+    int total = 0;
+    for (int die = 0; die < count; ++die) total += RollDie(sides);
+    return total;
+  }
+
+  // Every roll of one die or more is recorded in the log while it records (nothing: no log). The
+  // faces drawn are the same either way.
+  void SetLog(RollLog* log) { log_ = log; }
+  RollLog* Log() const { return log_; }
 
  protected:
   // One die: a uniform whole number from 1 to sides.
   virtual int RollDie(int sides) = 0;
+
+ private:
+  int RollDiceLogged(int count, int sides);
+
+  RollLog* log_ = nullptr;
 };
 
 // One die from a generator: a uniform whole number from 1 to sides. Every die takes one draw, a

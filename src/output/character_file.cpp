@@ -13,6 +13,8 @@
 #include "output/character_check.h"
 #include "output/character_json.h"
 #include "output/display.h"
+#include "output/json_values.h"
+#include "output/roll_log_json.h"
 
 namespace kilnmark {
 namespace {
@@ -20,29 +22,6 @@ namespace {
 using rapidjson::Value;
 
 std::string Indexed(const std::string& field, std::size_t index) { return field + "[" + std::to_string(index) + "]"; }
-
-std::string TypeName(const Value& value) {
-  if (value.IsNull()) return "null";
-  if (value.IsBool()) return value.GetBool() ? "true" : "false";
-  if (value.IsObject()) return "an object";
-  if (value.IsArray()) return "a list";
-  if (value.IsString()) return "a string";
-  if (value.IsInt64() || value.IsUint64()) return "a whole number";
-  return "a number with a fraction";
-}
-
-// The value of a whole number, or nothing for anything else; one past the signed range stands at
-// its top, past every range of the record.
-std::optional<std::int64_t> WholeNumber(const Value& value) {
-  if (value.IsInt64()) return value.GetInt64();
-  if (value.IsUint64()) return INT64_MAX;
-  return std::nullopt;
-}
-
-// A whole number as the file writes it.
-std::string WholeNumberText(const Value& value) {
-  return value.IsInt64() ? std::to_string(value.GetInt64()) : std::to_string(value.GetUint64());
-}
 
 // Reads the record's fields one by one into a record of its own, keeping the first problem.
 class RecordReader {
@@ -82,7 +61,7 @@ class RecordReader {
   }
 
   bool Expect(const std::string& path, bool holds, const Value& value, const char* expected) {
-    if (!holds) Fail(path + " is " + TypeName(value) + ", not " + expected);
+    if (!holds) Fail(path + " is " + JsonTypeName(value) + ", not " + expected);
     return holds && Sound();
   }
 
@@ -94,12 +73,12 @@ class RecordReader {
   }
 
   void Code(const std::string& path, const Value& value, Byte& out, CodeKind kind, bool endsList) {
-    const auto number = WholeNumber(value);
+    const auto number = JsonWholeNumber(value);
     if (!Expect(path, number.has_value(), value, "a whole number")) return;
     if ((endsList && *number == 0) || IsValidCode(kind, *number)) {
       out = static_cast<Byte>(*number);
     } else {
-      Fail(NoSuchCodeMessage(path, WholeNumberText(value), kind));
+      Fail(NoSuchCodeMessage(path, JsonWholeNumberText(value), kind));
     }
   }
 
@@ -108,10 +87,10 @@ class RecordReader {
   }
 
   void Read(const std::string& path, const Value& value, int& out) {
-    const auto number = WholeNumber(value);
+    const auto number = JsonWholeNumber(value);
     if (!Expect(path, number.has_value(), value, "a whole number")) return;
     if (*number < -IntegerLimit || *number > IntegerLimit) {
-      Fail(OutOfRangeMessage(path, WholeNumberText(value)));
+      Fail(OutOfRangeMessage(path, JsonWholeNumberText(value)));
     } else {
       out = static_cast<int>(*number);
     }
@@ -178,35 +157,42 @@ void ReadRecord(const Value& object, RecordReader& read, TCharacter& c) {
 
 // The envelope around the record: what the file is and which version of the format it holds.
 std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file) {
-  if (!file.IsObject()) return "the file holds " + TypeName(file) + ", not a JSON object";
+  if (!file.IsObject()) return "the file holds " + JsonTypeName(file) + ", not a JSON object";
   const auto format = file.FindMember("Format");
   if (format == file.MemberEnd() || !format->value.IsString() || format->value.GetString() != std::string_view(CharacterFileFormat))
     return std::string("the file is no character file: its \"Format\" is not \"") + CharacterFileFormat + "\"";
   const auto version = file.FindMember("FormatVersion");
   if (version == file.MemberEnd()) return "FormatVersion is missing";
-  const auto number = WholeNumber(version->value);
-  if (!number) return "FormatVersion is " + TypeName(version->value) + ", not a whole number";
+  const auto number = JsonWholeNumber(version->value);
+  if (!number) return "FormatVersion is " + JsonTypeName(version->value) + ", not a whole number";
   if (*number > CharacterFileFormatVersion)
-    return "the file was written by a newer version of Kilnmark (format " + WholeNumberText(version->value) +
+    return "the file was written by a newer version of Kilnmark (format " + JsonWholeNumberText(version->value) +
            "); this version reads format " + std::to_string(CharacterFileFormatVersion);
   if (*number < CharacterFileFormatVersion) return "FormatVersion is " + std::to_string(*number) + ", which is no format";
   const auto program = file.FindMember("Version");
   if (program == file.MemberEnd()) return "Version is missing";
-  if (!program->value.IsString()) return "Version is " + TypeName(program->value) + ", not a string";
+  if (!program->value.IsString()) return "Version is " + JsonTypeName(program->value) + ", not a string";
   const auto character = file.FindMember("Character");
   if (character == file.MemberEnd()) return "Character is missing";
-  if (!character->value.IsObject()) return "Character is " + TypeName(character->value) + ", not an object";
+  if (!character->value.IsObject()) return "Character is " + JsonTypeName(character->value) + ", not an object";
   return std::nullopt;
 }
 
-// The record's fields from the object, then the whole record checked; `out` changes only on success.
-std::optional<std::string> ReadCheckedRecord(const Value& object, TCharacter& out) {
+// The record's fields from the object, then the whole record checked, then the log beside it when
+// there is one; `out` and `rolls` change only on success.
+std::optional<std::string> ReadCheckedRecord(const Value& object, const Value& holder, TCharacter& out,
+                                             RollLog* rolls) {
   TCharacter character;
   RecordReader read;
   ReadRecord(object, read, character);
   if (!read.Sound()) return std::move(read).Problem();
   if (auto problem = ValidateCharacter(character)) return problem;
+  RollLog log;
+  const auto list = holder.FindMember("Rolls");
+  if (list != holder.MemberEnd())
+    if (auto problem = ReadRollLogJson(list->value, log)) return problem;
   out = std::move(character);
+  if (rolls != nullptr) *rolls = std::move(log);
   return std::nullopt;
 }
 
@@ -221,7 +207,7 @@ std::optional<std::string> ParseJson(std::string_view bytes, const char* what, r
 
 }  // namespace
 
-std::string CharacterFileText(const TCharacter& character) {
+std::string CharacterFileText(const TCharacter& character, const RollLog* rolls) {
   std::string record;
   AppendCharacterRecordJson(character, record);
   rapidjson::Document fields;
@@ -242,40 +228,44 @@ std::string CharacterFileText(const TCharacter& character) {
   writer.String(version.data(), static_cast<rapidjson::SizeType>(version.size()));
   writer.Key("Character");
   fields.Accept(writer);
+  if (rolls != nullptr && !rolls->Empty()) {
+    writer.Key("Rolls");
+    WriteRollLogJson(*rolls, writer);
+  }
   writer.EndObject();
   return std::string(text.GetString(), text.GetSize()) + "\n";
 }
 
-WriteResult WriteCharacterFile(const TCharacter& character, const std::string& path) {
-  if (!WriteFileAtomically(path, CharacterFileText(character))) return {false, "Unable to write to " + path};
+WriteResult WriteCharacterFile(const TCharacter& character, const std::string& path, const RollLog* rolls) {
+  if (!WriteFileAtomically(path, CharacterFileText(character, rolls))) return {false, "Unable to write to " + path};
   return {};
 }
 
-std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out) {
+std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls) {
   if (bytes.size() > CharacterFileSizeLimit)
     return "the file is " + std::to_string(bytes.size()) + " bytes long, longer than a character file may be (" +
            std::to_string(CharacterFileSizeLimit) + ")";
   rapidjson::Document file;
   if (auto problem = ParseJson(bytes, "the file", file)) return problem;
   if (auto problem = EnvelopeProblem(file)) return problem;
-  return ReadCheckedRecord(file["Character"], out);
+  return ReadCheckedRecord(file["Character"], file, out, rolls);
 }
 
-std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out) {
+std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out, RollLog* rolls) {
   if (line.size() > CharacterFileSizeLimit)
     return "the line is " + std::to_string(line.size()) + " bytes long, longer than a character may be (" +
            std::to_string(CharacterFileSizeLimit) + ")";
   rapidjson::Document json;
   if (auto problem = ParseJson(line, "the line", json)) return problem;
-  if (!json.IsObject()) return "the line holds " + TypeName(json) + ", not a JSON object";
-  return ReadCheckedRecord(json, out);
+  if (!json.IsObject()) return "the line holds " + JsonTypeName(json) + ", not a JSON object";
+  return ReadCheckedRecord(json, json, out, rolls);
 }
 
-std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out) {
+std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls) {
   const std::string name = std::filesystem::path(path).filename().string();
   const std::optional<std::string> bytes = ReadRegularFile(path);
   if (!bytes) return "Cannot open " + name + ": the file cannot be read";
-  if (auto problem = ReadCharacterFile(*bytes, out)) return "Cannot open " + name + ": " + *problem;
+  if (auto problem = ReadCharacterFile(*bytes, out, rolls)) return "Cannot open " + name + ": " + *problem;
   return std::nullopt;
 }
 

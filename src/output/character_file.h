@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/character.h"
+#include "model/roll_log.h"
 #include "model/options.h"
 
 namespace kilnmark {
@@ -16,25 +17,28 @@ namespace kilnmark {
 inline constexpr const char* CharacterFileFormat = "Kilnmark character";
 inline constexpr int CharacterFileFormatVersion = 1;
 inline constexpr const char* CharacterFileExtension = ".kilnmark";
-// A character takes about 4 KB; anything much larger is no character file and is not parsed.
+// A character takes about 4 KB and its roll log some 40 KB more; anything much larger is no
+// character file and is not parsed.
 constexpr std::size_t CharacterFileSizeLimit = 1024 * 1024;
 
-// The file's bytes.
-std::string CharacterFileText(const TCharacter& character);
+// The file's bytes; with a log that is not empty, it follows the record as "Rolls".
+std::string CharacterFileText(const TCharacter& character, const RollLog* rolls = nullptr);
 
 // Writes the file through a temporary file renamed over the path; a failure keeps whatever stood
 // there and says "Unable to write to <path>".
-WriteResult WriteCharacterFile(const TCharacter& character, const std::string& path);
+WriteResult WriteCharacterFile(const TCharacter& character, const std::string& path, const RollLog* rolls = nullptr);
 
-// Reads a file's bytes into `out`, checking every field and then the whole record; the first
-// problem found, naming the field, or empty on success. `out` changes only on success.
-std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out);
+// Reads a file's bytes into `out`, checking every field and then the whole record, and its
+// "Rolls" as well, into `rolls` when given (emptied when the file holds none); the first problem
+// found, naming the field, or empty on success. Nothing changes unless all is sound.
+std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls = nullptr);
 
-// Reads one line of the command line's JSON lines (AppendCharacterJsonLine) as a file's record:
-// the same fields and checks; "Display" and "Version" are ignored, as any field not of the record.
-std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out);
+// Reads one line of the command line's JSON lines (AppendCharacterJsonLine) as a file's record,
+// with its "Rolls" when there are any: the same fields and checks; "Display" and "Version" are
+// ignored, as any field not of the record.
+std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out, RollLog* rolls = nullptr);
 
 // Reads the file at the path; the problem names the file: "Cannot open Eva.kilnmark: ...".
-std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out);
+std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls = nullptr);
 
 }  // namespace kilnmark

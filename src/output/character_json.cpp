@@ -19,6 +19,7 @@
 #include "model/codes.h"
 #include "origins/homeland.h"
 #include "output/display.h"
+#include "output/roll_log_json.h"
 #include "output/utf8.h"
 
 namespace kilnmark {
@@ -190,6 +191,9 @@ class CharacterJsonWriter {
     writer_.EndArray();
   }
 
+  // JSON written elsewhere, as it stands.
+  void Raw(std::string_view json, rapidjson::Type type) { writer_.RawValue(json.data(), json.size(), type); }
+
   void StartObject() { writer_.StartObject(); }
   void EndObject() { writer_.EndObject(); }
 
@@ -278,20 +282,26 @@ void WriteRecordFields(CharacterJsonWriter& json, const TCharacter& c) {
   json.Field("CareerSkills", c.CareerSkills);
 }
 
-void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c) {
+void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c, const RollLog* rolls) {
   json.StartObject();
   WriteRecordFields(json, c);
   json.Key("Display");
   WriteDisplay(json, c);
   json.Field("Version", VersionText());
+  if (rolls != nullptr) {
+    std::string list;
+    AppendRollLogJson(*rolls, list);
+    json.Key("Rolls");
+    json.Raw(list, rapidjson::kArrayType);
+  }
   json.EndObject();
 }
 
 }  // namespace
 
-void AppendCharacterJsonLine(const TCharacter& character, std::string& out) {
+void AppendCharacterJsonLine(const TCharacter& character, std::string& out, const RollLog* rolls) {
   CharacterJsonWriter json(out);
-  WriteCharacter(json, character);
+  WriteCharacter(json, character, rolls);
   json.EndLine();
 }
 

@@ -19,6 +19,7 @@
 #include "output/display.h"
 #include "output/html_escape.h"
 #include "output/movement.h"
+#include "output/roll_log_text.h"
 
 namespace kilnmark {
 namespace {
@@ -463,5 +464,7 @@ WriteResult SaveCharacterAsText(const TCharacter& character, const std::string& 
 WriteResult SaveCharacterAsHtml(const TCharacter& character, const std::string& path) {
   return WriteFile(path, CharacterSheetHtml(character));
 }
+
+WriteResult SaveRollLogAsText(const RollLog& log, const std::string& path) { return WriteFile(path, RollLogText(log)); }
 
 }  // namespace kilnmark

@@ -47,11 +47,13 @@
 #include "origins/homeland.h"
 #include "output/display.h"
 #include "output/movement.h"
+#include "output/record_changes.h"
 #include "paper/paper_render.h"
 #include "ui/about.h"
 #include "ui/drop_down_hints.h"
 #include "ui/options_dialog.h"
 #include "ui/printing.h"
+#include "ui/roll_log_window.h"
 #include "ui/settings_location.h"
 #include "ui/ui_main_window.h"
 #include "ui/ui_misc_page.h"
@@ -191,6 +193,9 @@ TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ConnectControls();
   frmCGenOpt = new TfrmCGenOpt(this);
+  // The desktop keeps every character's roll log for the Roll Log window and the character file.
+  StartRollLog(app_);
+  frmRollLog = new TfrmRollLog(app_, settings_, this);
   FormCreate();
 }
 
@@ -299,6 +304,7 @@ void TfrmMain::ConnectControls() {
   connect(ui_->miPrintSheet, &QAction::triggered, this, &TfrmMain::miPrintSheetClick);
   connect(ui_->miPrintSetup, &QAction::triggered, this, &TfrmMain::miPrintSetupClick);
   connect(ui_->miExit, &QAction::triggered, this, &QWidget::close);
+  connect(ui_->miRollLog, &QAction::triggered, this, &TfrmMain::miRollLogClick);
   connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
   connect(ui_->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
 
@@ -441,7 +447,11 @@ void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
   RefreshModifiedMark();
 }
 
-void TfrmMain::RefreshModifiedMark() { setWindowModified(HasUnsavedChanges(app_)); }
+// Runs after every change of the shown character, so the Roll Log window follows it here too.
+void TfrmMain::RefreshModifiedMark() {
+  setWindowModified(HasUnsavedChanges(app_));
+  if (frmRollLog != nullptr) frmRollLog->Follow();
+}
 
 void TfrmMain::FillRecentFilesMenu() {
   QMenu* menu = ui_->miOpenRecent;
@@ -641,6 +651,8 @@ void TfrmMain::btnPrintClick() {
 
 // The dialog keeps the age limits of the last Generate.
 void TfrmMain::miCharGenClick() { frmCGenOpt->ShowOptionsDialog(app_.Options); }
+
+void TfrmMain::miRollLogClick() { frmRollLog->ShowBeside(); }
 
 void TfrmMain::miAboutClick() { ShowAboutOver(*this); }
 

@@ -28,6 +28,7 @@ inline constexpr const char* EmptyWindowCaption = "Valdrun Character Kilnmark";
 inline constexpr const char* NoSkillSelectedText = "Select a skill to view its description.";
 
 class TfrmCGenOpt;
+class TfrmRollLog;
 
 namespace Ui {
 class TfrmMain;
@@ -106,6 +107,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void miPrintSheetClick();
   void miPrintSetupClick();
   void miCharGenClick();
+  void miRollLogClick();
   void miAboutClick();
 
  protected:
@@ -137,6 +139,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   QWidget* tsSkills_ = nullptr;
   QWidget* tsMisc_ = nullptr;
   TfrmCGenOpt* frmCGenOpt = nullptr;
+  TfrmRollLog* frmRollLog = nullptr;
   SettingsFile settings_;
 
   // ProfileControls: the four rows of cells, each in profile order, then the advance check boxes.

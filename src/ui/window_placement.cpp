@@ -1,5 +1,7 @@
 #include "ui/window_placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,6 +37,14 @@ class RaiseOnShow : public QObject {
 
 QPoint CentredOrigin(const QRect& area, const QSize& window) {
   return {area.x() + area.width() / 2 - window.width() / 2, area.y() + area.height() / 2 - window.height() / 2};
+}
+
+QPoint OriginBeside(const QRect& other, const QSize& window, const QRect& screen, int gap) {
+  const int right = other.x() + other.width() + gap;
+  const int left = other.x() - gap - window.width();
+  if (right + window.width() <= screen.x() + screen.width()) return {right, other.y()};
+  if (left >= screen.x()) return {left, other.y()};
+  return {std::max(screen.x(), screen.x() + screen.width() - window.width()), other.y()};
 }
 
 void CentreOnScreen(QWidget& window) {

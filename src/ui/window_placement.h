@@ -21,6 +21,11 @@ inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFi
 // left = area left + area width / 2 - width / 2, each half truncated, and the same for top.
 QPoint CentredOrigin(const QRect& area, const QSize& window);
 
+// Top-left corner of a window of the given frame size beside another window's frame, `gap` pixels
+// apart and level with its top: to its right when the screen has room there, else to its left
+// when it has room there, else as far right as the screen allows.
+QPoint OriginBeside(const QRect& other, const QSize& window, const QRect& screen, int gap);
+
 // Moves the window to the centre of the screen it is on (the primary screen before it is shown).
 void CentreOnScreen(QWidget& window);
 

@@ -15,7 +15,9 @@
 #include "invariants.h"
 #include "message_tally.h"
 #include "npc_command.h"
+#include "output/character_file.h"
 #include "output/display.h"
+#include "output/roll_log_text.h"
 #include "output/save.h"
 #include "parsed_json.h"
 #include "pdf_reader.h"
@@ -147,7 +149,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{}, "subcommand"},
       {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc and sheet"},
       {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\""},
-      {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark or pdf)"},
+      {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
       {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},
       {{"npc", "--format", "pdf", "--output", "-"}, "pdf needs --output FILE.pdf"},
       {{"npc", "--format", "pdf", "--output", "."}, "with pdf, --output names the PDF file, and . is a folder"},
@@ -165,7 +167,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
       {{"npc", "--format", "kilnmark", "--count", "2"}, "kilnmark goes to standard output only with --count 1"},
       {{"sheet"}, "FILE"},
-      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html, json or pdf)"},
+      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html, json, pdf or rolls)"},
       {{"sheet", "a.kilnmark", "--colour", "red"}, "(see kilnmark-cli sheet --help)"},
       {{"npc", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
       {{"npc", "--jobs", "1025"}, "--jobs must be a whole number"},
@@ -506,6 +508,45 @@ TEST_F(CliFolderTest, SheetsOfSavedCharactersAreTheSheetsOfTheSameSeed) {
   EXPECT_EQ(manyHtml.status, 2);
   EXPECT_EQ(manyHtml.err, "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n");
   EXPECT_TRUE(manyHtml.out.empty());
+}
+
+// The roll log rides along without changing a byte of the rest: the JSON lines end with their
+// "Rolls", character files keep them for the sheet command, and the readable log of each
+// character is the log those lines hold.
+TEST_F(CliFolderTest, RollLogsGoWithTheCharactersAndChangeNothingElse) {
+  const std::vector<std::string> batch = {"npc", "--seed", "1618", "--count", "20"};
+  const CliRun plain = RunCliWith(Joined(batch, {"--format", "json"}));
+  const CliRun logged = RunCliWith(Joined(batch, {"--format", "json", "--rolls"}));
+  const CliRun readable = RunCliWith(Joined(batch, {"--format", "rolls"}));
+  ASSERT_EQ(logged.status, 0) << logged.err;
+  ASSERT_EQ(readable.status, 0) << readable.err;
+
+  std::istringstream plainLines(plain.out);
+  std::istringstream loggedLines(logged.out);
+  std::string expectedReadable;
+  int characters = 0;
+  for (std::string line, loggedLine; std::getline(plainLines, line) && std::getline(loggedLines, loggedLine);) {
+    ++characters;
+    const std::size_t rolls = loggedLine.find(",\"Rolls\":[{");
+    ASSERT_NE(rolls, std::string::npos) << loggedLine.substr(0, 100);
+    EXPECT_EQ(loggedLine.substr(0, rolls) + "}", line);
+    TCharacter character;
+    RollLog log;
+    ASSERT_EQ(ReadCharacterJsonLine(loggedLine, character, &log), std::nullopt);
+    EXPECT_EQ(log.StepCount(), 24u);
+    expectedReadable += TitleLine(character) + "\n\n" + RollLogText(log);
+  }
+  EXPECT_EQ(characters, 20);
+  EXPECT_EQ(readable.out, expectedReadable);
+
+  const fs::path saved = folder_ / "saved";
+  ASSERT_EQ(RunCliWith(Joined(batch, {"--format", "kilnmark", "--rolls", "--output", saved.string()})).status, 0);
+  const std::vector<std::string> files = PathsIn(saved);
+  ASSERT_EQ(files.size(), 20u);
+  EXPECT_NE(testing::ReadBytes(files.front()).find("\"Rolls\": ["), std::string::npos);
+  EXPECT_EQ(RunCliWith(Joined(Joined({"sheet"}, files), {"--format", "rolls"})).out, readable.out);
+  EXPECT_EQ(RunCliWith(Joined(Joined({"sheet"}, files), {"--format", "json"})).out, logged.out);
+  EXPECT_EQ(RunCliWith(Joined({"sheet"}, files)).out, RunCliWith(Joined(batch, {"--format", "text"})).out);
 }
 
 // The batch as one PDF, made without any display: a page per character, each with the name and

@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the character file reader. Whatever it accepts must save again and
-// read back to the same bytes and render both sheets; whatever it refuses must leave the record
-// as it was. Sanitizer findings and broken promises stop the run.
+// Feeds arbitrary bytes to the character file reader. Whatever it accepts must save again, with
+// its roll log, and read back to the same bytes, render both sheets and the readable log, and
+// write its JSON line; whatever it refuses must leave the record and the log as they were. Sanitizer findings and broken promises stop the run.
 //
 // Built only on request, with clang:
 //   CC=clang CXX=clang++ cmake -S . -B build/fuzz -DKILNMARK_BUILD_FUZZ=ON -DKILNMARK_BUILD_UI=OFF \
@@ -18,6 +18,7 @@
 
 #include "output/character_file.h"
 #include "output/character_json.h"
+#include "output/roll_log_text.h"
 #include "output/save.h"
 
 namespace {
@@ -33,17 +34,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   TCharacter character;
   character.Name = "Unchanged";
-  const std::string before = CharacterFileText(character);
-  if (ReadCharacterFile(bytes, character)) {
-    Require(CharacterFileText(character) == before);
+  RollLog rolls;
+  rolls.BeginStep("Unchanged");
+  rolls.EndStep();
+  const std::string before = CharacterFileText(character, &rolls);
+  if (ReadCharacterFile(bytes, character, &rolls)) {
+    Require(CharacterFileText(character, &rolls) == before);
     return 0;
   }
-  const std::string saved = CharacterFileText(character);
+  const std::string saved = CharacterFileText(character, &rolls);
   TCharacter reread;
-  Require(!ReadCharacterFile(saved, reread));
-  Require(CharacterFileText(reread) == saved);
+  RollLog rereadRolls;
+  Require(!ReadCharacterFile(saved, reread, &rereadRolls));
+  Require(CharacterFileText(reread, &rereadRolls) == saved);
+  Require(rereadRolls == rolls);
+  Require(RollLogText(rereadRolls) == RollLogText(rolls));
   Require(CharacterSheetText(reread) == CharacterSheetText(character));
   Require(CharacterSheetHtml(reread) == CharacterSheetHtml(character));
-  Require(!CharacterJsonLine(character).empty());
+  std::string line;
+  AppendCharacterJsonLine(character, line, &rolls);
+  TCharacter fromLine;
+  RollLog lineRolls;
+  Require(!ReadCharacterJsonLine(line, fromLine, &lineRolls) && lineRolls == rolls);
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "generation/driver.h"
 #include "model/dice.h"
 #include "output/character_json.h"
+#include "output/record_changes.h"
 #include "output/save.h"
 #include "parsed_json.h"
 #include "random_career_walk.h"
@@ -47,20 +48,26 @@ class SchemaCheck {
 };
 
 // Written, validated against the schema, read back and written again: the same bytes, and the
-// same sheets from the character read back; its JSON line reads back to the same file.
-void ExpectLosslessFile(const TCharacter& character, const SchemaCheck& schema, const std::string& context) {
-  const std::string file = CharacterFileText(character);
+// same sheets from the character read back; its JSON line reads back to the same file. With a
+// roll log, the file and the line keep it too.
+void ExpectLosslessFile(const TCharacter& character, const SchemaCheck& schema, const std::string& context,
+                        const RollLog* rolls = nullptr) {
+  const std::string file = CharacterFileText(character, rolls);
   ASSERT_EQ(schema.Violation(file), "") << context;
   TCharacter reread;
-  const auto problem = ReadCharacterFile(file, reread);
+  RollLog rereadRolls;
+  const auto problem = ReadCharacterFile(file, reread, &rereadRolls);
   ASSERT_FALSE(problem) << context << ": " << *problem;
-  ASSERT_EQ(CharacterFileText(reread), file) << context;
+  ASSERT_EQ(CharacterFileText(reread, &rereadRolls), file) << context;
   ASSERT_EQ(CharacterSheetText(reread), CharacterSheetText(character)) << context;
   ASSERT_EQ(CharacterSheetHtml(reread), CharacterSheetHtml(character)) << context;
   TCharacter fromLine;
-  const auto lineProblem = ReadCharacterJsonLine(CharacterJsonLine(character), fromLine);
+  RollLog lineRolls;
+  std::string line;
+  AppendCharacterJsonLine(character, line, rolls);
+  const auto lineProblem = ReadCharacterJsonLine(line, fromLine, &lineRolls);
   ASSERT_FALSE(lineProblem) << context << " from its JSON line: " << *lineProblem;
-  ASSERT_EQ(CharacterFileText(fromLine), file) << context << " from its JSON line";
+  ASSERT_EQ(CharacterFileText(fromLine, &lineRolls), file) << context << " from its JSON line";
 }
 
 TEST(CharacterFile, SeededNpcsSurviveTheRoundTripByteForByte) {
@@ -69,8 +76,11 @@ TEST(CharacterFile, SeededNpcsSurviveTheRoundTripByteForByte) {
   testing::AcceptingPrompts prompts;
   AppState app(dice, prompts);
   for (int npc = 0; npc < 2000; ++npc) {
+    // Every eighth with its roll log.
+    if (npc % 8 == 7) StartRollLog(app);
+    else app.StopRollLog();
     GenerateRandomNpc(app);
-    ExpectLosslessFile(app.Character, schema, "NPC " + std::to_string(npc));
+    ExpectLosslessFile(app.Character, schema, "NPC " + std::to_string(npc), app.RollLogOn() ? &app.Rolls : nullptr);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
@@ -81,12 +91,16 @@ TEST(CharacterFile, CharactersTakenThroughCareersSurviveTheRoundTripByteForByte)
   testing::RandomAnswers answers(dice);
   AppState app(dice, answers);
   for (int walk = 0; walk < 100; ++walk) {
+    // Every fourth with its roll log.
+    if (walk % 4 == 0) StartRollLog(app);
+    else app.StopRollLog();
     GenerateRandomNpc(app);
     app.Character.IsNPC = false;
     std::string path;
     for (int step = 0; step < 12; ++step) {
       path += testing::RandomCareerCommand(app) + "; ";
-      ExpectLosslessFile(app.Character, schema, "walk " + std::to_string(walk) + " after " + path);
+      ExpectLosslessFile(app.Character, schema, "walk " + std::to_string(walk) + " after " + path,
+                         app.RollLogOn() ? &app.Rolls : nullptr);
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
@@ -100,13 +114,22 @@ TEST(CharacterFile, EmptyRecordsSurviveTheRoundTrip) {
   ExpectLosslessFile(reset, schema, "reset record");
 }
 
-// The file of one seeded NPC, parsed for editing.
+// The file of one seeded NPC, without and with its roll log.
 std::string GoodFile() {
   SplitMix64Dice dice(1);
   testing::AcceptingPrompts prompts;
   AppState app(dice, prompts);
   GenerateRandomNpc(app);
   return CharacterFileText(app.Character);
+}
+
+std::string GoodFileWithRolls() {
+  SplitMix64Dice dice(1);
+  testing::AcceptingPrompts prompts;
+  AppState app(dice, prompts);
+  StartRollLog(app);
+  GenerateRandomNpc(app);
+  return CharacterFileText(app.Character, &app.Rolls);
 }
 
 std::string Serialized(const rapidjson::Document& json) {
@@ -117,9 +140,9 @@ std::string Serialized(const rapidjson::Document& json) {
 }
 
 // The good file with the value at the JSON pointer replaced by the given JSON; "" removes it.
-std::function<std::string()> With(const char* pointer, std::string json) {
-  return [pointer, json] {
-    rapidjson::Document file = testing::ParsedJson(GoodFile());
+std::function<std::string()> With(const char* pointer, std::string json, std::string (*good)() = GoodFile) {
+  return [pointer, json, good] {
+    rapidjson::Document file = testing::ParsedJson(good());
     if (json.empty()) {
       rapidjson::Pointer(pointer).Erase(file);
     } else {
@@ -142,6 +165,23 @@ std::string CodesFrom(int first, int count) {
 }
 
 std::string Quoted(std::size_t length) { return "\"" + std::string(length, 'a') + "\""; }
+
+RollLog LogOfOneStep() {
+  RollLog log;
+  log.BeginStep("Kept");
+  log.EndStep();
+  return log;
+}
+
+// The file is refused with the problem, and the record and log it was read into stay as they were.
+void ExpectRefusedLeavingAllAsItWas(const std::string& file, const std::string& problem) {
+  TCharacter target;
+  target.Name = "Unchanged";
+  RollLog rolls = LogOfOneStep();
+  const std::string before = CharacterFileText(target, &rolls);
+  EXPECT_EQ(ReadCharacterFile(file, target, &rolls).value_or("(none)"), problem) << file.substr(0, 200);
+  EXPECT_EQ(CharacterFileText(target, &rolls), before) << problem;
+}
 
 TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
   const std::string good = GoodFile();
@@ -211,15 +251,53 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/Character/Siblings/2/Age", ""), "Siblings[2].Age is missing"},
       {With("/Character", ""), "Character is missing"},
   };
-  for (const Case& bad : cases) {
-    TCharacter target;
-    target.Name = "Unchanged";
-    const std::string before = CharacterFileText(target);
-    const std::string file = bad.file();
-    const auto problem = ReadCharacterFile(file, target);
-    EXPECT_EQ(problem.value_or("(none)"), bad.problem) << file.substr(0, 200);
-    EXPECT_EQ(CharacterFileText(target), before) << bad.problem;
-  }
+  for (const Case& bad : cases) ExpectRefusedLeavingAllAsItWas(bad.file(), bad.problem);
+}
+
+// The roll log beside the record is checked as closely; a bad one refuses the whole file.
+TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
+  const auto bad = [](const char* pointer, std::string json) { return With(pointer, std::move(json), GoodFileWithRolls); };
+  const std::pair<std::function<std::string()>, std::string> cases[] = {
+      {bad("/Rolls", "{}"), "Rolls is an object, not a list"},
+      {bad("/Rolls/0", "[]"), "Rolls[0] is a list, not an object"},
+      {bad("/Rolls/0/Step", "7"), "Rolls[0].Step is a whole number, not a string"},
+      {bad("/Rolls/0/Step", Quoted(1001)), "Rolls[0].Step is 1001 bytes long, longer than 1000"},
+      {bad("/Rolls/0/Entries", ""), "Rolls[0].Entries is missing"},
+      {bad("/Rolls/0/Entries/0", "{\"Dice\": 1, \"Field\": \"Age\"}"),
+       "Rolls[0].Entries[0] is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\""},
+      {bad("/Rolls/0/Entries/0", "{}"),
+       "Rolls[0].Entries[0] is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\""},
+      // Rolls.
+      {bad("/Rolls/1/Entries/0/Faces/0", "101"), "Rolls[1].Entries[0].Faces[0] is 101, outside 1 to 100"},
+      {bad("/Rolls/1/Entries/0/Faces/0", "0"), "Rolls[1].Entries[0].Faces[0] is 0, outside 1 to 100"},
+      {bad("/Rolls/1/Entries/0/Faces", "[1, 2]"), "Rolls[1].Entries[0].Faces has 2 entries, not 1"},
+      {bad("/Rolls/1/Entries/0/Total", "75"), "Rolls[1].Entries[0].Total is 75, not the sum of the faces, 57"},
+      {bad("/Rolls/1/Entries/0/Dice", "0"), "Rolls[1].Entries[0].Dice is 0, outside 1 to 1000"},
+      {bad("/Rolls/1/Entries/0/Sides", "1000001"), "Rolls[1].Entries[0].Sides is 1000001, outside 1 to 1000000"},
+      {bad("/Rolls/1/Entries/0/Sides", "\"100\""), "Rolls[1].Entries[0].Sides is a string, not a whole number"},
+      // Changes.
+      {bad("/Rolls/1/Entries/2/After", "null"), "Rolls[1].Entries[2].After is null, not a string"},
+      {bad("/Rolls/1/Entries/2/Before", Quoted(10001)), "Rolls[1].Entries[2].Before is 10001 bytes long, longer than 10000"},
+      // Questions.
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Shout\", \"Text\": \"Hey\"}"),
+       "Rolls[0].Entries[0].Ask is \"Shout\", which is no question (Information, Warning, WarningYesNo, ConfirmYesNo, Pick or SavePath)"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"ConfirmYesNo\", \"Text\": \"Sure?\", \"Answer\": 2}"),
+       "Rolls[0].Entries[0].Answer is 2, outside 0 to 1"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"WarningYesNo\", \"Text\": \"Sure?\"}"), "Rolls[0].Entries[0].Answer is missing"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\", \"Code\": 1}], \"Answer\": 1}"),
+       "Rolls[0].Entries[0].Answer is 1, outside 0 to 0"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [], \"Answer\": 0}"),
+       "Rolls[0].Entries[0].Offered is empty: a picker offers at least one entry"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\"}], \"Answer\": 0}"),
+       "Rolls[0].Entries[0].Offered[0].Code is missing"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"SavePath\", \"Text\": \"Eva.txt\", \"Answer\": 1}"), "Rolls[0].Entries[0].Path is missing"},
+  };
+  for (const auto& [file, problem] : cases) ExpectRefusedLeavingAllAsItWas(file(), problem);
+  // What the file does not hold is no problem: a file without "Rolls" empties the log.
+  TCharacter target;
+  RollLog rolls = LogOfOneStep();
+  ASSERT_EQ(ReadCharacterFile(GoodFile(), target, &rolls), std::nullopt);
+  EXPECT_TRUE(rolls.Empty());
 }
 
 // The schema is what other programs check against; it must not pass what this one refuses.
@@ -232,6 +310,9 @@ TEST(CharacterFile, TheSchemaRefusesFilesOfTheWrongShape) {
       {With("/Character/Name", "5"), "type fails at #/Character/Name"},
       {With("/Character/Religion", ""), "required fails at #/Character"},
       {With("/FormatVersion", "2"), "enum fails at #/FormatVersion"},
+      {With("/Rolls/1/Entries/0/Faces/0", "0", GoodFileWithRolls), "oneOf fails at #/Rolls/1/Entries/0"},
+      {With("/Rolls/0/Step", "1", GoodFileWithRolls), "type fails at #/Rolls/0/Step"},
+      {With("/Rolls", "{}", GoodFileWithRolls), "type fails at #/Rolls"},
   };
   for (const auto& [file, violation] : cases) EXPECT_EQ(schema.Violation(file()), violation);
 }

@@ -1,0 +1,116 @@
+#include "model/roll_log.h"
+
+#include <algorithm>
+
+namespace kilnmark {
+
+bool LoggedQuestion::operator==(const LoggedQuestion& other) const {
+  const auto sameEntry = [](const PickerEntry& a, const PickerEntry& b) { return a.Text == b.Text && a.Code == b.Code; };
+  return Kind == other.Kind && Title == other.Title && Text == other.Text && Answer == other.Answer &&
+         Path == other.Path && std::equal(Entries.begin(), Entries.end(), other.Entries.begin(), other.Entries.end(), sameEntry);
+}
+
+DiceRoll RollLog::RollOf(RollLogEntry entry) const {
+  const RollRecord& roll = rolls_[entry.Index];
+  return {roll.count, roll.sides, std::span<const int>(faces_).subspan(roll.firstFace, static_cast<std::size_t>(roll.count)),
+          roll.total};
+}
+
+FieldChange RollLog::ChangeOf(RollLogEntry entry) const {
+  const ChangeRecord& change = changes_[entry.Index];
+  return {TextOf(change.field), TextOf(change.before), TextOf(change.after)};
+}
+
+bool RollLog::operator==(const RollLog& other) const {
+  if (StepCount() != other.StepCount()) return false;
+  for (std::size_t step = 0; step < StepCount(); ++step) {
+    const auto mine = StepEntries(step);
+    const auto theirs = other.StepEntries(step);
+    if (StepName(step) != other.StepName(step) || mine.size() != theirs.size()) return false;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+      if (mine[i].Kind != theirs[i].Kind) return false;
+      switch (mine[i].Kind) {
+        case RollEntryKind::Roll: {
+          const DiceRoll a = RollOf(mine[i]);
+          const DiceRoll b = other.RollOf(theirs[i]);
+          if (a.Sides != b.Sides || a.Total != b.Total || !std::ranges::equal(a.Faces, b.Faces)) return false;
+          break;
+        }
+        case RollEntryKind::Question:
+          if (!(QuestionOf(mine[i]) == other.QuestionOf(theirs[i]))) return false;
+          break;
+        case RollEntryKind::Change:
+          if (!(ChangeOf(mine[i]) == other.ChangeOf(theirs[i]))) return false;
+          break;
+      }
+    }
+  }
+  return true;
+}
+
+RollLog::TextRef RollLog::AddText(std::string_view text) {
+  const TextRef ref{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size())};
+  text_.append(text);
+  return ref;
+}
+
+void RollLog::AddEntry(RollEntryKind kind, std::size_t index) {
+  entries_.push_back({kind, static_cast<std::uint32_t>(index)});
+  ++steps_.back().entryCount;
+}
+
+void RollLog::BeginStep(std::string_view name) {
+  if (openDepth_++ > 0) return;
+  steps_.push_back({AddText(name), static_cast<std::uint32_t>(entries_.size()), 0});
+}
+
+void RollLog::EndStep() {
+  if (openDepth_ > 0) --openDepth_;
+}
+
+void RollLog::StartRoll(int sides) {
+  if (!Recording()) return;
+  AddEntry(RollEntryKind::Roll, rolls_.size());
+  rolls_.push_back({0, sides, 0, static_cast<std::uint32_t>(faces_.size())});
+}
+
+void RollLog::AddFace(int face) {
+  if (!Recording()) return;
+  RollRecord& roll = rolls_.back();
+  ++roll.count;
+  roll.total += face;
+  faces_.push_back(face);
+}
+
+void RollLog::AddRoll(int sides, std::span<const int> faces, int total) {
+  if (!Recording()) return;
+  AddEntry(RollEntryKind::Roll, rolls_.size());
+  rolls_.push_back({static_cast<int>(faces.size()), sides, total, static_cast<std::uint32_t>(faces_.size())});
+  faces_.insert(faces_.end(), faces.begin(), faces.end());
+}
+
+void RollLog::AddQuestion(LoggedQuestion question) {
+  if (!Recording()) return;
+  AddEntry(RollEntryKind::Question, questions_.size());
+  questions_.push_back(std::move(question));
+}
+
+void RollLog::AddChange(std::string_view field, std::string_view before, std::string_view after) {
+  if (!Recording()) return;
+  AddEntry(RollEntryKind::Change, changes_.size());
+  changes_.push_back({AddText(field), AddText(before), AddText(after)});
+}
+
+void RollLog::ClearAll() {
+  steps_.clear();
+  entries_.clear();
+  rolls_.clear();
+  faces_.clear();
+  questions_.clear();
+  changes_.clear();
+  text_.clear();
+  openDepth_ = 0;
+  pauseDepth_ = 0;
+}
+
+}  // namespace kilnmark

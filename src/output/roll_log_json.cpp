@@ -1,0 +1,311 @@
+#include "output/roll_log_json.h"
+
+#include <rapidjson/writer.h>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "output/character_check.h"
+#include "output/json_values.h"
+#include "output/utf8.h"
+
+namespace kilnmark {
+namespace {
+
+using rapidjson::Value;
+
+// The names of the question kinds in the file, in the order of QuestionKind.
+constexpr std::array<std::string_view, 6> QuestionKindNames = {"Information", "Warning", "WarningYesNo",
+                                                               "ConfirmYesNo", "Pick", "SavePath"};
+
+bool HasAnswer(QuestionKind kind) { return kind != QuestionKind::Information && kind != QuestionKind::Warning; }
+
+template <typename Writer>
+class LogWriter {
+ public:
+  explicit LogWriter(Writer& writer) : writer_(writer) {}
+
+  void Write(const RollLog& log) {
+    writer_.StartArray();
+    for (std::size_t step = 0; step < log.StepCount(); ++step) {
+      writer_.StartObject();
+      Text("Step", log.StepName(step));
+      writer_.Key("Entries");
+      writer_.StartArray();
+      for (const RollLogEntry entry : log.StepEntries(step)) {
+        switch (entry.Kind) {
+          case RollEntryKind::Roll: Roll(log.RollOf(entry)); break;
+          case RollEntryKind::Question: Question(log.QuestionOf(entry)); break;
+          case RollEntryKind::Change: Change(log.ChangeOf(entry)); break;
+        }
+      }
+      writer_.EndArray();
+      writer_.EndObject();
+    }
+    writer_.EndArray();
+  }
+
+ private:
+  void String(std::string_view text) {
+    const std::string_view valid = WellFormedUtf8(text, scratch_);
+    writer_.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+  }
+  void Text(const char* key, std::string_view text) {
+    writer_.Key(key);
+    String(text);
+  }
+  void Number(const char* key, int value) {
+    writer_.Key(key);
+    writer_.Int(value);
+  }
+
+  void Roll(const DiceRoll& roll) {
+    writer_.StartObject();
+    Number("Dice", roll.Count);
+    Number("Sides", roll.Sides);
+    writer_.Key("Faces");
+    writer_.StartArray();
+    for (const int face : roll.Faces) writer_.Int(face);
+    writer_.EndArray();
+    Number("Total", roll.Total);
+    writer_.EndObject();
+  }
+
+  void Question(const LoggedQuestion& question) {
+    writer_.StartObject();
+    Text("Ask", QuestionKindNames[static_cast<std::size_t>(question.Kind)]);
+    if (question.Kind == QuestionKind::Pick) Text("Title", question.Title);
+    Text("Text", question.Text);
+    if (question.Kind == QuestionKind::Pick) {
+      writer_.Key("Offered");
+      writer_.StartArray();
+      for (const PickerEntry& entry : question.Entries) {
+        writer_.StartObject();
+        Text("Text", entry.Text);
+        Number("Code", entry.Code);
+        writer_.EndObject();
+      }
+      writer_.EndArray();
+    }
+    if (HasAnswer(question.Kind)) Number("Answer", question.Answer);
+    if (question.Kind == QuestionKind::SavePath && question.Answer != 0) Text("Path", question.Path);
+    writer_.EndObject();
+  }
+
+  void Change(const FieldChange& change) {
+    writer_.StartObject();
+    Text("Field", change.Field);
+    Text("Before", change.Before);
+    Text("After", change.After);
+    writer_.EndObject();
+  }
+
+  Writer& writer_;
+  std::string scratch_;
+};
+
+// Reads the list entry by entry into a log of its own, keeping the first problem.
+class LogReader {
+ public:
+  bool Sound() const { return !problem_; }
+  std::optional<std::string> Problem() && { return std::move(problem_); }
+
+  void Read(const Value& list, RollLog& log) {
+    if (!Expect("Rolls", list.IsArray(), list, "a list") || !Count("Rolls", list.Size(), RollLogStepLimit)) return;
+    for (rapidjson::SizeType i = 0; i < list.Size() && Sound(); ++i) Step(Indexed("Rolls", i), list[i], log);
+  }
+
+ private:
+  static std::string Indexed(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+  }
+
+  void Fail(std::string problem) {
+    if (Sound()) problem_ = std::move(problem);
+  }
+
+  bool Expect(const std::string& path, bool holds, const Value& value, const char* expected) {
+    if (!holds) Fail(path + " is " + JsonTypeName(value) + ", not " + expected);
+    return holds && Sound();
+  }
+
+  bool Count(const std::string& path, std::size_t count, std::size_t limit) {
+    if (count > limit)
+      Fail(path + " has " + std::to_string(count) + " entries, more than " + std::to_string(limit));
+    return Sound();
+  }
+
+  const Value* Member(const Value& object, const char* name, const std::string& path) {
+    if (!Sound()) return nullptr;
+    const auto member = object.FindMember(name);
+    if (member == object.MemberEnd()) {
+      Fail(path + "." + name + " is missing");
+      return nullptr;
+    }
+    return &member->value;
+  }
+
+  std::optional<std::string_view> Text(const Value& object, const char* name, const std::string& path,
+                                       std::size_t limit) {
+    const Value* value = Member(object, name, path);
+    const std::string field = path + "." + name;
+    if (value == nullptr || !Expect(field, value->IsString(), *value, "a string")) return std::nullopt;
+    const std::string_view text(value->GetString(), value->GetStringLength());
+    if (text.size() > limit)
+      Fail(field + " is " + std::to_string(text.size()) + " bytes long, longer than " + std::to_string(limit));
+    if (!Sound()) return std::nullopt;
+    return text;
+  }
+
+  std::optional<int> Whole(const Value& value, const std::string& path, std::int64_t lowest, std::int64_t highest) {
+    const auto number = JsonWholeNumber(value);
+    if (!Expect(path, number.has_value(), value, "a whole number")) return std::nullopt;
+    if (*number < lowest || *number > highest)
+      Fail(path + " is " + JsonWholeNumberText(value) + ", outside " + std::to_string(lowest) + " to " +
+           std::to_string(highest));
+    if (!Sound()) return std::nullopt;
+    return static_cast<int>(*number);
+  }
+
+  std::optional<int> Whole(const Value& object, const char* name, const std::string& path, std::int64_t lowest,
+                           std::int64_t highest) {
+    const Value* value = Member(object, name, path);
+    if (value == nullptr) return std::nullopt;
+    return Whole(*value, path + "." + name, lowest, highest);
+  }
+
+  void Step(const std::string& path, const Value& step, RollLog& log) {
+    if (!Expect(path, step.IsObject(), step, "an object")) return;
+    const auto name = Text(step, "Step", path, ShortTextLimit);
+    const Value* entries = Member(step, "Entries", path);
+    if (!name || entries == nullptr) return;
+    const std::string entriesPath = path + ".Entries";
+    if (!Expect(entriesPath, entries->IsArray(), *entries, "a list") ||
+        !Count(entriesPath, entries->Size(), RollLogEntryLimit))
+      return;
+    log.BeginStep(*name);
+    for (rapidjson::SizeType i = 0; i < entries->Size() && Sound(); ++i)
+      Entry(Indexed(entriesPath, i), (*entries)[i], log);
+    log.EndStep();
+  }
+
+  void Entry(const std::string& path, const Value& entry, RollLog& log) {
+    if (!Expect(path, entry.IsObject(), entry, "an object")) return;
+    const int kinds = int{entry.HasMember("Dice")} + int{entry.HasMember("Ask")} + int{entry.HasMember("Field")};
+    if (kinds != 1) return Fail(path + " is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\"");
+    if (entry.HasMember("Dice")) return Roll(path, entry, log);
+    if (entry.HasMember("Ask")) return Question(path, entry, log);
+    Change(path, entry, log);
+  }
+
+  void Roll(const std::string& path, const Value& roll, RollLog& log) {
+    const auto count = Whole(roll, "Dice", path, 1, RollLogDiceLimit);
+    const auto sides = Whole(roll, "Sides", path, 1, RollLogSidesLimit);
+    const Value* faces = Member(roll, "Faces", path);
+    if (!count || !sides || faces == nullptr) return;
+    const std::string facesPath = path + ".Faces";
+    if (!Expect(facesPath, faces->IsArray(), *faces, "a list")) return;
+    if (faces->Size() != static_cast<rapidjson::SizeType>(*count))
+      return Fail(facesPath + " has " + std::to_string(faces->Size()) + " entries, not " + std::to_string(*count));
+    faces_.clear();
+    int sum = 0;
+    for (rapidjson::SizeType i = 0; i < faces->Size() && Sound(); ++i) {
+      const auto face = Whole((*faces)[i], Indexed(facesPath, i), 1, *sides);
+      if (!face) return;
+      faces_.push_back(*face);
+      sum += *face;
+    }
+    const auto total = Whole(roll, "Total", path, INT32_MIN, INT32_MAX);
+    if (!total) return;
+    if (*total != sum) return Fail(path + ".Total is " + std::to_string(*total) + ", not the sum of the faces, " + std::to_string(sum));
+    log.AddRoll(*sides, faces_, sum);
+  }
+
+  void Question(const std::string& path, const Value& entry, RollLog& log) {
+    LoggedQuestion question;
+    const auto kind = Text(entry, "Ask", path, ShortTextLimit);
+    if (!kind) return;
+    std::size_t index = 0;
+    while (index < QuestionKindNames.size() && QuestionKindNames[index] != *kind) ++index;
+    if (index == QuestionKindNames.size())
+      return Fail(path + ".Ask is \"" + std::string(*kind) +
+                  "\", which is no question (Information, Warning, WarningYesNo, ConfirmYesNo, Pick or SavePath)");
+    question.Kind = static_cast<QuestionKind>(index);
+    const auto text = Text(entry, "Text", path, LongTextLimit);
+    if (!text) return;
+    question.Text = *text;
+    int highestAnswer = 1;
+    if (question.Kind == QuestionKind::Pick && !Offered(path, entry, question)) return;
+    if (question.Kind == QuestionKind::Pick) highestAnswer = static_cast<int>(question.Entries.size()) - 1;
+    if (HasAnswer(question.Kind)) {
+      const auto answer = Whole(entry, "Answer", path, 0, highestAnswer);
+      if (!answer) return;
+      question.Answer = *answer;
+    }
+    if (question.Kind == QuestionKind::SavePath && question.Answer != 0) {
+      const auto chosen = Text(entry, "Path", path, LongTextLimit);
+      if (!chosen) return;
+      question.Path = *chosen;
+    }
+    log.AddQuestion(std::move(question));
+  }
+
+  // The picker's title and entries; a picker offers at least one.
+  bool Offered(const std::string& path, const Value& entry, LoggedQuestion& question) {
+    const auto title = Text(entry, "Title", path, ShortTextLimit);
+    const Value* offered = Member(entry, "Offered", path);
+    if (!title || offered == nullptr) return false;
+    question.Title = *title;
+    const std::string offeredPath = path + ".Offered";
+    if (!Expect(offeredPath, offered->IsArray(), *offered, "a list") ||
+        !Count(offeredPath, offered->Size(), RollLogOfferedLimit))
+      return false;
+    if (offered->Empty()) Fail(offeredPath + " is empty: a picker offers at least one entry");
+    for (rapidjson::SizeType i = 0; i < offered->Size() && Sound(); ++i) {
+      const std::string entryPath = Indexed(offeredPath, i);
+      const Value& item = (*offered)[i];
+      if (!Expect(entryPath, item.IsObject(), item, "an object")) return false;
+      const auto text = Text(item, "Text", entryPath, ShortTextLimit);
+      const auto code = Whole(item, "Code", entryPath, -1, IntegerLimit);
+      if (!text || !code) return false;
+      question.Entries.push_back({std::string(*text), *code});
+    }
+    return Sound();
+  }
+
+  void Change(const std::string& path, const Value& entry, RollLog& log) {
+    const auto field = Text(entry, "Field", path, ShortTextLimit);
+    const auto before = Text(entry, "Before", path, LongTextLimit);
+    const auto after = Text(entry, "After", path, LongTextLimit);
+    if (field && before && after) log.AddChange(*field, *before, *after);
+  }
+
+  std::optional<std::string> problem_;
+  std::vector<int> faces_;
+};
+
+}  // namespace
+
+void AppendRollLogJson(const RollLog& log, std::string& out) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  LogWriter(writer).Write(log);
+  out.append(buffer.GetString(), buffer.GetSize());
+}
+
+void WriteRollLogJson(const RollLog& log, rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer) {
+  LogWriter(writer).Write(log);
+}
+
+std::optional<std::string> ReadRollLogJson(const Value& list, RollLog& out) {
+  RollLog log;
+  LogReader read;
+  read.Read(list, log);
+  if (!read.Sound()) return std::move(read).Problem();
+  out = std::move(log);
+  return std::nullopt;
+}
+
+}  // namespace kilnmark

@@ -1,0 +1,160 @@
+// The roll log is complete and harmless: replaying its faces and answers makes the same
+// character, and keeping it changes no roll.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "app/career_commands.h"
+#include "app/character_commands.h"
+#include "careers/career_progression.h"
+#include "generation/driver.h"
+#include "model/code_list.h"
+#include "model/codes.h"
+#include "output/character_file.h"
+#include "output/record_changes.h"
+#include "random_career_walk.h"
+#include "recording_view.h"
+#include "roll_log_replay.h"
+
+namespace kilnmark {
+namespace {
+
+enum class Making { Npc, Ordinary, NpcWithCommands };
+
+// What the user does, decided by dice of the user's own, so that a replay does the same: the
+// options and the race and gender of an ordinary generation, and the commands after it.
+class User {
+ public:
+  explicit User(std::uint32_t seed) : dice_(seed) {}
+
+  int Roll(int sides) { return std::uniform_int_distribution<int>(1, sides)(dice_); }
+  bool Coin() { return Roll(2) == 1; }
+
+  void ChooseOptions(GenerationOptions& options) {
+    options.RandomBirth = Coin();
+    options.RandomName = Coin();
+    options.AgeChoice = Roll(3);
+    options.Age = 15 + Roll(40);
+    options.WeightGen = Coin();
+    options.WeightMods = Coin();
+    options.DistCharGen = Coin();
+    options.RandomClass = Coin();
+    options.RandomCareer = Coin();
+  }
+
+  // One command of the window: a career exit most often, and every other command now and then.
+  void Command(AppState& app, testing::RecordingView& view) {
+    switch (Roll(8)) {
+      case 1: CareerClassCommand(app, view, Roll(4) - 1); return;
+      case 2: {
+        std::array<bool, ProfileSize> ticked{};
+        for (bool& tick : ticked) tick = Coin();
+        TakeMarkedAdvances(app, ticked);
+        return;
+      }
+      case 3: {
+        const auto held = HeldCodes(app.Character.CareerSkills);
+        AcquireCareerSkill(app, held.empty() ? -1 : held[static_cast<std::size_t>(Roll(static_cast<int>(held.size())) - 1)]);
+        return;
+      }
+      case 4: ChooseReligion(app, Roll(GodCount) - 1); return;
+      case 5: RenameCharacterCommand(app); return;
+      default: {
+        const std::vector<PickerEntry> exits = CareerExitEntries(app.Character);
+        if (!exits.empty()) ChooseCareerExit(app, view, exits[static_cast<std::size_t>(Roll(static_cast<int>(exits.size())) - 1)].Code);
+      }
+    }
+  }
+
+ private:
+  std::mt19937 dice_;
+};
+
+// Makes character `number` of the kind on the state's dice and prompts, with the user's choices
+// drawn from the number too.
+void Make(AppState& app, Making making, int number) {
+  User user(static_cast<std::uint32_t>(number));
+  testing::RecordingView view;
+  if (making == Making::Ordinary) {
+    user.ChooseOptions(app.Options);
+    const Byte race = static_cast<Byte>(user.Roll(RaceCount) - 1);
+    const Byte gender = static_cast<Byte>(user.Roll(2) - 1);
+    ResetCharacter(app.Character);
+    app.Character.IsNPC = false;
+    GenerateCharacter(app, race, gender);
+  } else {
+    GenerateRandomNpc(app);
+  }
+  if (making == Making::NpcWithCommands) {
+    app.Character.IsNPC = user.Coin();  // an ordinary character's commands ask where an NPC's roll
+    for (int command = 0; command < 10; ++command) user.Command(app, view);
+  }
+}
+
+struct Made {
+  std::string file;  // the character file with its log
+  RollLog rolls;
+};
+
+// The character made on seeded dice, answered at random, with the log on or off.
+Made MadeOnSeed(Making making, int number, bool logged) {
+  SplitMix64Dice dice(static_cast<std::uint64_t>(number) * 7919 + static_cast<int>(making));
+  testing::RandomAnswers answers(dice);
+  AppState app(dice, answers);
+  if (logged) StartRollLog(app);
+  Make(app, making, number);
+  return {CharacterFileText(app.Character, &app.Rolls), app.Rolls};
+}
+
+struct Run {
+  Making making;
+  int count;
+};
+constexpr Run Runs[] = {{Making::Npc, 1000}, {Making::Ordinary, 1000}, {Making::NpcWithCommands, 200}};
+
+TEST(RollLog, ReplayingItsFacesAndAnswersMakesTheSameCharacter) {
+  for (const auto& [making, count] : Runs) {
+    for (int number = 0; number < count; ++number) {
+      const Made made = MadeOnSeed(making, number, true);
+      // The log as the file keeps it is what is replayed.
+      TCharacter read;
+      RollLog kept;
+      ASSERT_EQ(ReadCharacterFile(made.file, read, &kept), std::nullopt);
+      ASSERT_TRUE(kept == made.rolls) << "character " << number;
+
+      testing::ScriptedDice dice;
+      testing::ScriptedPrompts prompts;
+      testing::ScriptFromRollLog(kept, dice, prompts);
+      AppState replay(dice, prompts);
+      StartRollLog(replay);
+      Make(replay, making, number);
+      ASSERT_EQ(CharacterFileText(replay.Character, &replay.Rolls), made.file)
+          << "character " << number << " of kind " << static_cast<int>(making);
+      ASSERT_EQ(dice.Remaining(), 0U);
+      ASSERT_EQ(prompts.Remaining(), 0U);
+    }
+  }
+}
+
+TEST(RollLog, KeepingItChangesNoRoll) {
+  for (const auto& [making, count] : Runs) {
+    for (int number = 0; number < count / 4; ++number) {
+      SplitMix64Dice unlogged(static_cast<std::uint64_t>(number) * 7919 + static_cast<int>(making));
+      testing::RandomAnswers answers(unlogged);
+      AppState app(unlogged, answers);
+      Make(app, making, number);
+      ASSERT_TRUE(app.Rolls.Empty());
+      const Made logged = MadeOnSeed(making, number, true);
+      TCharacter read;
+      ASSERT_EQ(ReadCharacterFile(logged.file, read), std::nullopt);
+      ASSERT_EQ(CharacterFileText(app.Character), CharacterFileText(read)) << "character " << number;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kilnmark

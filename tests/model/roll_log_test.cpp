@@ -1,0 +1,126 @@
+#include "model/roll_log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/recording_prompts.h"
+#include "scripted_dice.h"
+#include "scripted_prompts.h"
+
+namespace kilnmark {
+namespace {
+
+// The texts of a log's questions and the faces of its rolls, step by step: "Step: 3 4 | Go? 1".
+std::string Summary(const RollLog& log) {
+  std::string text;
+  for (std::size_t step = 0; step < log.StepCount(); ++step) {
+    text += std::string(log.StepName(step)) + ":";
+    for (const RollLogEntry entry : log.StepEntries(step)) {
+      if (entry.Kind == RollEntryKind::Roll) {
+        for (const int face : log.RollOf(entry).Faces) text += " " + std::to_string(face);
+        text += " =" + std::to_string(log.RollOf(entry).Total);
+      } else if (entry.Kind == RollEntryKind::Question) {
+        text += " | " + log.QuestionOf(entry).Text + " " + std::to_string(log.QuestionOf(entry).Answer);
+      } else {
+        text += " | " + std::string(log.ChangeOf(entry).Field);
+      }
+    }
+    text += ";";
+  }
+  return text;
+}
+
+// What the dice roll goes into the open step, whole: only while a step is open and the log is
+// not paused, the outermost step taking what an inner one records; the faces are the dice's
+// either way.
+TEST(RollLog, RollsGoIntoTheOutermostOpenStep) {
+  testing::ScriptedDice dice{1, 3, 4, 5, 6, 2, 2, 6};
+  RollLog log;
+  dice.SetLog(&log);
+  EXPECT_EQ(dice.RollDice(1, 6), 1);  // no step open
+  log.BeginStep("Outer");
+  EXPECT_EQ(dice.RollDice(2, 6), 7);
+  EXPECT_EQ(dice.RollDice(0, 6), 0);  // no dice, no roll
+  log.BeginStep("Inner");
+  EXPECT_EQ(dice.RollDice(1, 6), 5);
+  log.Pause();
+  EXPECT_EQ(dice.RollDice(1, 6), 6);
+  log.Resume();
+  log.EndStep();
+  EXPECT_EQ(dice.RollDice(1, 6), 2);
+  log.EndStep();
+  EXPECT_EQ(dice.RollDice(1, 6), 2);
+  log.BeginStep("Next");
+  EXPECT_EQ(dice.RollDice(1, 6), 6);
+  log.EndStep();
+  EXPECT_EQ(Summary(log), "Outer: 3 4 =7 5 =5 2 =2;Next: 6 =6;");
+
+  // Cleared, it starts afresh and compares equal to a log that recorded the same.
+  log.Clear();
+  EXPECT_TRUE(log.Empty());
+  RollLog same;
+  for (RollLog* each : {&log, &same}) {
+    each->BeginStep("Next");
+    each->AddRoll(6, std::vector<int>{6}, 6);
+    each->EndStep();
+  }
+  EXPECT_TRUE(log == same);
+  same.AddChange("Age", "0", "1");
+  EXPECT_TRUE(log == same);  // no step open: nothing added
+}
+
+// Every question is passed on with its answer, and logged with it while a step records; the
+// dice the answering prompts roll are theirs, not the rules'.
+TEST(RollLog, RecordingPromptsPassEveryQuestionOnAndLogItsAnswer) {
+  const std::vector<PickerEntry> entries = {{"Axe", 3}, {"Bow", 7}};
+  testing::ScriptedPrompts answering;
+  answering.ExpectInformation("Before the step.")
+      .ExpectInformation("Note.")
+      .ExpectWarning("Careful.")
+      .ExpectWarningYesNo("Go on?", true)
+      .ExpectConfirmYesNo("Sure?", false)
+      .ExpectPickCode("Weapon", "Pick one.", 7, entries)
+      .ExpectSavePath("Eva.txt", "/tmp/Eva.txt")
+      .ExpectOpenPath("Kilnmark characters", "/tmp/Eva.kilnmark")
+      .ExpectSaveDiscardCancel("Save the changes?", SaveChoice::Discard);
+  RollLog log;
+  RecordingPrompts prompts(answering, log);
+  prompts.Information("Before the step.");
+  log.BeginStep("Step");
+  prompts.Information("Note.");
+  prompts.Warning("Careful.");
+  EXPECT_TRUE(prompts.WarningYesNo("Go on?"));
+  EXPECT_FALSE(prompts.ConfirmYesNo("Sure?"));
+  EXPECT_EQ(prompts.Pick("Weapon", "Pick one.", entries), 1);
+  EXPECT_EQ(prompts.ChooseSavePath({"Text files", {"*.TXT"}, "txt", "Eva.txt", ""}), "/tmp/Eva.txt");
+  EXPECT_EQ(prompts.ChooseOpenPath({"Kilnmark characters", {"*.kilnmark"}, ""}), "/tmp/Eva.kilnmark");
+  EXPECT_EQ(prompts.SaveDiscardCancel("Save the changes?"), SaveChoice::Discard);
+  log.EndStep();
+  EXPECT_EQ(Summary(log), "Step: | Note. 0 | Careful. 0 | Go on? 1 | Sure? 0 | Pick one. 1 | Eva.txt 1;");
+  const auto entriesOf = log.StepEntries(0);
+  EXPECT_EQ(log.QuestionOf(entriesOf[4]).Title, "Weapon");
+  EXPECT_EQ(log.QuestionOf(entriesOf[4]).Entries.size(), 2U);
+  EXPECT_EQ(log.QuestionOf(entriesOf[5]).Path, "/tmp/Eva.txt");
+
+  // Rolled while answering: not in the log.
+  testing::ScriptedDice dice{2};
+  dice.SetLog(&log);
+  struct RollingAnswers : testing::ScriptedPrompts {
+    Dice* dice = nullptr;
+    int Pick(const std::string&, const std::string&, const std::vector<PickerEntry>&) override {
+      return dice->RollDice(1, 2) - 1;
+    }
+  } rolling;
+  rolling.dice = &dice;
+  RecordingPrompts recorded(rolling, log);
+  log.Clear();
+  log.BeginStep("Step");
+  EXPECT_EQ(recorded.Pick("Weapon", "Pick one.", entries), 1);
+  log.EndStep();
+  EXPECT_EQ(Summary(log), "Step: | Pick one. 1;");
+}
+
+}  // namespace
+}  // namespace kilnmark

@@ -1,0 +1,45 @@
+#pragma once
+// Scripts dice and prompts with what a roll log recorded: every face in order, every question
+// with its text, entries and answer. Running the same generation or command over them must make
+// the same character, ask the same questions and use up both scripts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/roll_log.h"
+#include "scripted_dice.h"
+#include "scripted_prompts.h"
+
+namespace kilnmark::testing {
+
+inline void ScriptFromRollLog(const RollLog& log, ScriptedDice& dice, ScriptedPrompts& prompts) {
+  std::vector<int> faces;
+  for (std::size_t step = 0; step < log.StepCount(); ++step) {
+    for (const RollLogEntry entry : log.StepEntries(step)) {
+      if (entry.Kind == RollEntryKind::Roll) {
+        const DiceRoll roll = log.RollOf(entry);
+        faces.insert(faces.end(), roll.Faces.begin(), roll.Faces.end());
+        continue;
+      }
+      if (entry.Kind != RollEntryKind::Question) continue;
+      const LoggedQuestion& question = log.QuestionOf(entry);
+      switch (question.Kind) {
+        case QuestionKind::Information: prompts.ExpectInformation(question.Text); break;
+        case QuestionKind::Warning: prompts.ExpectWarning(question.Text); break;
+        case QuestionKind::WarningYesNo: prompts.ExpectWarningYesNo(question.Text, question.Answer != 0); break;
+        case QuestionKind::ConfirmYesNo: prompts.ExpectConfirmYesNo(question.Text, question.Answer != 0); break;
+        case QuestionKind::Pick:
+          prompts.ExpectPickPosition(question.Title, question.Text, question.Answer, question.Entries);
+          break;
+        case QuestionKind::SavePath:
+          prompts.ExpectSavePath(question.Text,
+                                 question.Answer != 0 ? std::optional<std::string>(question.Path) : std::nullopt);
+          break;
+      }
+    }
+  }
+  dice.Push(faces);
+}
+
+}  // namespace kilnmark::testing
