@@ -22,35 +22,40 @@ namespace {
 struct GenerationStep {
   std::string_view name;
   void (*run)(AppState&);
+  RecordFieldSet changes;  // every field of the record the step may change
 };
+
+using enum RecordField;
 
 void SetGenerated(AppState& app) { app.Character.Generated = true; }
 
 // Steps 3 to 24, after Generated is set and race and gender are known; each step reads what
 // the steps before it wrote.
 constexpr GenerationStep GenerationSteps[] = {
-    {"RollStartingProfile", RollStartingProfile},
-    {"ChooseBirthplace", ChooseBirthplace},
-    {"RollBirthday", RollBirthday},
-    {"SetLanguages", SetLanguages},
-    {"SetRacialPsychology", SetRacialPsychology},
-    {"SetStartingAlignment", SetStartingAlignment},
-    {"RollAge", RollAge},
-    {"RollHeight", RollHeight},
-    {"RollWeight", RollWeight},
-    {"RollHair", RollHair},
-    {"RollEyes", RollEyes},
-    {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics},
-    {"RollFatePoints", RollFatePoints},
-    {"ChooseCareerClass", ChooseCareerClass},
-    {"StartingSkillsStep", StartingSkillsStep},
-    {"ChooseBasicCareer", ChooseBasicCareer},
-    {"SetSocialLevel", SetSocialLevel},
-    {"RollSiblings", RollSiblings},
-    {"RollParents", RollParents},
-    {"RollSpouseAndChildren", RollSpouseAndChildren},
-    {"NameCharacter", NameCharacter},
-    {"StartCurrentProfile", StartCurrentProfile},
+    {"RollStartingProfile", RollStartingProfile, RecordFieldSet(StarterProfile)},
+    {"ChooseBirthplace", ChooseBirthplace, RecordFieldSet(Birthplace)},
+    {"RollBirthday", RollBirthday, RecordFieldSet(Birthday)},
+    {"SetLanguages", SetLanguages, RecordFieldSet(Languages)},
+    {"SetRacialPsychology", SetRacialPsychology, RecordFieldSet(Psychology)},
+    {"SetStartingAlignment", SetStartingAlignment, RecordFieldSet(Alignment)},
+    {"RollAge", RollAge, RecordFieldSet(Age)},
+    {"RollHeight", RollHeight, RecordFieldSet(Height)},
+    {"RollWeight", RollWeight, RecordFieldSet(Weight, StarterProfile)},
+    {"RollHair", RollHair, RecordFieldSet(Hair)},
+    {"RollEyes", RollEyes, RecordFieldSet(Eyes)},
+    {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics, RecordFieldSet(Description, Height, Weight, StarterProfile, ProfileModified)},
+    {"RollFatePoints", RollFatePoints, RecordFieldSet(FatePoints)},
+    {"ChooseCareerClass", ChooseCareerClass, RecordFieldSet(CareerClass)},
+    {"StartingSkillsStep", StartingSkillsStep, RecordFieldSet(Skills)},
+    {"ChooseBasicCareer", ChooseBasicCareer, RecordFieldSet(CareerClass, Alignment, Career, CareerPath, CareerPathText, StarterProfile, AdvanceScheme,
+                                           AdvancesTaken, CurrentProfile, SocialClass, SocialLevel, Religion, Skills,
+                                           CareerSkills)},
+    {"SetSocialLevel", SetSocialLevel, RecordFieldSet(SocialClass, SocialLevel)},
+    {"RollSiblings", RollSiblings, RecordFieldSet(Siblings)},
+    {"RollParents", RollParents, RecordFieldSet(Mother, Father)},
+    {"RollSpouseAndChildren", RollSpouseAndChildren, RecordFieldSet(Spouse, Children)},
+    {"NameCharacter", NameCharacter, RecordFieldSet(Name)},
+    {"StartCurrentProfile", StartCurrentProfile, RecordFieldSet(CurrentProfile)},
 };
 
 constexpr Band<Byte> RaceBands[] = {{82, Human}, {88, Halfling}, {90, WoodElf}, {100, Dwarf}};
@@ -80,14 +85,14 @@ void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed
   // character's log stays with it), one log step for every step of the driver.
   app.Rolls.Clear();
   auto start = RollLogStep::Start::Fresh;
-  const auto runStep = [&](std::string_view name, auto&& run) {
+  const auto runStep = [&](std::string_view name, RecordFieldSet changes, auto&& run) {
     if (observer) observer(name);
-    const RollLogStep logged(app, name, start);
+    const RollLogStep logged(app, name, start, changes);
     start = RollLogStep::Start::AfterLastStep;
     run();
   };
-  runStep("SetGenerated", [&] { SetGenerated(app); });
-  runStep("SetRaceAndGender", [&] {
+  runStep("SetGenerated", RecordFieldSet(Generated), [&] { SetGenerated(app); });
+  runStep("SetRaceAndGender", RecordFieldSet(Race, Gender), [&] {
     if (app.Character.IsNPC) {
       RollRaceAndGender(app, fixed);
     } else {
@@ -95,7 +100,7 @@ void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed
       app.Character.Gender = gender;
     }
   });
-  for (const GenerationStep& step : GenerationSteps) runStep(step.name, [&] { step.run(app); });
+  for (const GenerationStep& step : GenerationSteps) runStep(step.name, step.changes, [&] { step.run(app); });
 }
 
 }  // namespace

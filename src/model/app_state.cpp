@@ -15,16 +15,17 @@ void AppState::StopRollLog() {
   if (dice.Log() == &Rolls) dice.SetLog(nullptr);
 }
 
-void RollLogStep::Open(AppState& app, std::string_view name, Start start) {
+void RollLogStep::Open(AppState& app, std::string_view name, Start start, RecordFieldSet changes) {
   app_ = &app;
   outermost_ = !app.Rolls.StepOpen();
+  changes_ = changes;
   if (outermost_ && (start == Start::Fresh || !app.beforeIsCurrent_)) *app.before_ = app.Character;
   app.Rolls.BeginStep(name);
 }
 
 void RollLogStep::Close() {
   if (outermost_) {
-    app_->compare_(*app_->before_, app_->Character, app_->Rolls);
+    app_->compare_(*app_->before_, app_->Character, app_->Rolls, changes_);
     app_->beforeIsCurrent_ = true;
   }
   app_->Rolls.EndStep();

@@ -11,6 +11,7 @@
 #include "model/dice.h"
 #include "model/options.h"
 #include "model/prompts.h"
+#include "model/record_fields.h"
 #include "model/recording_prompts.h"
 #include "model/roll_log.h"
 
@@ -26,9 +27,10 @@ struct GenerationWorkingValues {
   int Build = 3;  // 1 slight .. 5 heavy; 3 when no weight was generated
 };
 
-// Compares the record before a step with the record after it: adds a change to the log for every
-// field that differs and brings `before` up to `after` (RecordChanges, src/output/record_changes.h).
-using RecordComparison = void (*)(TCharacter& before, const TCharacter& after, RollLog& log);
+// Compares the record before a step with the record after it on the fields given: adds a change
+// to the log for every one of them that differs and brings it in `before` up to `after`
+// (RecordChanges, src/output/record_changes.h).
+using RecordComparison = void (*)(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields);
 
 struct AppState {
   // The prompts given answer every question; `prompts` passes the questions on to them.
@@ -74,6 +76,10 @@ struct AppState {
 // A step of the roll log for as long as it lives, while the log is on: the rolls and questions
 // meanwhile go into it, and at its end every field of the record it changed. A step inside
 // another is part of the outer one.
+//
+// A step may name the only fields it can change (the driver's rows do): the record is then
+// compared on those alone, and a field changed but not named would show in a later step or not
+// at all. Without names the whole record is compared.
 class RollLogStep {
  public:
   enum class Start {
@@ -81,8 +87,9 @@ class RollLogStep {
     AfterLastStep,  // nothing has touched the record since the last step ended (the driver's rows)
   };
   // Inline, so that with the log off a step costs one test.
-  RollLogStep(AppState& app, std::string_view name, Start start = Start::Fresh) {
-    if (app.RollLogOn()) Open(app, name, start);
+  RollLogStep(AppState& app, std::string_view name, Start start = Start::Fresh,
+              RecordFieldSet changes = RecordFieldSet::All()) {
+    if (app.RollLogOn()) Open(app, name, start, changes);
   }
   ~RollLogStep() {
     if (app_ != nullptr) Close();
@@ -91,11 +98,12 @@ class RollLogStep {
   RollLogStep& operator=(const RollLogStep&) = delete;
 
  private:
-  void Open(AppState& app, std::string_view name, Start start);
+  void Open(AppState& app, std::string_view name, Start start, RecordFieldSet changes);
   void Close();
 
   AppState* app_ = nullptr;  // null while the log is off
   bool outermost_ = false;
+  RecordFieldSet changes_;  // the fields compared at the end
 };
 
 // Runs `change` as one step of the roll log, closed when it returns.

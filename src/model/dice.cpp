@@ -7,14 +7,16 @@
 namespace kilnmark {
 
 int Dice::RollDiceLogged(int count, int sides) {
-  const bool recording = count > 0 && log_->Recording();
-  if (recording) log_->StartRoll(sides);
   int total = 0;
-  for (int die = 0; die < count; ++die) {
-    const int face = RollDie(sides);
-    if (recording) log_->AddFace(face);
+  if (count <= 0 || !log_->Recording()) {
+    for (int die = 0; die < count; ++die) total += RollDie(sides);
+    return total;
+  }
+  for (int& face : log_->StartRoll(sides, count)) {
+    face = RollDie(sides);
     total += face;
   }
+  log_->EndRoll(total);
   return total;
 }
 

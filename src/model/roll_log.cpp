@@ -68,18 +68,12 @@ void RollLog::EndStep() {
   if (openDepth_ > 0) --openDepth_;
 }
 
-void RollLog::StartRoll(int sides) {
-  if (!Recording()) return;
+std::span<int> RollLog::StartRoll(int sides, int count) {
+  const std::size_t first = faces_.size();
   AddEntry(RollEntryKind::Roll, rolls_.size());
-  rolls_.push_back({0, sides, 0, static_cast<std::uint32_t>(faces_.size())});
-}
-
-void RollLog::AddFace(int face) {
-  if (!Recording()) return;
-  RollRecord& roll = rolls_.back();
-  ++roll.count;
-  roll.total += face;
-  faces_.push_back(face);
+  rolls_.push_back({count, sides, 0, static_cast<std::uint32_t>(first)});
+  faces_.resize(first + static_cast<std::size_t>(count));
+  return std::span<int>(faces_).subspan(first);
 }
 
 void RollLog::AddRoll(int sides, std::span<const int> faces, int total) {

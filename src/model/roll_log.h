@@ -84,9 +84,10 @@ class RollLog {
   // True when an entry added now would be kept.
   bool Recording() const { return openDepth_ > 0 && pauseDepth_ == 0; }
 
-  // A roll of dice of the given sides, its faces following one by one with AddFace.
-  void StartRoll(int sides);
-  void AddFace(int face);
+  // A roll of `count` dice of the given sides while recording: the room for its faces, to be
+  // written in the order rolled, and then their sum with EndRoll.
+  std::span<int> StartRoll(int sides, int count);
+  void EndRoll(int total) { rolls_.back().total = total; }
   // A whole roll, faces given; the count is the number of faces.
   void AddRoll(int sides, std::span<const int> faces, int total);
   void AddQuestion(LoggedQuestion question);

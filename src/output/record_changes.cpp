@@ -99,55 +99,74 @@ void SlotLabel(std::string& name, std::size_t index) {
 }
 
 // Every field of the record in its order, each with the texts of its values. The visitor gets
-// Field(name, member, text) for a field of one value and Values(name, member, label, text) for
-// a list of values compared one by one.
+// Field(id, name, member, text) for a field of one value and Values(id, name, member, label,
+// text) for a list of values compared one by one.
 template <typename Visitor>
-void VisitRecordFields(Visitor& field) {
-  field.Field("Generated", &TCharacter::Generated, YesNo);
-  field.Field("IsNPC", &TCharacter::IsNPC, YesNo);
-  field.Field("Name", &TCharacter::Name, Text);
-  field.Field("Race", &TCharacter::Race, Race);
-  field.Field("Gender", &TCharacter::Gender, Gender);
-  field.Field("CareerClass", &TCharacter::CareerClass, CareerClass);
-  field.Field("Alignment", &TCharacter::Alignment, Alignment);
-  field.Field("Age", &TCharacter::Age, Number);
-  field.Field("Height", &TCharacter::Height, Text);
-  field.Field("Weight", &TCharacter::Weight, Text);
-  field.Field("Hair", &TCharacter::Hair, Text);
-  field.Field("Eyes", &TCharacter::Eyes, Text);
-  field.Values("Description", &TCharacter::Description, SlotLabel, Text);
-  field.Field("Career", &TCharacter::Career, Career);
-  field.Field("CareerPath", &TCharacter::CareerPath, CodeListText<Career>{});
-  field.Field("CareerPathText", &TCharacter::CareerPathText, Text);
-  field.Values("StarterProfile", &TCharacter::StarterProfile, ProfileLabel, Number);
-  field.Values("AdvanceScheme", &TCharacter::AdvanceScheme, ProfileLabel, Number);
-  field.Values("AdvancesTaken", &TCharacter::AdvancesTaken, ProfileLabel, Number);
-  field.Values("CurrentProfile", &TCharacter::CurrentProfile, ProfileLabel, Number);
-  field.Values("ProfileModified", &TCharacter::ProfileModified, ProfileLabel, YesNo);
-  field.Field("FatePoints", &TCharacter::FatePoints, Number);
-  field.Field("Birthplace", &TCharacter::Birthplace, Birthplace);
-  field.Field("Birthday", &TCharacter::Birthday, Text);
-  field.Field("Mother", &TCharacter::Mother, Relation);
-  field.Field("Father", &TCharacter::Father, Relation);
-  field.Values("Siblings", &TCharacter::Siblings, SlotLabel, Relation);
-  field.Field("Spouse", &TCharacter::Spouse, Relation);
-  field.Values("Children", &TCharacter::Children, SlotLabel, Relation);
-  field.Field("Languages", &TCharacter::Languages, CodeListText<Language>{});
-  field.Field("Psychology", &TCharacter::Psychology, Text);
-  field.Field("SocialClass", &TCharacter::SocialClass, Text);
-  field.Field("SocialLevel", &TCharacter::SocialLevel, Number);
-  field.Field("Religion", &TCharacter::Religion, Religion);
-  field.Field("Skills", &TCharacter::Skills, CodeListText<Skill>{});
-  field.Field("CareerSkills", &TCharacter::CareerSkills, CodeListText<Skill>{});
+constexpr void VisitRecordFields(Visitor& field) {
+  field.Field(RecordField::Generated, "Generated", &TCharacter::Generated, YesNo);
+  field.Field(RecordField::IsNPC, "IsNPC", &TCharacter::IsNPC, YesNo);
+  field.Field(RecordField::Name, "Name", &TCharacter::Name, Text);
+  field.Field(RecordField::Race, "Race", &TCharacter::Race, Race);
+  field.Field(RecordField::Gender, "Gender", &TCharacter::Gender, Gender);
+  field.Field(RecordField::CareerClass, "CareerClass", &TCharacter::CareerClass, CareerClass);
+  field.Field(RecordField::Alignment, "Alignment", &TCharacter::Alignment, Alignment);
+  field.Field(RecordField::Age, "Age", &TCharacter::Age, Number);
+  field.Field(RecordField::Height, "Height", &TCharacter::Height, Text);
+  field.Field(RecordField::Weight, "Weight", &TCharacter::Weight, Text);
+  field.Field(RecordField::Hair, "Hair", &TCharacter::Hair, Text);
+  field.Field(RecordField::Eyes, "Eyes", &TCharacter::Eyes, Text);
+  field.Values(RecordField::Description, "Description", &TCharacter::Description, SlotLabel, Text);
+  field.Field(RecordField::Career, "Career", &TCharacter::Career, Career);
+  field.Field(RecordField::CareerPath, "CareerPath", &TCharacter::CareerPath, CodeListText<Career>{});
+  field.Field(RecordField::CareerPathText, "CareerPathText", &TCharacter::CareerPathText, Text);
+  field.Values(RecordField::StarterProfile, "StarterProfile", &TCharacter::StarterProfile, ProfileLabel, Number);
+  field.Values(RecordField::AdvanceScheme, "AdvanceScheme", &TCharacter::AdvanceScheme, ProfileLabel, Number);
+  field.Values(RecordField::AdvancesTaken, "AdvancesTaken", &TCharacter::AdvancesTaken, ProfileLabel, Number);
+  field.Values(RecordField::CurrentProfile, "CurrentProfile", &TCharacter::CurrentProfile, ProfileLabel, Number);
+  field.Values(RecordField::ProfileModified, "ProfileModified", &TCharacter::ProfileModified, ProfileLabel, YesNo);
+  field.Field(RecordField::FatePoints, "FatePoints", &TCharacter::FatePoints, Number);
+  field.Field(RecordField::Birthplace, "Birthplace", &TCharacter::Birthplace, Birthplace);
+  field.Field(RecordField::Birthday, "Birthday", &TCharacter::Birthday, Text);
+  field.Field(RecordField::Mother, "Mother", &TCharacter::Mother, Relation);
+  field.Field(RecordField::Father, "Father", &TCharacter::Father, Relation);
+  field.Values(RecordField::Siblings, "Siblings", &TCharacter::Siblings, SlotLabel, Relation);
+  field.Field(RecordField::Spouse, "Spouse", &TCharacter::Spouse, Relation);
+  field.Values(RecordField::Children, "Children", &TCharacter::Children, SlotLabel, Relation);
+  field.Field(RecordField::Languages, "Languages", &TCharacter::Languages, CodeListText<Language>{});
+  field.Field(RecordField::Psychology, "Psychology", &TCharacter::Psychology, Text);
+  field.Field(RecordField::SocialClass, "SocialClass", &TCharacter::SocialClass, Text);
+  field.Field(RecordField::SocialLevel, "SocialLevel", &TCharacter::SocialLevel, Number);
+  field.Field(RecordField::Religion, "Religion", &TCharacter::Religion, Religion);
+  field.Field(RecordField::Skills, "Skills", &TCharacter::Skills, CodeListText<Skill>{});
+  field.Field(RecordField::CareerSkills, "CareerSkills", &TCharacter::CareerSkills, CodeListText<Skill>{});
 }
+
+// The fields are visited once each, in the order of their ids.
+struct IdOrder {
+  int next = 0;
+  bool inOrder = true;
+  constexpr void See(RecordField id) { inOrder = inOrder && static_cast<int>(id) == next++; }
+  template <typename... Rest>
+  constexpr void Field(RecordField id, Rest...) { See(id); }
+  template <typename... Rest>
+  constexpr void Values(RecordField id, Rest...) { See(id); }
+};
+constexpr bool FieldsInIdOrder() {
+  IdOrder order;
+  VisitRecordFields(order);
+  return order.inOrder && order.next == static_cast<int>(RecordField::Count);
+}
+static_assert(FieldsInIdOrder());
 
 // Compares field by field, logging each difference and catching `before` up.
 class Comparison {
  public:
-  Comparison(TCharacter& before, const TCharacter& after, RollLog& log) : before_(before), after_(after), log_(log) {}
+  Comparison(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields)
+      : before_(before), after_(after), log_(log), fields_(fields) {}
 
   template <typename T, typename TextOf>
-  void Field(std::string_view name, T TCharacter::*member, TextOf textOf) {
+  void Field(RecordField id, std::string_view name, T TCharacter::*member, TextOf textOf) {
+    if (!fields_.Has(id)) return;
     T& was = before_.*member;
     const T& now = after_.*member;
     if (Same(was, now)) return;
@@ -156,7 +175,9 @@ class Comparison {
   }
 
   template <typename T, std::size_t N, typename Label, typename TextOf>
-  void Values(std::string_view name, std::array<T, N> TCharacter::*member, Label label, TextOf textOf) {
+  void Values(RecordField id, std::string_view name, std::array<T, N> TCharacter::*member, Label label,
+              TextOf textOf) {
+    if (!fields_.Has(id)) return;
     std::array<T, N>& was = before_.*member;
     const std::array<T, N>& now = after_.*member;
     if (Same(was, now)) return;
@@ -178,13 +199,14 @@ class Comparison {
   TCharacter& before_;
   const TCharacter& after_;
   RollLog& log_;
+  RecordFieldSet fields_;
   std::string name_;  // a value's name, field and label
 };
 
 }  // namespace
 
-void RecordChanges(TCharacter& before, const TCharacter& after, RollLog& log) {
-  Comparison comparison(before, after, log);
+void RecordChanges(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields) {
+  Comparison comparison(before, after, log, fields);
   VisitRecordFields(comparison);
 }
 

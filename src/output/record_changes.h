@@ -11,8 +11,10 @@ namespace kilnmark {
 // `before` and `after`, in the record's order, each with the field's display text before and
 // after ("Race", "(none)", "Human"), and brings `before` up to `after`. Fields that are lists of
 // values (profiles, descriptions, relations) are compared value by value ("StarterProfile.WS",
-// "Siblings 3"); code lists as a whole, as the list of their texts.
-void RecordChanges(TCharacter& before, const TCharacter& after, RollLog& log);
+// "Siblings 3"); code lists as a whole, as the list of their texts. Only the fields given are
+// compared and brought up.
+void RecordChanges(TCharacter& before, const TCharacter& after, RollLog& log,
+                   RecordFieldSet fields = RecordFieldSet::All());
 
 // Turns the state's roll log on, comparing the records with RecordChanges.
 void StartRollLog(AppState& app);

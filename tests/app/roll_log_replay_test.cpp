@@ -100,12 +100,14 @@ struct Made {
   RollLog rolls;
 };
 
-// The character made on seeded dice, answered at random, with the log on or off.
-Made MadeOnSeed(Making making, int number, bool logged) {
+// The character made on seeded dice, answered at random, with the log on or off; on, the records
+// are compared with `compare` when given.
+Made MadeOnSeed(Making making, int number, bool logged, RecordComparison compare = nullptr) {
   SplitMix64Dice dice(static_cast<std::uint64_t>(number) * 7919 + static_cast<int>(making));
   testing::RandomAnswers answers(dice);
   AppState app(dice, answers);
-  if (logged) StartRollLog(app);
+  if (logged && compare != nullptr) app.StartRollLog(compare);
+  if (logged && compare == nullptr) StartRollLog(app);
   Make(app, making, number);
   return {CharacterFileText(app.Character, &app.Rolls), app.Rolls};
 }
@@ -152,6 +154,20 @@ TEST(RollLog, KeepingItChangesNoRoll) {
       TCharacter read;
       ASSERT_EQ(ReadCharacterFile(logged.file, read), std::nullopt);
       ASSERT_EQ(CharacterFileText(app.Character), CharacterFileText(read)) << "character " << number;
+    }
+  }
+}
+
+// The generation's steps compare the record only on the fields they name: comparing all of it
+// after every step must find the same changes in the same steps.
+TEST(RollLog, EveryGenerationStepNamesTheFieldsItChanges) {
+  const RecordComparison wholeRecord = [](TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet) {
+    RecordChanges(before, after, log, RecordFieldSet::All());
+  };
+  for (const auto& [making, count] : Runs) {
+    for (int number = 0; number < count; ++number) {
+      ASSERT_TRUE(MadeOnSeed(making, number, true).rolls == MadeOnSeed(making, number, true, wholeRecord).rolls)
+          << "character " << number << " of kind " << static_cast<int>(making);
     }
   }
 }
