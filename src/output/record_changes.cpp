@@ -164,22 +164,29 @@ class Comparison {
   Comparison(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields)
       : before_(before), after_(after), log_(log), fields_(fields) {}
 
+  // Inline, so that a field not compared costs one test.
   template <typename T, typename TextOf>
-  void Field(RecordField id, std::string_view name, T TCharacter::*member, TextOf textOf) {
-    if (!fields_.Has(id)) return;
-    T& was = before_.*member;
-    const T& now = after_.*member;
+  [[gnu::always_inline]] void Field(RecordField id, std::string_view name, T TCharacter::*member, TextOf textOf) {
+    if (fields_.Has(id)) Compare(name, before_.*member, after_.*member, textOf);
+  }
+
+  template <typename T, std::size_t N, typename Label, typename TextOf>
+  [[gnu::always_inline]] void Values(RecordField id, std::string_view name, std::array<T, N> TCharacter::*member, Label label,
+              TextOf textOf) {
+    if (fields_.Has(id)) CompareValues(name, before_.*member, after_.*member, label, textOf);
+  }
+
+ private:
+  template <typename T, typename TextOf>
+  void Compare(std::string_view name, T& was, const T& now, TextOf textOf) {
     if (Same(was, now)) return;
     Changed(name, was, now, textOf);
     was = now;
   }
 
   template <typename T, std::size_t N, typename Label, typename TextOf>
-  void Values(RecordField id, std::string_view name, std::array<T, N> TCharacter::*member, Label label,
-              TextOf textOf) {
-    if (!fields_.Has(id)) return;
-    std::array<T, N>& was = before_.*member;
-    const std::array<T, N>& now = after_.*member;
+  void CompareValues(std::string_view name, std::array<T, N>& was, const std::array<T, N>& now, Label label,
+                     TextOf textOf) {
     if (Same(was, now)) return;
     for (std::size_t i = 0; i < N; ++i) {
       if (Same(was[i], now[i])) continue;
@@ -190,7 +197,6 @@ class Comparison {
     }
   }
 
- private:
   template <typename T, typename TextOf>
   void Changed(std::string_view name, const T& was, const T& now, TextOf textOf) {
     log_.AddChangeWritten(name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
