@@ -93,12 +93,14 @@ class RollLog {
   void AddQuestion(LoggedQuestion question);
   void AddChange(std::string_view field, std::string_view before, std::string_view after);
   // The same with the texts written by the functions given, each appending to the string it is
-  // passed; a text left empty reads "(none)". Nothing is written while not recording.
-  template <typename WriteBefore, typename WriteAfter>
-  void AddChangeWritten(std::string_view field, WriteBefore writeBefore, WriteAfter writeAfter) {
+  // passed; a value's text left empty reads "(none)". Nothing is written while not recording.
+  template <typename WriteField, typename WriteBefore, typename WriteAfter>
+  void AddChangeWritten(WriteField writeField, WriteBefore writeBefore, WriteAfter writeAfter) {
     if (!Recording()) return;
     AddEntry(RollEntryKind::Change, changes_.size());
-    const TextRef name = AddText(field);
+    const std::size_t start = text_.size();
+    writeField(text_);
+    const TextRef name{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
     const TextRef before = AddWritten(writeBefore);
     const TextRef after = AddWritten(writeAfter);
     changes_.push_back({name, before, after});

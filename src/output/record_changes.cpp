@@ -95,7 +95,7 @@ void ProfileLabel(std::string& name, std::size_t index) {
 }
 void SlotLabel(std::string& name, std::size_t index) {
   name += ' ';
-  name += std::to_string(index + 1);
+  Number(name, static_cast<int>(index + 1));
 }
 
 // Every field of the record in its order, each with the texts of its values. The visitor gets
@@ -190,23 +190,29 @@ class Comparison {
     if (Same(was, now)) return;
     for (std::size_t i = 0; i < N; ++i) {
       if (Same(was[i], now[i])) continue;
-      name_.assign(name);
-      label(name_, i);
-      Changed(name_, was[i], now[i], textOf);
+      const auto valueName = [&](std::string& out) {
+        out += name;
+        label(out, i);
+      };
+      Changed(valueName, was[i], now[i], textOf);
       was[i] = now[i];
     }
   }
 
   template <typename T, typename TextOf>
   void Changed(std::string_view name, const T& was, const T& now, TextOf textOf) {
-    log_.AddChangeWritten(name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
+    Changed([name](std::string& out) { out += name; }, was, now, textOf);
+  }
+  // The same with the name written by `writeName`.
+  template <typename WriteName, typename T, typename TextOf>
+  void Changed(WriteName writeName, const T& was, const T& now, TextOf textOf) {
+    log_.AddChangeWritten(writeName, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
   }
 
   TCharacter& before_;
   const TCharacter& after_;
   RollLog& log_;
   RecordFieldSet fields_;
-  std::string name_;  // a value's name, field and label
 };
 
 }  // namespace
