@@ -18,7 +18,8 @@ DiceRoll RollLog::RollOf(RollLogEntry entry) const {
 
 FieldChange RollLog::ChangeOf(RollLogEntry entry) const {
   const ChangeRecord& change = changes_[entry.Index];
-  return {TextOf(change.field), TextOf(change.before), TextOf(change.after)};
+  const std::string_view field = change.lastingField.data() != nullptr ? change.lastingField : TextOf(change.field);
+  return {field, TextOf(change.before), TextOf(change.after)};
 }
 
 bool RollLog::operator==(const RollLog& other) const {
@@ -92,7 +93,9 @@ void RollLog::AddQuestion(LoggedQuestion question) {
 void RollLog::AddChange(std::string_view field, std::string_view before, std::string_view after) {
   if (!Recording()) return;
   AddEntry(RollEntryKind::Change, changes_.size());
-  changes_.push_back({AddText(field), AddText(before), AddText(after)});
+  const TextRef name = AddText(field);
+  const TextRef was = AddText(before);
+  changes_.push_back({{}, name, was, AddText(after)});
 }
 
 void RollLog::ClearAll() {

@@ -92,18 +92,17 @@ class RollLog {
   void AddRoll(int sides, std::span<const int> faces, int total);
   void AddQuestion(LoggedQuestion question);
   void AddChange(std::string_view field, std::string_view before, std::string_view after);
-  // The same with the texts written by the functions given, each appending to the string it is
-  // passed; a value's text left empty reads "(none)". Nothing is written while not recording.
-  template <typename WriteField, typename WriteBefore, typename WriteAfter>
-  void AddChangeWritten(WriteField writeField, WriteBefore writeBefore, WriteAfter writeAfter) {
+  // The same for a field whose name lives as long as the program (a literal, a table's text),
+  // which the log refers to rather than copies, with the texts written by the functions given,
+  // each appending to the string it is passed; a text left empty reads "(none)". Nothing is
+  // written while not recording.
+  template <typename WriteBefore, typename WriteAfter>
+  void AddChangeWritten(std::string_view lastingField, WriteBefore writeBefore, WriteAfter writeAfter) {
     if (!Recording()) return;
     AddEntry(RollEntryKind::Change, changes_.size());
-    const std::size_t start = text_.size();
-    writeField(text_);
-    const TextRef name{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
     const TextRef before = AddWritten(writeBefore);
     const TextRef after = AddWritten(writeAfter);
-    changes_.push_back({name, before, after});
+    changes_.push_back({lastingField, {}, before, after});
   }
 
   // While paused nothing is recorded: the dice rolled inside a question (the command line's picks
@@ -134,7 +133,8 @@ class RollLog {
     std::uint32_t firstFace = 0;
   };
   struct ChangeRecord {
-    TextRef field, before, after;
+    std::string_view lastingField;  // the field's name when it lives on outside the log
+    TextRef field, before, after;   // `field` otherwise
   };
 
   std::string_view TextOf(TextRef ref) const { return std::string_view(text_).substr(ref.offset, ref.length); }

@@ -1,9 +1,11 @@
 #include "output/record_changes.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "careers/careers.h"
 #include "careers/skills.h"
@@ -34,6 +36,11 @@ bool Same(const std::array<T, N>& a, const std::array<T, N>& b) {
 // value, which the log shows as "(none)".
 void YesNo(std::string& out, bool value) { out += value ? "Yes" : "No"; }
 void Number(std::string& out, int value) {
+  if (value >= 0 && value < 100) {  // most values: the profile's, ages, counts
+    if (value >= 10) out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+    return;
+  }
   char digits[12];
   out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
@@ -89,9 +96,14 @@ void Relation(std::string& out, const TRelation& relation) {
 }
 
 // Labels of the values of a list field: ".WS" for a profile, " 3" for the third of the others.
+constexpr auto ProfileLabels = [] {
+  std::array<std::string_view, ProfileSize> labels{};
+  for (std::size_t i = 0; i < ProfileSize; ++i) labels[i] = ProfileNames[i];
+  return labels;
+}();
 void ProfileLabel(std::string& name, std::size_t index) {
   name += '.';
-  name += ProfileNames[index];
+  name += ProfileLabels[index];
 }
 void SlotLabel(std::string& name, std::size_t index) {
   name += ' ';
@@ -158,6 +170,35 @@ constexpr bool FieldsInIdOrder() {
 }
 static_assert(FieldsInIdOrder());
 
+// The names of the values of every list field ("StarterProfile.WS", "Siblings 3"), made once:
+// the log refers to them rather than copies them.
+class ValueNameTable {
+ public:
+  using Names = std::array<std::vector<std::string>, static_cast<std::size_t>(RecordField::Count)>;
+
+  template <typename... Rest>
+  void Field(RecordField, Rest...) {}
+  template <typename T, std::size_t N, typename Label, typename TextOf>
+  void Values(RecordField id, std::string_view name, std::array<T, N> TCharacter::*, Label label, TextOf) {
+    std::vector<std::string>& list = names[static_cast<std::size_t>(id)];
+    list.resize(N);
+    for (std::size_t i = 0; i < N; ++i) {
+      list[i] = name;
+      label(list[i], i);
+    }
+  }
+
+  Names names;
+};
+const ValueNameTable::Names& ValueNames() {
+  static const ValueNameTable::Names names = [] {
+    ValueNameTable table;
+    VisitRecordFields(table);
+    return table.names;
+  }();
+  return names;
+}
+
 // Compares field by field, logging each difference and catching `before` up.
 class Comparison {
  public:
@@ -170,10 +211,11 @@ class Comparison {
     if (fields_.Has(id)) Compare(name, before_.*member, after_.*member, textOf);
   }
 
+  // The values' names are ValueNames'.
   template <typename T, std::size_t N, typename Label, typename TextOf>
-  [[gnu::always_inline]] void Values(RecordField id, std::string_view name, std::array<T, N> TCharacter::*member, Label label,
-              TextOf textOf) {
-    if (fields_.Has(id)) CompareValues(name, before_.*member, after_.*member, label, textOf);
+  [[gnu::always_inline]] void Values(RecordField id, std::string_view, std::array<T, N> TCharacter::*member, Label,
+                                     TextOf textOf) {
+    if (fields_.Has(id)) CompareValues(id, before_.*member, after_.*member, textOf);
   }
 
  private:
@@ -184,29 +226,21 @@ class Comparison {
     was = now;
   }
 
-  template <typename T, std::size_t N, typename Label, typename TextOf>
-  void CompareValues(std::string_view name, std::array<T, N>& was, const std::array<T, N>& now, Label label,
-                     TextOf textOf) {
+  template <typename T, std::size_t N, typename TextOf>
+  void CompareValues(RecordField id, std::array<T, N>& was, const std::array<T, N>& now, TextOf textOf) {
     if (Same(was, now)) return;
+    const std::vector<std::string>& names = ValueNames()[static_cast<std::size_t>(id)];
     for (std::size_t i = 0; i < N; ++i) {
       if (Same(was[i], now[i])) continue;
-      const auto valueName = [&](std::string& out) {
-        out += name;
-        label(out, i);
-      };
-      Changed(valueName, was[i], now[i], textOf);
+      Changed(names[i], was[i], now[i], textOf);
       was[i] = now[i];
     }
   }
 
+  // `name` lives as long as the program: a literal or a value's name.
   template <typename T, typename TextOf>
   void Changed(std::string_view name, const T& was, const T& now, TextOf textOf) {
-    Changed([name](std::string& out) { out += name; }, was, now, textOf);
-  }
-  // The same with the name written by `writeName`.
-  template <typename WriteName, typename T, typename TextOf>
-  void Changed(WriteName writeName, const T& was, const T& now, TextOf textOf) {
-    log_.AddChangeWritten(writeName, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
+    log_.AddChangeWritten(name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
   }
 
   TCharacter& before_;
