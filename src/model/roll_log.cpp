@@ -55,14 +55,9 @@ RollLog::TextRef RollLog::AddText(std::string_view text) {
   return ref;
 }
 
-void RollLog::AddEntry(RollEntryKind kind, std::size_t index) {
-  entries_.push_back({kind, static_cast<std::uint32_t>(index)});
-  ++steps_.back().entryCount;
-}
-
 void RollLog::BeginStep(std::string_view name) {
   if (openDepth_++ > 0) return;
-  steps_.push_back({AddText(name), static_cast<std::uint32_t>(entries_.size()), 0});
+  steps_.push_back({AddText(name), static_cast<std::uint32_t>(entries_.size())});
 }
 
 void RollLog::EndStep() {

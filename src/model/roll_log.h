@@ -65,8 +65,10 @@ class RollLog {
   std::size_t StepCount() const { return steps_.size(); }
   bool Empty() const { return steps_.empty(); }
   std::string_view StepName(std::size_t step) const { return TextOf(steps_[step].name); }
+  // A step's entries run up to the next step's: entries are added only while a step is open.
   std::span<const RollLogEntry> StepEntries(std::size_t step) const {
-    return std::span<const RollLogEntry>(entries_).subspan(steps_[step].firstEntry, steps_[step].entryCount);
+    const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstEntry : entries_.size();
+    return std::span<const RollLogEntry>(entries_).subspan(steps_[step].firstEntry, end - steps_[step].firstEntry);
   }
   DiceRoll RollOf(RollLogEntry entry) const;
   const LoggedQuestion& QuestionOf(RollLogEntry entry) const { return questions_[entry.Index]; }
@@ -124,7 +126,6 @@ class RollLog {
   struct StepRecord {
     TextRef name;
     std::uint32_t firstEntry = 0;
-    std::uint32_t entryCount = 0;
   };
   struct RollRecord {
     int count = 0;
@@ -147,7 +148,7 @@ class RollLog {
     if (text_.size() == start) text_ += NoneText;
     return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
   }
-  void AddEntry(RollEntryKind kind, std::size_t index);
+  void AddEntry(RollEntryKind kind, std::size_t index) { entries_.push_back({kind, static_cast<std::uint32_t>(index)}); }
 
   std::vector<StepRecord> steps_;
   std::vector<RollLogEntry> entries_;
