@@ -20,7 +20,7 @@ void RollLogStep::Open(AppState& app, std::string_view name, Start start, Record
   outermost_ = !app.Rolls.StepOpen();
   changes_ = changes;
   if (outermost_ && (start == Start::Fresh || !app.beforeIsCurrent_)) *app.before_ = app.Character;
-  app.Rolls.BeginStep(name);
+  app.Rolls.BeginLastingStep(name);
 }
 
 void RollLogStep::Close() {

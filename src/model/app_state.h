@@ -86,7 +86,8 @@ class RollLogStep {
     Fresh,          // the record may have changed since the last step
     AfterLastStep,  // nothing has touched the record since the last step ended (the driver's rows)
   };
-  // Inline, so that with the log off a step costs one test.
+  // `name` lives as long as the program (a literal): the log refers to it. Inline, so that with
+  // the log off a step costs one test.
   RollLogStep(AppState& app, std::string_view name, Start start = Start::Fresh,
               RecordFieldSet changes = RecordFieldSet::All()) {
     if (app.RollLogOn()) Open(app, name, start, changes);
@@ -106,7 +107,7 @@ class RollLogStep {
   RecordFieldSet changes_;  // the fields compared at the end
 };
 
-// Runs `change` as one step of the roll log, closed when it returns.
+// Runs `change` as one step of the roll log, closed when it returns; `name` as for RollLogStep.
 template <typename Change>
 void LoggedStep(AppState& app, std::string_view name, Change change) {
   const RollLogStep logged(app, name);

@@ -57,7 +57,12 @@ RollLog::TextRef RollLog::AddText(std::string_view text) {
 
 void RollLog::BeginStep(std::string_view name) {
   if (openDepth_++ > 0) return;
-  steps_.push_back({AddText(name), static_cast<std::uint32_t>(entries_.size())});
+  steps_.push_back({{}, AddText(name), static_cast<std::uint32_t>(entries_.size())});
+}
+
+void RollLog::BeginLastingStep(std::string_view lastingName) {
+  if (openDepth_++ > 0) return;
+  steps_.push_back({lastingName, {}, static_cast<std::uint32_t>(entries_.size())});
 }
 
 void RollLog::EndStep() {

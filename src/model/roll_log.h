@@ -64,7 +64,9 @@ class RollLog {
   // Reading.
   std::size_t StepCount() const { return steps_.size(); }
   bool Empty() const { return steps_.empty(); }
-  std::string_view StepName(std::size_t step) const { return TextOf(steps_[step].name); }
+  std::string_view StepName(std::size_t step) const {
+    return steps_[step].lastingName.data() != nullptr ? steps_[step].lastingName : TextOf(steps_[step].name);
+  }
   // A step's entries run up to the next step's: entries are added only while a step is open.
   std::span<const RollLogEntry> StepEntries(std::size_t step) const {
     const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstEntry : entries_.size();
@@ -81,6 +83,8 @@ class RollLog {
   // only the outermost EndStep closes it. Entries are added to the open step; without one, or
   // while paused, nothing is added.
   void BeginStep(std::string_view name);
+  // The same for a name that lives as long as the program (a literal): the log refers to it.
+  void BeginLastingStep(std::string_view lastingName);
   void EndStep();
   bool StepOpen() const { return openDepth_ > 0; }
   // True when an entry added now would be kept.
@@ -124,6 +128,7 @@ class RollLog {
     std::uint32_t length = 0;
   };
   struct StepRecord {
+    std::string_view lastingName;  // the name when it lives on outside the log, `name` otherwise
     TextRef name;
     std::uint32_t firstEntry = 0;
   };
