@@ -22,7 +22,9 @@ namespace {
 struct GenerationStep {
   std::string_view name;
   void (*run)(AppState&);
-  RecordFieldSet changes;  // every field of the record the step may change
+  // Every field of the record the step may change: the roll log compares only these after it
+  // (tests/app/roll_log_replay_test.cpp checks that nothing is missing).
+  RecordFieldSet changes;
 };
 
 using enum RecordField;
@@ -43,13 +45,16 @@ constexpr GenerationStep GenerationSteps[] = {
     {"RollWeight", RollWeight, RecordFieldSet(Weight, StarterProfile)},
     {"RollHair", RollHair, RecordFieldSet(Hair)},
     {"RollEyes", RollEyes, RecordFieldSet(Eyes)},
-    {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics, RecordFieldSet(Description, Height, Weight, StarterProfile, ProfileModified)},
+    {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics,
+     RecordFieldSet(Description, Height, Weight, StarterProfile, ProfileModified)},
     {"RollFatePoints", RollFatePoints, RecordFieldSet(FatePoints)},
     {"ChooseCareerClass", ChooseCareerClass, RecordFieldSet(CareerClass)},
     {"StartingSkillsStep", StartingSkillsStep, RecordFieldSet(Skills)},
-    {"ChooseBasicCareer", ChooseBasicCareer, RecordFieldSet(CareerClass, Alignment, Career, CareerPath, CareerPathText, StarterProfile, AdvanceScheme,
-                                           AdvancesTaken, CurrentProfile, SocialClass, SocialLevel, Religion, Skills,
-                                           CareerSkills)},
+    // Entering the career: ChangeCareer sets the class, alignment, career, path, advances,
+    // religion, skills and social standing.
+    {"ChooseBasicCareer", ChooseBasicCareer,
+     RecordFieldSet(CareerClass, Alignment, Career, CareerPath, CareerPathText, StarterProfile, AdvanceScheme,
+                    AdvancesTaken, CurrentProfile, SocialClass, SocialLevel, Religion, Skills, CareerSkills)},
     {"SetSocialLevel", SetSocialLevel, RecordFieldSet(SocialClass, SocialLevel)},
     {"RollSiblings", RollSiblings, RecordFieldSet(Siblings)},
     {"RollParents", RollParents, RecordFieldSet(Mother, Father)},

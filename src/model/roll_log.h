@@ -153,7 +153,9 @@ class RollLog {
     if (text_.size() == start) text_ += NoneText;
     return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text_.size() - start)};
   }
-  void AddEntry(RollEntryKind kind, std::size_t index) { entries_.push_back({kind, static_cast<std::uint32_t>(index)}); }
+  void AddEntry(RollEntryKind kind, std::size_t index) {
+    entries_.push_back({kind, static_cast<std::uint32_t>(index)});
+  }
 
   std::vector<StepRecord> steps_;
   std::vector<RollLogEntry> entries_;
