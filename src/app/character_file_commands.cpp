@@ -28,21 +28,20 @@ void ForgetRecentFile(SettingsFile& settings, const std::string& path) {
 
 // The character becomes the file's. A failed list of recent files is not worth a second message:
 // leaving the program writes the settings again and reports it there.
-void BelongsToFile(AppState& app, SettingsFile& settings, const std::string& path) {
+void TakeFile(AppState& app, SettingsFile& settings, const std::string& path) {
   app.CharacterPath = path;
   MarkUnchanged(app);
   RememberRecentFile(settings, path);
+}
+
+// The same, with the file's folder remembered as Save As remembers it.
+void BelongsToFile(AppState& app, SettingsFile& settings, const std::string& path) {
+  TakeFile(app, settings, path);
   StoreSaveFolder(settings, FolderOfPath(path));
 }
 
-bool WriteTo(AppState& app, SettingsFile& settings, const std::string& path) {
-  const WriteResult written = WriteCharacterFile(app.Character, path, &app.Rolls);
-  if (!written.Ok) {
-    app.prompts.Warning(written.Error);
-    return false;
-  }
-  BelongsToFile(app, settings, path);
-  return true;
+WriteResult WriteCharacter(const AppState& app, const std::string& path) {
+  return WriteCharacterFile(app.Character, path, &app.Rolls);
 }
 
 // Whether the shown character may go before a file is opened: the question of the rules' own
@@ -90,18 +89,25 @@ OpenDialogRequest CharacterOpenDialogRequest(const SettingsFile& settings) {
 }
 
 bool SaveCharacterCommand(AppState& app, SettingsFile& settings) {
-  if (app.CharacterShown && !app.CharacterPath.empty()) return WriteTo(app, settings, app.CharacterPath);
-  return SaveCharacterAsCommand(app, settings);
+  if (!app.CharacterShown || app.CharacterPath.empty()) return SaveCharacterAsCommand(app, settings);
+  const std::string path = app.CharacterPath;
+  const WriteResult written = WriteCharacter(app, path);
+  if (!written.Ok) {
+    app.prompts.Warning(written.Error);
+    return false;
+  }
+  BelongsToFile(app, settings, path);
+  return true;
 }
 
 bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings) {
-  if (!app.CharacterShown) {
-    app.prompts.Warning(NoCharacterToSaveMessage);
-    return false;
-  }
-  const std::optional<std::string> path =
-      app.prompts.ChooseSavePath(CharacterSaveDialogRequest(app.Character.Name, settings));
-  return path && !path->empty() && WriteTo(app, settings, *path);
+  // The dialog's command remembers the folder.
+  return SaveThroughDialog(app, settings, CharacterSaveDialogRequest(app.Character.Name, settings),
+                           [&](const std::string& path) {
+                             const WriteResult written = WriteCharacter(app, path);
+                             if (written.Ok) TakeFile(app, settings, path);
+                             return written;
+                           });
 }
 
 void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings) {
@@ -141,7 +147,7 @@ bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
   switch (app.prompts.SaveDiscardCancel(SaveChangesQuestion(app.CharacterPath))) {
     case SaveChoice::Save: {
       // The character is leaving, so only the file needs writing.
-      const WriteResult written = WriteCharacterFile(app.Character, app.CharacterPath, &app.Rolls);
+      const WriteResult written = WriteCharacter(app, app.CharacterPath);
       if (!written.Ok) app.prompts.Warning(written.Error);
       else MarkUnchanged(app);
       return written.Ok;

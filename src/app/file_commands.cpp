@@ -53,30 +53,24 @@ std::string FolderOfPath(const std::string& path) {
   return separator == std::string::npos ? "" : path.substr(0, separator + 1);
 }
 
-namespace {
-
-// Asks for the path with the request and writes there with `write`. Refuses while no character
-// is shown; remembers the chosen folder once the file is written there; a failed write is shown
-// as a warning.
-template <typename Write>
-void SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRequest& request, Write write) {
+bool SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRequest& request,
+                       const std::function<WriteResult(const std::string& path)>& write) {
   if (!app.CharacterShown) {
     app.prompts.Warning(NoCharacterToSaveMessage);
-    return;
+    return false;
   }
   const std::optional<std::string> path = app.prompts.ChooseSavePath(request);
-  if (!path || path->empty()) return;
+  if (!path || path->empty()) return false;
   const WriteResult written = write(*path);
   if (!written.Ok) {
     app.prompts.Warning(written.Error);
-    return;
+    return false;
   }
   // Only a folder that took a file is remembered. It stays in the settings object even if this
   // flush fails; leaving the program writes the file again and reports a failure there.
   StoreSaveFolder(settings, FolderOfPath(*path));
+  return true;
 }
-
-}  // namespace
 
 void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write) {
   SaveThroughDialog(app, settings, SaveDialogRequestFor(kind, app.Character.Name, settings),

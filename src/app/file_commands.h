@@ -24,6 +24,12 @@ SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, 
 // The folder part of a path, up to and including its last '/'; empty for a bare file name.
 std::string FolderOfPath(const std::string& path);
 
+// Writes with `write` to a path asked for with the request: refuses while no character is shown,
+// remembers the chosen folder once the file is written there, and shows a failed write as a
+// warning. True when the file was written.
+bool SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRequest& request,
+                       const std::function<WriteResult(const std::string& path)>& write);
+
 // The Save As commands for sheets. Refuses while no character is shown; asks for the path; writes
 // with `write`; remembers the chosen folder once the sheet is written there; a failed write is
 // shown as a warning.
