@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/file_commands.h"
+#include "model/record_table.h"
 #include "output/character_file.h"
 
 namespace kilnmark {
@@ -132,14 +133,14 @@ bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& 
 }
 
 bool HasUnsavedChanges(const AppState& app) {
-  return app.CharacterShown && CharacterFileText(app.Character) != app.UnchangedRecord;
+  return app.CharacterShown && (!app.UnchangedRecord || !SameRecord(*app.UnchangedRecord, app.Character));
 }
 
-void MarkUnchanged(AppState& app) { app.UnchangedRecord = CharacterFileText(app.Character); }
+void MarkUnchanged(AppState& app) { app.UnchangedRecord = app.Character; }
 
 void ForgetCharacterFile(AppState& app) {
   app.CharacterPath.clear();
-  app.UnchangedRecord.clear();
+  app.UnchangedRecord.reset();
 }
 
 bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {

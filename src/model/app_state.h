@@ -4,6 +4,7 @@
 // injected dice and prompts, and the character's roll log.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,9 @@ struct AppState {
   bool CharacterShown = false;
   // The file the character was opened from or last saved to; empty for a character never saved.
   std::string CharacterPath;
-  // The character file's text of the record when it was last generated, opened or saved: the
-  // record has unsaved changes while it reads otherwise.
-  std::string UnchangedRecord;
+  // The record as it was last generated, opened or saved: it has unsaved changes while it differs
+  // (SameRecord), and always while there is none.
+  std::optional<TCharacter> UnchangedRecord;
   GenerationOptions Options;
   GenerationWorkingValues Working;
   // How the character's values came about, step by step: emptied when the character is cleared

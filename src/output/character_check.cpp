@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <type_traits>
 
 #include "careers/careers.h"
 #include "careers/skills.h"
@@ -28,14 +30,6 @@ const char* CodeNoun(CodeKind kind) {
   return "code";
 }
 
-std::string Indexed(std::string_view field, std::size_t index) {
-  return std::string(field) + "[" + std::to_string(index) + "]";
-}
-
-std::string Member(std::string_view field, std::string_view member) {
-  return std::string(field) + "." + std::string(member);
-}
-
 // Keeps the first problem; every later check is skipped once one is found.
 class RecordCheck {
  public:
@@ -50,8 +44,10 @@ class RecordCheck {
     if (Sound() && !IsValidCode(kind, value)) Fail(NoSuchCodeMessage(field, std::to_string(value), kind));
   }
 
-  void Integer(std::string_view field, int value) {
-    if (Sound() && (value < -IntegerLimit || value > IntegerLimit)) Fail(OutOfRangeMessage(field, std::to_string(value)));
+  void Integer(std::string_view field, int value, std::int64_t minimum = -IntegerLimit,
+               std::int64_t maximum = IntegerLimit) {
+    if (Sound() && (value < minimum || value > maximum))
+      Fail(OutOfRangeMessage(field, std::to_string(value), minimum, maximum));
   }
 
   void Text(std::string_view field, std::string_view text, std::size_t limit = ShortTextLimit) {
@@ -92,9 +88,9 @@ class RecordCheck {
   }
 
   void Relation(std::string_view field, const TRelation& person) {
-    Code(Member(field, "Sex"), person.Sex, CodeKind::Sex);
-    Text(Member(field, "Name"), person.Name);
-    Integer(Member(field, "Age"), person.Age);
+    Code(MemberPath(field, RelationSexName), person.Sex, CodeKind::Sex);
+    Text(MemberPath(field, RelationNameName), person.Name);
+    Integer(MemberPath(field, RelationAgeName), person.Age);
   }
 
   // The slots in use first; a free slot (Sex 255) holds no name and age 0, and only free slots follow it.
@@ -120,7 +116,71 @@ class RecordCheck {
   std::optional<std::string> problem_;
 };
 
+// The checks of one field by its row: its range, length, shape and codes.
+template <typename T>
+void CheckField(RecordCheck& check, const CharacterField<T>& row, const TCharacter& c) {
+  const T& value = c.*row.Member;
+  if constexpr (std::is_same_v<T, int>) {
+    check.Integer(row.Name, value, row.Minimum, row.Maximum);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    check.Text(row.Name, value, row.TextLimit);
+  } else if constexpr (std::is_same_v<T, Byte>) {
+    check.Code(row.Name, value, row.Code);
+  } else if constexpr (std::is_same_v<T, TRelation>) {
+    check.Relation(row.Name, value);
+  } else if constexpr (std::is_same_v<ListItemOf<T>, int>) {
+    for (std::size_t index = 0; index < value.size(); ++index)
+      check.Integer(Indexed(row.Name, index), value[index], row.Minimum, row.Maximum);
+  } else if constexpr (std::is_same_v<ListItemOf<T>, std::string>) {
+    for (std::size_t line = 0; line < value.size(); ++line) check.Text(Indexed(row.Name, line), value[line], row.TextLimit);
+  } else if constexpr (std::is_same_v<ListItemOf<T>, Byte>) {
+    check.CodeList(row.Name, value, row.Code);
+  } else if constexpr (std::is_same_v<ListItemOf<T>, TRelation>) {
+    check.Relations(row.Name, value);
+  } else {
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<ListItemOf<T>, bool>,
+                  "a field of a kind with no check: add its check here");
+  }
+}
+
+// The rules across fields.
+void CheckCareerPath(RecordCheck& check, const TCharacter& c) {
+  if (!check.Sound() || c.Career != NoCareer) return;
+  if (c.CareerPath[0] != 0) check.Fail("CareerPath[0] is " + std::to_string(c.CareerPath[0]) + ", but Career is 0");
+  if (!c.CareerPathText.empty()) check.Fail("CareerPathText is not empty, but Career is 0");
+}
+
+void CheckProfileSums(RecordCheck& check, const TCharacter& c) {
+  for (int index = 0; index < ProfileSize && check.Sound(); ++index) {
+    if (c.AdvancesTaken[index] < 0)
+      check.Fail(Indexed("AdvancesTaken", index) + " is " + std::to_string(c.AdvancesTaken[index]) +
+                 ", but advances are never negative");
+    if (c.CurrentProfile[index] != c.StarterProfile[index] + c.AdvancesTaken[index])
+      check.Fail(Indexed("CurrentProfile", index) + " is " + std::to_string(c.CurrentProfile[index]) +
+                 ", not StarterProfile plus AdvancesTaken (" + std::to_string(c.StarterProfile[index]) + " + " +
+                 std::to_string(c.AdvancesTaken[index]) + ")");
+  }
+}
+
+void CheckCareerSkillsNotHeld(RecordCheck& check, const TCharacter& c) {
+  for (std::size_t slot = 0; slot < c.CareerSkills.size() && c.CareerSkills[slot] != 0 && check.Sound(); ++slot) {
+    for (std::size_t held = 0; held < c.Skills.size() && c.Skills[held] != 0; ++held) {
+      if (c.Skills[held] == c.CareerSkills[slot])
+        check.Fail(Indexed("CareerSkills", slot) + " is " + std::to_string(c.CareerSkills[slot]) + ", which " +
+                   Indexed("Skills", held) + " holds already");
+    }
+  }
+}
+
 }  // namespace
+
+std::string Indexed(std::string_view field, std::size_t index) {
+  return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+std::string MemberPath(std::string_view field, std::string_view member) {
+  return std::string(field) + "." + std::string(member);
+}
 
 bool IsValidCode(CodeKind kind, std::int64_t code) {
   switch (kind) {
@@ -142,71 +202,18 @@ std::string NoSuchCodeMessage(std::string_view field, std::string_view value, Co
   return std::string(field) + " is " + std::string(value) + ", which is no " + CodeNoun(kind);
 }
 
-std::string OutOfRangeMessage(std::string_view field, std::string_view value) {
-  return std::string(field) + " is " + std::string(value) + ", outside " + std::to_string(-IntegerLimit) +
-         " to " + std::to_string(IntegerLimit);
+std::string OutOfRangeMessage(std::string_view field, std::string_view value, std::int64_t minimum,
+                              std::int64_t maximum) {
+  return std::string(field) + " is " + std::string(value) + ", outside " + std::to_string(minimum) + " to " +
+         std::to_string(maximum);
 }
 
 std::optional<std::string> ValidateCharacter(const TCharacter& c) {
   RecordCheck check;
-  check.Text("Name", c.Name);
-  check.Code("Race", c.Race, CodeKind::Race);
-  check.Code("Gender", c.Gender, CodeKind::Gender);
-  check.Code("CareerClass", c.CareerClass, CodeKind::CareerClass);
-  check.Code("Alignment", c.Alignment, CodeKind::Alignment);
-  check.Integer("Age", c.Age);
-  check.Text("Height", c.Height);
-  check.Text("Weight", c.Weight);
-  check.Text("Hair", c.Hair);
-  check.Text("Eyes", c.Eyes);
-  for (std::size_t line = 0; line < c.Description.size(); ++line)
-    check.Text(Indexed("Description", line), c.Description[line]);
-  check.Code("Career", c.Career, CodeKind::Career);
-  check.CodeList("CareerPath", c.CareerPath, CodeKind::Career);
-  check.Text("CareerPathText", c.CareerPathText, LongTextLimit);
-  if (check.Sound() && c.Career == NoCareer) {
-    if (c.CareerPath[0] != 0) check.Fail("CareerPath[0] is " + std::to_string(c.CareerPath[0]) + ", but Career is 0");
-    if (!c.CareerPathText.empty()) check.Fail("CareerPathText is not empty, but Career is 0");
-  }
-  const std::array<std::pair<const char*, const Profile*>, 4> profiles = {{
-      {"StarterProfile", &c.StarterProfile},
-      {"AdvanceScheme", &c.AdvanceScheme},
-      {"AdvancesTaken", &c.AdvancesTaken},
-      {"CurrentProfile", &c.CurrentProfile},
-  }};
-  for (const auto& [name, profile] : profiles)
-    for (int index = 0; index < ProfileSize; ++index) check.Integer(Indexed(name, index), (*profile)[index]);
-  for (int index = 0; index < ProfileSize && check.Sound(); ++index) {
-    if (c.AdvancesTaken[index] < 0)
-      check.Fail(Indexed("AdvancesTaken", index) + " is " + std::to_string(c.AdvancesTaken[index]) +
-                 ", but advances are never negative");
-    if (c.CurrentProfile[index] != c.StarterProfile[index] + c.AdvancesTaken[index])
-      check.Fail(Indexed("CurrentProfile", index) + " is " + std::to_string(c.CurrentProfile[index]) +
-                 ", not StarterProfile plus AdvancesTaken (" + std::to_string(c.StarterProfile[index]) + " + " +
-                 std::to_string(c.AdvancesTaken[index]) + ")");
-  }
-  check.Integer("FatePoints", c.FatePoints);
-  check.Code("Birthplace", c.Birthplace, CodeKind::Birthplace);
-  check.Text("Birthday", c.Birthday);
-  check.Relation("Mother", c.Mother);
-  check.Relation("Father", c.Father);
-  check.Relations("Siblings", c.Siblings);
-  check.Relation("Spouse", c.Spouse);
-  check.Relations("Children", c.Children);
-  check.CodeList("Languages", c.Languages, CodeKind::Language);
-  check.Text("Psychology", c.Psychology, LongTextLimit);
-  check.Text("SocialClass", c.SocialClass);
-  check.Integer("SocialLevel", c.SocialLevel);
-  check.Code("Religion", c.Religion, CodeKind::God);
-  check.CodeList("Skills", c.Skills, CodeKind::Skill);
-  check.CodeList("CareerSkills", c.CareerSkills, CodeKind::Skill);
-  for (std::size_t slot = 0; slot < c.CareerSkills.size() && c.CareerSkills[slot] != 0 && check.Sound(); ++slot) {
-    for (std::size_t held = 0; held < c.Skills.size() && c.Skills[held] != 0; ++held) {
-      if (c.Skills[held] == c.CareerSkills[slot])
-        check.Fail(Indexed("CareerSkills", slot) + " is " + std::to_string(c.CareerSkills[slot]) + ", which " +
-                   Indexed("Skills", held) + " holds already");
-    }
-  }
+  VisitRecordFields([&](const auto& row) { CheckField(check, row, c); });
+  CheckCareerPath(check, c);
+  CheckProfileSums(check, c);
+  CheckCareerSkillsNotHeld(check, c);
   return std::move(check).Problem();
 }
 

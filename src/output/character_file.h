@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "model/character.h"
+#include "model/record_table.h"
 #include "model/roll_log.h"
 #include "model/options.h"
 
 namespace kilnmark {
 
 inline constexpr const char* CharacterFileFormat = "Kilnmark character";
-inline constexpr int CharacterFileFormatVersion = 1;
 inline constexpr const char* CharacterFileExtension = ".kilnmark";
 // A character takes about 4 KB and its roll log some 40 KB more; anything much larger is no
 // character file and is not parsed.

@@ -17,6 +17,7 @@
 #include "careers/skills.h"
 #include "model/code_list.h"
 #include "model/codes.h"
+#include "model/record_table.h"
 #include "origins/homeland.h"
 #include "output/display.h"
 #include "output/roll_log_json.h"
@@ -101,16 +102,12 @@ class LineWriter : public JsonWriter {
  public:
   LineWriter(AppendingStream& stream, LevelAllocator& levels) : JsonWriter(stream, &levels, LevelDepth) {}
 
-  // A literal, so that its length is known here and the key and its quotes go out in one copy
-  // of fixed size; `N` counts the closing NUL, which leaves room for the two quotes.
-  template <std::size_t N>
-  void PlainKey(const char (&key)[N]) {
-    char quoted[N + 1] = {'"'};
-    std::memcpy(quoted + 1, key, N - 1);
-    quoted[N] = '"';
+  void PlainKey(std::string_view key) {
     Prefix(rapidjson::kStringType);
-    PutReserve(*os_, N + 1);
-    os_->AppendUnchecked(quoted, N + 1);
+    PutReserve(*os_, key.size() + 2);
+    os_->PutUnchecked('"');
+    os_->AppendUnchecked(key.data(), key.size());
+    os_->PutUnchecked('"');
   }
 
   // An array of numbers we formatted ourselves, "[1,2,3]", in one copy: a line has about two
@@ -130,13 +127,10 @@ class CharacterJsonWriter {
  public:
   explicit CharacterJsonWriter(std::string& out) : stream_(out), writer_(stream_, levels_) {}
 
-  template <std::size_t N>
-  void Key(const char (&key)[N]) {
-    writer_.PlainKey(key);
-  }
+  void Key(std::string_view key) { writer_.PlainKey(key); }
 
-  template <std::size_t N, typename T>
-  void Field(const char (&key)[N], const T& value) {
+  template <typename T>
+  void Field(std::string_view key, const T& value) {
     Key(key);
     Value(value);
   }
@@ -151,9 +145,9 @@ class CharacterJsonWriter {
 
   void Value(const TRelation& relation) {
     writer_.StartObject();
-    Field("Sex", relation.Sex);
-    Field("Name", relation.Name);
-    Field("Age", relation.Age);
+    Field(RelationSexName, relation.Sex);
+    Field(RelationNameName, relation.Name);
+    Field(RelationAgeName, relation.Age);
     writer_.EndObject();
   }
 
@@ -244,42 +238,7 @@ void WriteDisplay(CharacterJsonWriter& json, const TCharacter& c) {
 
 // Every field of the record under its own name: the part the JSON line and the character file share.
 void WriteRecordFields(CharacterJsonWriter& json, const TCharacter& c) {
-  json.Field("Generated", c.Generated);
-  json.Field("IsNPC", c.IsNPC);
-  json.Field("Name", c.Name);
-  json.Field("Race", c.Race);
-  json.Field("Gender", c.Gender);
-  json.Field("CareerClass", c.CareerClass);
-  json.Field("Alignment", c.Alignment);
-  json.Field("Age", c.Age);
-  json.Field("Height", c.Height);
-  json.Field("Weight", c.Weight);
-  json.Field("Hair", c.Hair);
-  json.Field("Eyes", c.Eyes);
-  json.Field("Description", c.Description);
-  json.Field("Career", c.Career);
-  json.Field("CareerPath", c.CareerPath);
-  json.Field("CareerPathText", c.CareerPathText);
-  json.Field("StarterProfile", c.StarterProfile);
-  json.Field("AdvanceScheme", c.AdvanceScheme);
-  json.Field("AdvancesTaken", c.AdvancesTaken);
-  json.Field("CurrentProfile", c.CurrentProfile);
-  json.Field("ProfileModified", c.ProfileModified);
-  json.Field("FatePoints", c.FatePoints);
-  json.Field("Birthplace", c.Birthplace);
-  json.Field("Birthday", c.Birthday);
-  json.Field("Mother", c.Mother);
-  json.Field("Father", c.Father);
-  json.Field("Siblings", c.Siblings);
-  json.Field("Spouse", c.Spouse);
-  json.Field("Children", c.Children);
-  json.Field("Languages", c.Languages);
-  json.Field("Psychology", c.Psychology);
-  json.Field("SocialClass", c.SocialClass);
-  json.Field("SocialLevel", c.SocialLevel);
-  json.Field("Religion", c.Religion);
-  json.Field("Skills", c.Skills);
-  json.Field("CareerSkills", c.CareerSkills);
+  VisitRecordFields([&](const auto& row) { json.Field(row.Name, c.*row.Member); });
 }
 
 void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c, const RollLog* rolls) {

@@ -1,0 +1,277 @@
+#pragma once
+// The record's fields, each named once: its name in files and JSON, the member, its kind with its
+// limits, the character file version it came in and its default. The JSON writer, the character
+// file reader, the per-field checks, the roll log's comparison and the unsaved-changes check all
+// walk this table; a compile-time check below ties it to TCharacter, so that a field added to the
+// struct alone fails the build.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "model/character.h"
+#include "model/record_fields.h"
+
+namespace kilnmark {
+
+// Longest text a record holds: names, appearance, birthday, family names, social class ...
+constexpr std::size_t ShortTextLimit = 1000;
+// ... and the two that grow with the rules: the career path and the psychology notes.
+constexpr std::size_t LongTextLimit = 10000;
+// Every whole number of the record (ages, profiles, fate points, social level) stays within
+// this much of 0, so that no sum of a few of them can overflow.
+constexpr std::int64_t IntegerLimit = 1000000;
+
+// The kinds of code the record stores, each with its own range (IsValidCode, src/output).
+enum class CodeKind : std::uint8_t { Race, Gender, Sex, CareerClass, Alignment, Career, Birthplace, God, Language, Skill };
+
+enum class FieldKind : std::uint8_t {
+  Flag,          // bool
+  WholeNumber,   // int within Minimum .. Maximum
+  Text,          // UTF-8 of at most TextLimit bytes
+  TextList,      // texts, each as Text
+  Code,          // one code of the CodeKind
+  CodeList,      // codes of the CodeKind from slot 0, ended by 0 (model/code_list.h)
+  Profile,       // 14 whole numbers in ProfileIndex order
+  FlagProfile,   // 14 flags in ProfileIndex order
+  Relation,      // one TRelation
+  RelationList,  // TRelation slots, the people first
+};
+
+// The character file's format versions: the first, which every reader opens, and the one this
+// program writes. A new field that older readers cannot pass by raises the current one.
+constexpr int FirstFormatVersion = 1;
+inline constexpr int CharacterFileFormatVersion = 1;
+
+template <typename Record, typename T>
+struct FieldRow {
+  using Value = T;
+  RecordField Id;
+  std::string_view Name;  // in character files, JSON lines and the roll log
+  T Record::*Member;
+  FieldKind Kind;
+  CodeKind Code = CodeKind::Race;  // Code and CodeList only
+  std::size_t TextLimit = ShortTextLimit;
+  std::int64_t Minimum = -IntegerLimit;
+  std::int64_t Maximum = IntegerLimit;
+  int Since = FirstFormatVersion;  // the first character file version holding the field
+  // What a file older than Since gets for it; none keeps the program-start record's value.
+  void (*SetDefault)(T&) = nullptr;
+};
+
+template <typename T>
+using CharacterField = FieldRow<TCharacter, T>;
+
+// Calls `visit(row)` for every field of the record, in the record's order. A new field is one row
+// here (in its place in TCharacter, with Since the format version that brings it), its rule in
+// ValidateCharacter when it has one across fields, and its display.
+template <typename Visitor>
+constexpr void VisitRecordFields(Visitor&& visit) {
+  using F = FieldKind;
+  using K = CodeKind;
+  using R = RecordField;
+  using C = TCharacter;
+  visit(CharacterField<bool>{R::Generated, "Generated", &C::Generated, F::Flag});
+  visit(CharacterField<bool>{R::IsNPC, "IsNPC", &C::IsNPC, F::Flag});
+  visit(CharacterField<std::string>{R::Name, "Name", &C::Name, F::Text});
+  visit(CharacterField<Byte>{R::Race, "Race", &C::Race, F::Code, K::Race});
+  visit(CharacterField<Byte>{R::Gender, "Gender", &C::Gender, F::Code, K::Gender});
+  visit(CharacterField<Byte>{R::CareerClass, "CareerClass", &C::CareerClass, F::Code, K::CareerClass});
+  visit(CharacterField<Byte>{R::Alignment, "Alignment", &C::Alignment, F::Code, K::Alignment});
+  visit(CharacterField<int>{R::Age, "Age", &C::Age, F::WholeNumber});
+  visit(CharacterField<std::string>{R::Height, "Height", &C::Height, F::Text});
+  visit(CharacterField<std::string>{R::Weight, "Weight", &C::Weight, F::Text});
+  visit(CharacterField<std::string>{R::Hair, "Hair", &C::Hair, F::Text});
+  visit(CharacterField<std::string>{R::Eyes, "Eyes", &C::Eyes, F::Text});
+  visit(CharacterField<decltype(C::Description)>{R::Description, "Description", &C::Description, F::TextList});
+  visit(CharacterField<Byte>{R::Career, "Career", &C::Career, F::Code, K::Career});
+  visit(CharacterField<decltype(C::CareerPath)>{R::CareerPath, "CareerPath", &C::CareerPath, F::CodeList, K::Career});
+  visit(CharacterField<std::string>{R::CareerPathText, "CareerPathText", &C::CareerPathText, F::Text, K::Race,
+                                    LongTextLimit});
+  visit(CharacterField<Profile>{R::StarterProfile, "StarterProfile", &C::StarterProfile, F::Profile});
+  visit(CharacterField<Profile>{R::AdvanceScheme, "AdvanceScheme", &C::AdvanceScheme, F::Profile});
+  visit(CharacterField<Profile>{R::AdvancesTaken, "AdvancesTaken", &C::AdvancesTaken, F::Profile});
+  visit(CharacterField<Profile>{R::CurrentProfile, "CurrentProfile", &C::CurrentProfile, F::Profile});
+  visit(CharacterField<decltype(C::ProfileModified)>{R::ProfileModified, "ProfileModified", &C::ProfileModified,
+                                                     F::FlagProfile});
+  visit(CharacterField<int>{R::FatePoints, "FatePoints", &C::FatePoints, F::WholeNumber});
+  visit(CharacterField<Byte>{R::Birthplace, "Birthplace", &C::Birthplace, F::Code, K::Birthplace});
+  visit(CharacterField<std::string>{R::Birthday, "Birthday", &C::Birthday, F::Text});
+  visit(CharacterField<TRelation>{R::Mother, "Mother", &C::Mother, F::Relation});
+  visit(CharacterField<TRelation>{R::Father, "Father", &C::Father, F::Relation});
+  visit(CharacterField<decltype(C::Siblings)>{R::Siblings, "Siblings", &C::Siblings, F::RelationList});
+  visit(CharacterField<TRelation>{R::Spouse, "Spouse", &C::Spouse, F::Relation});
+  visit(CharacterField<decltype(C::Children)>{R::Children, "Children", &C::Children, F::RelationList});
+  visit(CharacterField<decltype(C::Languages)>{R::Languages, "Languages", &C::Languages, F::CodeList, K::Language});
+  visit(CharacterField<std::string>{R::Psychology, "Psychology", &C::Psychology, F::Text, K::Race, LongTextLimit});
+  visit(CharacterField<std::string>{R::SocialClass, "SocialClass", &C::SocialClass, F::Text});
+  visit(CharacterField<int>{R::SocialLevel, "SocialLevel", &C::SocialLevel, F::WholeNumber});
+  visit(CharacterField<Byte>{R::Religion, "Religion", &C::Religion, F::Code, K::God});
+  visit(CharacterField<decltype(C::Skills)>{R::Skills, "Skills", &C::Skills, F::CodeList, K::Skill});
+  visit(CharacterField<decltype(C::CareerSkills)>{R::CareerSkills, "CareerSkills", &C::CareerSkills, F::CodeList,
+                                                  K::Skill});
+}
+
+// The type of a list field's slots (std::array<T, N>: T); void for a field of one value.
+template <typename T>
+struct ListItem {
+  using type = void;
+};
+template <typename T, std::size_t N>
+struct ListItem<std::array<T, N>> {
+  using type = T;
+};
+template <typename T>
+using ListItemOf = typename ListItem<T>::type;
+
+// The members of a TRelation, as files name them.
+inline constexpr std::string_view RelationSexName = "Sex";
+inline constexpr std::string_view RelationNameName = "Name";
+inline constexpr std::string_view RelationAgeName = "Age";
+
+// Values compared as the record holds them; a block of numbers in one comparison.
+inline bool SameValue(const TRelation& a, const TRelation& b) {
+  return a.Sex == b.Sex && a.Age == b.Age && a.Name == b.Name;
+}
+template <typename T>
+bool SameValue(const T& a, const T& b) {
+  return a == b;
+}
+template <typename T, std::size_t N>
+bool SameValue(const std::array<T, N>& a, const std::array<T, N>& b) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return a == b;
+  } else {
+    for (std::size_t i = 0; i < N; ++i)
+      if (!SameValue(a[i], b[i])) return false;
+    return true;
+  }
+}
+
+// Every field of the table equal.
+inline bool SameRecord(const TCharacter& a, const TCharacter& b) {
+  bool same = true;
+  VisitRecordFields([&](const auto& row) { same = same && SameValue(a.*row.Member, b.*row.Member); });
+  return same;
+}
+
+// ---- The table tied to TCharacter at compile time ----
+namespace record_table_check {
+
+// Converts to any member's type, so that the most of them a brace list initializes is the
+// number of members of the aggregate.
+struct AnyMember {
+  template <typename T>
+  constexpr operator T() const;  // never called: only asked about
+};
+
+template <typename Record, std::size_t... I>
+constexpr bool InitializesWith(std::index_sequence<I...>) {
+  return requires { Record{(static_cast<void>(I), AnyMember{})...}; };
+}
+
+template <typename Record, std::size_t N = 0>
+constexpr std::size_t MemberCount() {
+  if constexpr (!InitializesWith<Record>(std::make_index_sequence<N + 1>{})) {
+    return N;
+  } else {
+    return MemberCount<Record, N + 1>();
+  }
+}
+
+constexpr std::size_t RowCount() {
+  std::size_t rows = 0;
+  VisitRecordFields([&](const auto&) { ++rows; });
+  return rows;
+}
+
+// Every row's id in the order of RecordField, each once.
+constexpr bool IdsInOrder() {
+  int next = 0;
+  bool inOrder = true;
+  VisitRecordFields([&](const auto& row) { inOrder = inOrder && static_cast<int>(row.Id) == next++; });
+  return inOrder && next == static_cast<int>(RecordField::Count);
+}
+
+// The names the structured binding below gives the record's members.
+constexpr std::size_t BoundMembers = 36;
+
+// Row i names member i: the address of each row's member in a record is that of the record's
+// i-th member as a structured binding sees it.
+template <typename Record>
+constexpr bool RowsFollowMembers() {
+  if constexpr (MemberCount<Record>() != BoundMembers) {
+    return false;  // the count's own check below says what to do
+  } else {
+    Record record{};
+    auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20, m21, m22,
+           m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35] = record;
+    const void* members[] = {&m0,  &m1,  &m2,  &m3,  &m4,  &m5,  &m6,  &m7,  &m8,  &m9,  &m10, &m11,
+                             &m12, &m13, &m14, &m15, &m16, &m17, &m18, &m19, &m20, &m21, &m22, &m23,
+                             &m24, &m25, &m26, &m27, &m28, &m29, &m30, &m31, &m32, &m33, &m34, &m35};
+    std::size_t index = 0;
+    bool follows = true;
+    VisitRecordFields([&](const auto& row) {
+      follows = follows && index < std::size(members) && static_cast<const void*>(&(record.*row.Member)) == members[index];
+      ++index;
+    });
+    return follows;
+  }
+}
+
+static_assert(MemberCount<TCharacter>() == RowCount(),
+              "TCharacter and its field table differ in their number of fields: give every field of TCharacter "
+              "its row in VisitRecordFields (src/model/record_table.h), its id in RecordField "
+              "(src/model/record_fields.h)");
+static_assert(RowCount() == BoundMembers,
+              "give the structured binding in RowsFollowMembers (src/model/record_table.h) one name for each field "
+              "of TCharacter, and BoundMembers their number");
+// Each row's kind is that of its member's type.
+template <typename T>
+constexpr bool KindFits(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Flag: return std::is_same_v<T, bool>;
+    case FieldKind::WholeNumber: return std::is_same_v<T, int>;
+    case FieldKind::Text: return std::is_same_v<T, std::string>;
+    case FieldKind::TextList: return std::is_same_v<ListItemOf<T>, std::string>;
+    case FieldKind::Code: return std::is_same_v<T, Byte>;
+    case FieldKind::CodeList: return std::is_same_v<ListItemOf<T>, Byte>;
+    case FieldKind::Profile: return std::is_same_v<T, Profile>;
+    case FieldKind::FlagProfile: return std::is_same_v<T, std::array<bool, ProfileSize>>;
+    case FieldKind::Relation: return std::is_same_v<T, TRelation>;
+    case FieldKind::RelationList: return std::is_same_v<ListItemOf<T>, TRelation>;
+  }
+  return false;
+}
+
+constexpr bool KindsFitTypes() {
+  bool fit = true;
+  VisitRecordFields([&](const auto& row) {
+    fit = fit && KindFits<typename std::remove_cvref_t<decltype(row)>::Value>(row.Kind);
+  });
+  return fit;
+}
+
+// Every row came in with a version from the first to the current.
+constexpr bool VersionsKnown() {
+  bool known = true;
+  VisitRecordFields([&](const auto& row) {
+    known = known && row.Since >= FirstFormatVersion && row.Since <= CharacterFileFormatVersion;
+  });
+  return known;
+}
+
+static_assert(VersionsKnown(), "a row's Since must be a format version from the first to CharacterFileFormatVersion");
+static_assert(KindsFitTypes(), "a row's FieldKind must be the kind of its member's type");
+static_assert(IdsInOrder(), "the rows of VisitRecordFields must name the RecordField ids in their order, each once");
+static_assert(RowsFollowMembers<TCharacter>(),
+              "the rows of VisitRecordFields (src/model/record_table.h) must name TCharacter's fields in the "
+              "record's order, one row each");
+
+}  // namespace record_table_check
+
+}  // namespace kilnmark
