@@ -27,7 +27,7 @@ bool ChooseReligion(AppState& app, int selectedGod) {
 }
 
 bool RenameCharacterCommand(AppState& app) {
-  const RollLogStep logged(app, "Rename");
+  const RollLogStep logged(app, RenameStep);
   if (!app.prompts.ConfirmYesNo(RenameQuestion)) return false;
   TCharacter& character = app.Character;
   if (character.Race == Human) {
@@ -37,6 +37,18 @@ bool RenameCharacterCommand(AppState& app) {
     NameCharacter(app);
   }
   return true;
+}
+
+void TypeNameCommand(AppState& app, const std::string& name) {
+  if (name == app.Character.Name) return;
+  RollLog& log = app.Rolls;
+  if (const std::optional<FieldChange> typing = log.LastStepLoneChange(RenameStep); typing && typing->Field == "Name") {
+    // The step is made again from the name typing began with, which its change shows.
+    app.Character.Name = typing->Before == RollLog::NoneText ? std::string() : std::string(typing->Before);
+    log.DropLastStep();
+  }
+  LoggedStep(app, RenameStep, [&] { app.Character.Name = name; });
+  if (app.RollLogOn() && log.StepEntries(log.StepCount() - 1).empty()) log.DropLastStep();
 }
 
 }  // namespace kilnmark

@@ -1,8 +1,9 @@
 #pragma once
-// The commands of the record's own boxes: the religion box and the rename behind a double-click on
-// the name box.
+// The commands of the record's own boxes: the religion box, the name box's typed names and the
+// rename behind a double-click on it.
 
 #include <string>
+#include <string_view>
 
 #include "model/app_state.h"
 
@@ -21,6 +22,12 @@ bool ChooseReligion(AppState& app, int selectedGod);
 // the lists and any other race gets a freshly generated one. False when the user said No.
 bool RenameCharacterCommand(AppState& app);
 
+// A name typed into the name box: a step of the roll log named as the rename's, holding the
+// name's change. Typing on, key after key, amends that step instead of adding one a key; typed
+// back to the name it began from, the step goes.
+void TypeNameCommand(AppState& app, const std::string& name);
+
+inline constexpr std::string_view RenameStep = "Rename";
 inline constexpr const char* RenameQuestion =
     "Do you want to generate a new\rname for the character?\r\r(Old name will be overwritten.)";
 

@@ -22,6 +22,45 @@ FieldChange RollLog::ChangeOf(RollLogEntry entry) const {
   return {field, TextOf(change.before), TextOf(change.after)};
 }
 
+std::optional<FieldChange> RollLog::LastStepLoneChange(std::string_view stepName) const {
+  if (steps_.empty() || StepName(steps_.size() - 1) != stepName) return std::nullopt;
+  const auto entries = StepEntries(steps_.size() - 1);
+  if (entries.size() != 1 || entries.front().Kind != RollEntryKind::Change) return std::nullopt;
+  return ChangeOf(entries.front());
+}
+
+void RollLog::DropLastStep() {
+  if (steps_.empty() || StepOpen()) return;
+  const StepRecord& step = steps_.back();
+  // Everything of the step was appended after everything before it: each array ends where the
+  // step's first entry of its kind begins, the texts where the step's first text does.
+  std::size_t rolls = rolls_.size(), faces = faces_.size(), questions = questions_.size(), changes = changes_.size();
+  std::size_t text = step.lastingName.data() != nullptr ? text_.size() : step.name.offset;
+  for (const RollLogEntry entry : StepEntries(steps_.size() - 1)) {
+    switch (entry.Kind) {
+      case RollEntryKind::Roll:
+        rolls = std::min<std::size_t>(rolls, entry.Index);
+        faces = std::min<std::size_t>(faces, rolls_[entry.Index].firstFace);
+        break;
+      case RollEntryKind::Question: questions = std::min<std::size_t>(questions, entry.Index); break;
+      case RollEntryKind::Change: {
+        changes = std::min<std::size_t>(changes, entry.Index);
+        const ChangeRecord& change = changes_[entry.Index];
+        const std::size_t first = change.lastingField.data() != nullptr ? change.before.offset : change.field.offset;
+        text = std::min<std::size_t>(text, first);
+        break;
+      }
+    }
+  }
+  entries_.resize(step.firstEntry);
+  rolls_.resize(rolls);
+  faces_.resize(faces);
+  questions_.resize(questions);
+  changes_.resize(changes);
+  text_.resize(text);
+  steps_.pop_back();
+}
+
 bool RollLog::operator==(const RollLog& other) const {
   if (StepCount() != other.StepCount()) return false;
   for (std::size_t step = 0; step < StepCount(); ++step) {

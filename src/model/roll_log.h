@@ -9,6 +9,7 @@
 // stay valid until the log next changes.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,10 @@ class RollLog {
   const LoggedQuestion& QuestionOf(RollLogEntry entry) const { return questions_[entry.Index]; }
   FieldChange ChangeOf(RollLogEntry entry) const;
 
+  // The change the last step holds when it is named so and holds that one change and nothing
+  // else; none otherwise.
+  std::optional<FieldChange> LastStepLoneChange(std::string_view stepName) const;
+
   // Steps, rolls, questions and changes in the same order with the same contents.
   bool operator==(const RollLog& other) const;
 
@@ -87,6 +92,8 @@ class RollLog {
   void BeginLastingStep(std::string_view lastingName);
   void EndStep();
   bool StepOpen() const { return openDepth_ > 0; }
+  // Takes the last step away with all it holds; for a closed step only.
+  void DropLastStep();
   // True when an entry added now would be kept.
   bool Recording() const { return openDepth_ > 0 && pauseDepth_ == 0; }
 

@@ -534,7 +534,7 @@ void TfrmMain::cbReligionClick(int index) {
 
 void TfrmMain::edtNameChange(const QString& text) {
   if (!namePage_->edtName->isModified()) return;
-  app_.Character.Name = Std(text);
+  TypeNameCommand(app_, Std(text));
   RefreshModifiedMark();
 }
 

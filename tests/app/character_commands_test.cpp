@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/codes.h"
+#include "output/record_changes.h"
 #include "scripted_app.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
@@ -104,6 +108,50 @@ TEST_F(RenameTest, AHumanPicksEvenAsARandomNpc) {
       .ExpectPickPosition("Yves who?", "Now pick the character's surname.", 85);
   EXPECT_TRUE(RenameCharacterCommand(app));
   EXPECT_EQ(app.Character.Name, "Yves Varennes");
+}
+
+// The log's steps as "Step: Field Before -> After; ..." for each of them.
+std::vector<std::string> StepsOf(const RollLog& log) {
+  std::vector<std::string> steps;
+  for (std::size_t step = 0; step < log.StepCount(); ++step) {
+    std::string text(log.StepName(step));
+    for (const RollLogEntry entry : log.StepEntries(step)) {
+      if (entry.Kind != RollEntryKind::Change) {
+        text += " (roll or question)";
+        continue;
+      }
+      const FieldChange change = log.ChangeOf(entry);
+      text += ": " + std::string(change.Field) + " " + std::string(change.Before) + " -> " + std::string(change.After);
+    }
+    steps.push_back(text);
+  }
+  return steps;
+}
+
+// Typing is one step of the log for as long as nothing else happens in between.
+TEST_F(RenameTest, ATypedNameIsOneStepOfTheLogWhileTypingGoesOn) {
+  using Steps = std::vector<std::string>;
+  StartRollLog(app);
+  app.Character.Race = Halfling;
+  for (const char* typed : {"", "E", "Ev", "Eva"}) TypeNameCommand(app, typed);
+  EXPECT_EQ(app.Character.Name, "Eva");
+  EXPECT_EQ(StepsOf(app.Rolls), (Steps{"Rename: Name Old Name -> Eva"}));
+
+  for (const char* typed : {"Ev", "Old", "Old Name"}) TypeNameCommand(app, typed);
+  EXPECT_EQ(StepsOf(app.Rolls), Steps{}) << "typed back to the name it began from";
+
+  TypeNameCommand(app, "");
+  EXPECT_EQ(StepsOf(app.Rolls), (Steps{"Rename: Name Old Name -> (none)"}));
+  TypeNameCommand(app, "Ann");
+  EXPECT_EQ(StepsOf(app.Rolls), (Steps{"Rename: Name Old Name -> Ann"}));
+
+  // A step between ends the typing: what is typed after it is a step of its own.
+  prompts.ExpectConfirmYesNo(Question, false);
+  RenameCharacterCommand(app);
+  TypeNameCommand(app, "Anna");
+  TypeNameCommand(app, "Annabel");
+  EXPECT_EQ(StepsOf(app.Rolls), (Steps{"Rename: Name Old Name -> Ann", "Rename (roll or question)",
+                                       "Rename: Name Ann -> Annabel"}));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class User {
 
   // One command of the window: a career exit most often, and every other command now and then.
   void Command(AppState& app, testing::RecordingView& view) {
-    switch (Roll(8)) {
+    switch (Roll(9)) {
       case 1: CareerClassCommand(app, view, Roll(4) - 1); return;
       case 2: {
         std::array<bool, ProfileSize> ticked{};
@@ -63,6 +63,14 @@ class User {
       }
       case 4: ChooseReligion(app, Roll(GodCount) - 1); return;
       case 5: RenameCharacterCommand(app); return;
+      case 6: {
+        // A name typed key by key, sometimes all taken back.
+        const std::string original = app.Character.Name;
+        const std::string typed = original.substr(0, static_cast<std::size_t>(Roll(4))) + "ae";
+        for (std::size_t keys = 0; keys <= typed.size(); ++keys) TypeNameCommand(app, typed.substr(0, keys));
+        if (Coin()) TypeNameCommand(app, original);
+        return;
+      }
       default: {
         const std::vector<PickerEntry> exits = CareerExitEntries(app.Character);
         if (!exits.empty()) ChooseCareerExit(app, view, exits[static_cast<std::size_t>(Roll(static_cast<int>(exits.size())) - 1)].Code);
