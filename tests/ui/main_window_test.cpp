@@ -379,8 +379,17 @@ class MainWindowTest : public QObject {
     auto* name = Child<QLineEdit>(*window_, "edtName");
     name->setFocus();
     name->selectAll();
+    const std::string generatedName = c.Name;
+    const std::size_t stepsBefore = window_->App().Rolls.StepCount();
     QTest::keyClicks(name, QStringLiteral("Otto Brandt"));
     QCOMPARE(c.Name, std::string("Otto Brandt"));
+    // The typing is one step of the roll log, which explains the name.
+    const RollLog& rolls = window_->App().Rolls;
+    QCOMPARE(rolls.StepCount(), stepsBefore + 1);
+    const std::optional<FieldChange> typed = rolls.LastStepLoneChange("Rename");
+    QVERIFY(typed.has_value());
+    QCOMPARE(std::string(typed->Before), generatedName);
+    QCOMPARE(std::string(typed->After), std::string("Otto Brandt"));
     QVERIFY(TitleText(*window_) != Q(TitleLine(c))) ;  // the caption follows when the focus leaves
     auto* ageBox = Child<QLineEdit>(*window_, "edtAge");
     ageBox->setFocus();
