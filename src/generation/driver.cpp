@@ -27,40 +27,41 @@ struct GenerationStep {
   RecordFieldSet changes;
 };
 
-using enum RecordField;
+using C = TCharacter;
 
 void SetGenerated(AppState& app) { app.Character.Generated = true; }
 
 // Steps 3 to 24, after Generated is set and race and gender are known; each step reads what
 // the steps before it wrote.
 constexpr GenerationStep GenerationSteps[] = {
-    {"RollStartingProfile", RollStartingProfile, RecordFieldSet(StarterProfile)},
-    {"ChooseBirthplace", ChooseBirthplace, RecordFieldSet(Birthplace)},
-    {"RollBirthday", RollBirthday, RecordFieldSet(Birthday)},
-    {"SetLanguages", SetLanguages, RecordFieldSet(Languages)},
-    {"SetRacialPsychology", SetRacialPsychology, RecordFieldSet(Psychology)},
-    {"SetStartingAlignment", SetStartingAlignment, RecordFieldSet(Alignment)},
-    {"RollAge", RollAge, RecordFieldSet(Age)},
-    {"RollHeight", RollHeight, RecordFieldSet(Height)},
-    {"RollWeight", RollWeight, RecordFieldSet(Weight, StarterProfile)},
-    {"RollHair", RollHair, RecordFieldSet(Hair)},
-    {"RollEyes", RollEyes, RecordFieldSet(Eyes)},
+    {"RollStartingProfile", RollStartingProfile, RecordFieldSet(&C::StarterProfile)},
+    {"ChooseBirthplace", ChooseBirthplace, RecordFieldSet(&C::Birthplace)},
+    {"RollBirthday", RollBirthday, RecordFieldSet(&C::Birthday)},
+    {"SetLanguages", SetLanguages, RecordFieldSet(&C::Languages)},
+    {"SetRacialPsychology", SetRacialPsychology, RecordFieldSet(&C::Psychology)},
+    {"SetStartingAlignment", SetStartingAlignment, RecordFieldSet(&C::Alignment)},
+    {"RollAge", RollAge, RecordFieldSet(&C::Age)},
+    {"RollHeight", RollHeight, RecordFieldSet(&C::Height)},
+    {"RollWeight", RollWeight, RecordFieldSet(&C::Weight, &C::StarterProfile)},
+    {"RollHair", RollHair, RecordFieldSet(&C::Hair)},
+    {"RollEyes", RollEyes, RecordFieldSet(&C::Eyes)},
     {"RollDistinguishingCharacteristics", RollDistinguishingCharacteristics,
-     RecordFieldSet(Description, Height, Weight, StarterProfile, ProfileModified)},
-    {"RollFatePoints", RollFatePoints, RecordFieldSet(FatePoints)},
-    {"ChooseCareerClass", ChooseCareerClass, RecordFieldSet(CareerClass)},
-    {"StartingSkillsStep", StartingSkillsStep, RecordFieldSet(Skills)},
+     RecordFieldSet(&C::Description, &C::Height, &C::Weight, &C::StarterProfile, &C::ProfileModified)},
+    {"RollFatePoints", RollFatePoints, RecordFieldSet(&C::FatePoints)},
+    {"ChooseCareerClass", ChooseCareerClass, RecordFieldSet(&C::CareerClass)},
+    {"StartingSkillsStep", StartingSkillsStep, RecordFieldSet(&C::Skills)},
     // Entering the career: ChangeCareer sets the class, alignment, career, path, advances,
     // religion, skills and social standing.
     {"ChooseBasicCareer", ChooseBasicCareer,
-     RecordFieldSet(CareerClass, Alignment, Career, CareerPath, CareerPathText, StarterProfile, AdvanceScheme,
-                    AdvancesTaken, CurrentProfile, SocialClass, SocialLevel, Religion, Skills, CareerSkills)},
-    {"SetSocialLevel", SetSocialLevel, RecordFieldSet(SocialClass, SocialLevel)},
-    {"RollSiblings", RollSiblings, RecordFieldSet(Siblings)},
-    {"RollParents", RollParents, RecordFieldSet(Mother, Father)},
-    {"RollSpouseAndChildren", RollSpouseAndChildren, RecordFieldSet(Spouse, Children)},
-    {"NameCharacter", NameCharacter, RecordFieldSet(Name)},
-    {"StartCurrentProfile", StartCurrentProfile, RecordFieldSet(CurrentProfile)},
+     RecordFieldSet(&C::CareerClass, &C::Alignment, &C::Career, &C::CareerPath, &C::CareerPathText, &C::StarterProfile,
+                    &C::AdvanceScheme, &C::AdvancesTaken, &C::CurrentProfile, &C::SocialClass, &C::SocialLevel,
+                    &C::Religion, &C::Skills, &C::CareerSkills)},
+    {"SetSocialLevel", SetSocialLevel, RecordFieldSet(&C::SocialClass, &C::SocialLevel)},
+    {"RollSiblings", RollSiblings, RecordFieldSet(&C::Siblings)},
+    {"RollParents", RollParents, RecordFieldSet(&C::Mother, &C::Father)},
+    {"RollSpouseAndChildren", RollSpouseAndChildren, RecordFieldSet(&C::Spouse, &C::Children)},
+    {"NameCharacter", NameCharacter, RecordFieldSet(&C::Name)},
+    {"StartCurrentProfile", StartCurrentProfile, RecordFieldSet(&C::CurrentProfile)},
 };
 
 constexpr Band<Byte> RaceBands[] = {{82, Human}, {88, Halfling}, {90, WoodElf}, {100, Dwarf}};
@@ -96,8 +97,8 @@ void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed
     start = RollLogStep::Start::AfterLastStep;
     run();
   };
-  runStep("SetGenerated", RecordFieldSet(Generated), [&] { SetGenerated(app); });
-  runStep("SetRaceAndGender", RecordFieldSet(Race, Gender), [&] {
+  runStep("SetGenerated", RecordFieldSet(&C::Generated), [&] { SetGenerated(app); });
+  runStep("SetRaceAndGender", RecordFieldSet(&C::Race, &C::Gender), [&] {
     if (app.Character.IsNPC) {
       RollRaceAndGender(app, fixed);
     } else {

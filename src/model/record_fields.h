@@ -1,37 +1,34 @@
 #pragma once
-// The fields of the record, one bit each: which of them a step of the roll log may change, so
+// A set of the record's fields, one bit each: which of them a step of the roll log may change, so
 // that the record is compared after the step on those fields only.
 
 #include <cstdint>
 
-namespace kilnmark {
+#include "model/character.h"
+#include "model/record_table.h"
 
-// In the record's order (TCharacter).
-enum class RecordField : std::uint8_t {
-  Generated, IsNPC, Name, Race, Gender, CareerClass, Alignment, Age, Height, Weight, Hair, Eyes, Description,
-  Career, CareerPath, CareerPathText, StarterProfile, AdvanceScheme, AdvancesTaken, CurrentProfile,
-  ProfileModified, FatePoints, Birthplace, Birthday, Mother, Father, Siblings, Spouse, Children, Languages,
-  Psychology, SocialClass, SocialLevel, Religion, Skills, CareerSkills,
-  Count
-};
+namespace kilnmark {
 
 class RecordFieldSet {
  public:
   constexpr RecordFieldSet() = default;
-  template <typename... Fields>
-  constexpr explicit RecordFieldSet(Fields... fields) : bits_((Bit(fields) | ... | 0)) {}
+  // The fields of the members given: RecordFieldSet(&TCharacter::Race, &TCharacter::Gender).
+  template <typename... Members>
+  constexpr explicit RecordFieldSet(Members... members) : bits_((Bit(RecordFieldIndex(members)) | ... | 0)) {}
 
   static constexpr RecordFieldSet All() {
     RecordFieldSet all;
-    all.bits_ = (std::uint64_t{1} << static_cast<int>(RecordField::Count)) - 1;
+    all.bits_ = (std::uint64_t{1} << RecordFieldCount) - 1;
     return all;
   }
 
-  constexpr bool Has(RecordField field) const { return (bits_ & Bit(field)) != 0; }
+  // The field of the table's row at `index`.
+  constexpr bool Has(std::size_t index) const { return (bits_ & Bit(index)) != 0; }
   constexpr bool operator==(const RecordFieldSet&) const = default;
 
  private:
-  static constexpr std::uint64_t Bit(RecordField field) { return std::uint64_t{1} << static_cast<int>(field); }
+  static_assert(RecordFieldCount < 64, "a set holds at most 63 fields: give it more bits");
+  static constexpr std::uint64_t Bit(std::size_t index) { return std::uint64_t{1} << index; }
   std::uint64_t bits_ = 0;
 };
 

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "model/character.h"
-#include "model/record_fields.h"
 
 namespace kilnmark {
 
@@ -50,7 +49,7 @@ inline constexpr int CharacterFileFormatVersion = 1;
 template <typename Record, typename T>
 struct FieldRow {
   using Value = T;
-  RecordField Id;
+  std::size_t Index;      // the row's place in the table, from 0
   std::string_view Name;  // in character files, JSON lines and the roll log
   T Record::*Member;
   FieldKind Kind;
@@ -73,46 +72,46 @@ template <typename Visitor>
 constexpr void VisitRecordFields(Visitor&& visit) {
   using F = FieldKind;
   using K = CodeKind;
-  using R = RecordField;
   using C = TCharacter;
-  visit(CharacterField<bool>{R::Generated, "Generated", &C::Generated, F::Flag});
-  visit(CharacterField<bool>{R::IsNPC, "IsNPC", &C::IsNPC, F::Flag});
-  visit(CharacterField<std::string>{R::Name, "Name", &C::Name, F::Text});
-  visit(CharacterField<Byte>{R::Race, "Race", &C::Race, F::Code, K::Race});
-  visit(CharacterField<Byte>{R::Gender, "Gender", &C::Gender, F::Code, K::Gender});
-  visit(CharacterField<Byte>{R::CareerClass, "CareerClass", &C::CareerClass, F::Code, K::CareerClass});
-  visit(CharacterField<Byte>{R::Alignment, "Alignment", &C::Alignment, F::Code, K::Alignment});
-  visit(CharacterField<int>{R::Age, "Age", &C::Age, F::WholeNumber});
-  visit(CharacterField<std::string>{R::Height, "Height", &C::Height, F::Text});
-  visit(CharacterField<std::string>{R::Weight, "Weight", &C::Weight, F::Text});
-  visit(CharacterField<std::string>{R::Hair, "Hair", &C::Hair, F::Text});
-  visit(CharacterField<std::string>{R::Eyes, "Eyes", &C::Eyes, F::Text});
-  visit(CharacterField<decltype(C::Description)>{R::Description, "Description", &C::Description, F::TextList});
-  visit(CharacterField<Byte>{R::Career, "Career", &C::Career, F::Code, K::Career});
-  visit(CharacterField<decltype(C::CareerPath)>{R::CareerPath, "CareerPath", &C::CareerPath, F::CodeList, K::Career});
-  visit(CharacterField<std::string>{R::CareerPathText, "CareerPathText", &C::CareerPathText, F::Text, K::Race,
+  std::size_t i = 0;
+  visit(CharacterField<bool>{i++, "Generated", &C::Generated, F::Flag});
+  visit(CharacterField<bool>{i++, "IsNPC", &C::IsNPC, F::Flag});
+  visit(CharacterField<std::string>{i++, "Name", &C::Name, F::Text});
+  visit(CharacterField<Byte>{i++, "Race", &C::Race, F::Code, K::Race});
+  visit(CharacterField<Byte>{i++, "Gender", &C::Gender, F::Code, K::Gender});
+  visit(CharacterField<Byte>{i++, "CareerClass", &C::CareerClass, F::Code, K::CareerClass});
+  visit(CharacterField<Byte>{i++, "Alignment", &C::Alignment, F::Code, K::Alignment});
+  visit(CharacterField<int>{i++, "Age", &C::Age, F::WholeNumber});
+  visit(CharacterField<std::string>{i++, "Height", &C::Height, F::Text});
+  visit(CharacterField<std::string>{i++, "Weight", &C::Weight, F::Text});
+  visit(CharacterField<std::string>{i++, "Hair", &C::Hair, F::Text});
+  visit(CharacterField<std::string>{i++, "Eyes", &C::Eyes, F::Text});
+  visit(CharacterField<decltype(C::Description)>{i++, "Description", &C::Description, F::TextList});
+  visit(CharacterField<Byte>{i++, "Career", &C::Career, F::Code, K::Career});
+  visit(CharacterField<decltype(C::CareerPath)>{i++, "CareerPath", &C::CareerPath, F::CodeList, K::Career});
+  visit(CharacterField<std::string>{i++, "CareerPathText", &C::CareerPathText, F::Text, K::Race,
                                     LongTextLimit});
-  visit(CharacterField<Profile>{R::StarterProfile, "StarterProfile", &C::StarterProfile, F::Profile});
-  visit(CharacterField<Profile>{R::AdvanceScheme, "AdvanceScheme", &C::AdvanceScheme, F::Profile});
-  visit(CharacterField<Profile>{R::AdvancesTaken, "AdvancesTaken", &C::AdvancesTaken, F::Profile});
-  visit(CharacterField<Profile>{R::CurrentProfile, "CurrentProfile", &C::CurrentProfile, F::Profile});
-  visit(CharacterField<decltype(C::ProfileModified)>{R::ProfileModified, "ProfileModified", &C::ProfileModified,
+  visit(CharacterField<Profile>{i++, "StarterProfile", &C::StarterProfile, F::Profile});
+  visit(CharacterField<Profile>{i++, "AdvanceScheme", &C::AdvanceScheme, F::Profile});
+  visit(CharacterField<Profile>{i++, "AdvancesTaken", &C::AdvancesTaken, F::Profile});
+  visit(CharacterField<Profile>{i++, "CurrentProfile", &C::CurrentProfile, F::Profile});
+  visit(CharacterField<decltype(C::ProfileModified)>{i++, "ProfileModified", &C::ProfileModified,
                                                      F::FlagProfile});
-  visit(CharacterField<int>{R::FatePoints, "FatePoints", &C::FatePoints, F::WholeNumber});
-  visit(CharacterField<Byte>{R::Birthplace, "Birthplace", &C::Birthplace, F::Code, K::Birthplace});
-  visit(CharacterField<std::string>{R::Birthday, "Birthday", &C::Birthday, F::Text});
-  visit(CharacterField<TRelation>{R::Mother, "Mother", &C::Mother, F::Relation});
-  visit(CharacterField<TRelation>{R::Father, "Father", &C::Father, F::Relation});
-  visit(CharacterField<decltype(C::Siblings)>{R::Siblings, "Siblings", &C::Siblings, F::RelationList});
-  visit(CharacterField<TRelation>{R::Spouse, "Spouse", &C::Spouse, F::Relation});
-  visit(CharacterField<decltype(C::Children)>{R::Children, "Children", &C::Children, F::RelationList});
-  visit(CharacterField<decltype(C::Languages)>{R::Languages, "Languages", &C::Languages, F::CodeList, K::Language});
-  visit(CharacterField<std::string>{R::Psychology, "Psychology", &C::Psychology, F::Text, K::Race, LongTextLimit});
-  visit(CharacterField<std::string>{R::SocialClass, "SocialClass", &C::SocialClass, F::Text});
-  visit(CharacterField<int>{R::SocialLevel, "SocialLevel", &C::SocialLevel, F::WholeNumber});
-  visit(CharacterField<Byte>{R::Religion, "Religion", &C::Religion, F::Code, K::God});
-  visit(CharacterField<decltype(C::Skills)>{R::Skills, "Skills", &C::Skills, F::CodeList, K::Skill});
-  visit(CharacterField<decltype(C::CareerSkills)>{R::CareerSkills, "CareerSkills", &C::CareerSkills, F::CodeList,
+  visit(CharacterField<int>{i++, "FatePoints", &C::FatePoints, F::WholeNumber});
+  visit(CharacterField<Byte>{i++, "Birthplace", &C::Birthplace, F::Code, K::Birthplace});
+  visit(CharacterField<std::string>{i++, "Birthday", &C::Birthday, F::Text});
+  visit(CharacterField<TRelation>{i++, "Mother", &C::Mother, F::Relation});
+  visit(CharacterField<TRelation>{i++, "Father", &C::Father, F::Relation});
+  visit(CharacterField<decltype(C::Siblings)>{i++, "Siblings", &C::Siblings, F::RelationList});
+  visit(CharacterField<TRelation>{i++, "Spouse", &C::Spouse, F::Relation});
+  visit(CharacterField<decltype(C::Children)>{i++, "Children", &C::Children, F::RelationList});
+  visit(CharacterField<decltype(C::Languages)>{i++, "Languages", &C::Languages, F::CodeList, K::Language});
+  visit(CharacterField<std::string>{i++, "Psychology", &C::Psychology, F::Text, K::Race, LongTextLimit});
+  visit(CharacterField<std::string>{i++, "SocialClass", &C::SocialClass, F::Text});
+  visit(CharacterField<int>{i++, "SocialLevel", &C::SocialLevel, F::WholeNumber});
+  visit(CharacterField<Byte>{i++, "Religion", &C::Religion, F::Code, K::God});
+  visit(CharacterField<decltype(C::Skills)>{i++, "Skills", &C::Skills, F::CodeList, K::Skill});
+  visit(CharacterField<decltype(C::CareerSkills)>{i++, "CareerSkills", &C::CareerSkills, F::CodeList,
                                                   K::Skill});
 }
 
@@ -159,6 +158,25 @@ inline bool SameRecord(const TCharacter& a, const TCharacter& b) {
   return same;
 }
 
+// How many fields the record has.
+constexpr std::size_t RecordFieldCount = [] {
+  std::size_t rows = 0;
+  VisitRecordFields([&](const auto&) { ++rows; });
+  return rows;
+}();
+
+// The place in the table of the row of a member of TCharacter.
+template <typename T>
+constexpr std::size_t RecordFieldIndex(T TCharacter::*member) {
+  std::size_t index = RecordFieldCount;
+  VisitRecordFields([&](const auto& row) {
+    if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(row)>::Value, T>) {
+      if (row.Member == member) index = row.Index;
+    }
+  });
+  return index;
+}
+
 // ---- The table tied to TCharacter at compile time ----
 namespace record_table_check {
 
@@ -181,20 +199,6 @@ constexpr std::size_t MemberCount() {
   } else {
     return MemberCount<Record, N + 1>();
   }
-}
-
-constexpr std::size_t RowCount() {
-  std::size_t rows = 0;
-  VisitRecordFields([&](const auto&) { ++rows; });
-  return rows;
-}
-
-// Every row's id in the order of RecordField, each once.
-constexpr bool IdsInOrder() {
-  int next = 0;
-  bool inOrder = true;
-  VisitRecordFields([&](const auto& row) { inOrder = inOrder && static_cast<int>(row.Id) == next++; });
-  return inOrder && next == static_cast<int>(RecordField::Count);
 }
 
 // The names the structured binding below gives the record's members.
@@ -223,11 +227,10 @@ constexpr bool RowsFollowMembers() {
   }
 }
 
-static_assert(MemberCount<TCharacter>() == RowCount(),
+static_assert(MemberCount<TCharacter>() == RecordFieldCount,
               "TCharacter and its field table differ in their number of fields: give every field of TCharacter "
-              "its row in VisitRecordFields (src/model/record_table.h), its id in RecordField "
-              "(src/model/record_fields.h)");
-static_assert(RowCount() == BoundMembers,
+              "its row in VisitRecordFields (src/model/record_table.h)");
+static_assert(RecordFieldCount == BoundMembers,
               "give the structured binding in RowsFollowMembers (src/model/record_table.h) one name for each field "
               "of TCharacter, and BoundMembers their number");
 // Each row's kind is that of its member's type.
@@ -267,7 +270,6 @@ constexpr bool VersionsKnown() {
 
 static_assert(VersionsKnown(), "a row's Since must be a format version from the first to CharacterFileFormatVersion");
 static_assert(KindsFitTypes(), "a row's FieldKind must be the kind of its member's type");
-static_assert(IdsInOrder(), "the rows of VisitRecordFields must name the RecordField ids in their order, each once");
 static_assert(RowsFollowMembers<TCharacter>(),
               "the rows of VisitRecordFields (src/model/record_table.h) must name TCharacter's fields in the "
               "record's order, one row each");

@@ -138,13 +138,13 @@ std::vector<std::string> ValueNamesOf(const CharacterField<T>& row) {
   return names;
 }
 
-using ValueNameTable = std::array<std::vector<std::string>, static_cast<std::size_t>(RecordField::Count)>;
+using ValueNameTable = std::array<std::vector<std::string>, RecordFieldCount>;
 const ValueNameTable& ValueNames() {
   static const ValueNameTable names = [] {
     ValueNameTable table;
     VisitRecordFields([&](const auto& row) {
       using T = typename std::remove_cvref_t<decltype(row)>::Value;
-      if constexpr (ComparedByValue<T>) table[static_cast<std::size_t>(row.Id)] = ValueNamesOf(row);
+      if constexpr (ComparedByValue<T>) table[row.Index] = ValueNamesOf(row);
     });
     return table;
   }();
@@ -160,9 +160,9 @@ class Comparison {
   // Inline, so that a field not compared costs one test.
   template <typename T>
   [[gnu::always_inline]] void operator()(const CharacterField<T>& row) {
-    if (!fields_.Has(row.Id)) return;
+    if (!fields_.Has(row.Index)) return;
     if constexpr (ComparedByValue<T>) {
-      CompareValues(row.Id, before_.*row.Member, after_.*row.Member, ValueText{row.Code});
+      CompareValues(row.Index, before_.*row.Member, after_.*row.Member, ValueText{row.Code});
     } else {
       Compare(row.Name, before_.*row.Member, after_.*row.Member, ValueText{row.Code});
     }
@@ -177,9 +177,9 @@ class Comparison {
   }
 
   template <typename T, std::size_t N, typename TextOf>
-  void CompareValues(RecordField id, std::array<T, N>& was, const std::array<T, N>& now, TextOf textOf) {
+  void CompareValues(std::size_t field, std::array<T, N>& was, const std::array<T, N>& now, TextOf textOf) {
     if (SameValue(was, now)) return;
-    const std::vector<std::string>& names = ValueNames()[static_cast<std::size_t>(id)];
+    const std::vector<std::string>& names = ValueNames()[field];
     for (std::size_t i = 0; i < N; ++i) {
       if (SameValue(was[i], now[i])) continue;
       Changed(names[i], was[i], now[i], textOf);
