@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "npc_command.h"
+#include "command_line.h"
 
 namespace kilnmark {
 namespace {

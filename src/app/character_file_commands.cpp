@@ -71,22 +71,13 @@ bool ShowFile(AppState& app, CharacterView& view, SettingsFile& settings, const 
 }  // namespace
 
 SaveDialogRequest CharacterSaveDialogRequest(const std::string& name, const SettingsFile& settings) {
-  // The sheets' request carries the safe file name and the remembered folder.
-  SaveDialogRequest request = SaveDialogRequestFor(SheetKind::Text, name, settings);
-  request.ProposedName.resize(request.ProposedName.size() - request.DefaultSuffix.size() - 1);
-  request.ProposedName += CharacterFileExtension;
-  request.FilterName = CharacterFilterName;
-  request.DefaultSuffix = CharacterFileSuffix;
-  request.Patterns = {std::string("*") + CharacterFileExtension};
-  return request;
+  return SaveDialogRequestFor(OutputFormat::Kilnmark, name, settings);
 }
 
 OpenDialogRequest CharacterOpenDialogRequest(const SettingsFile& settings) {
-  OpenDialogRequest request;
-  request.FilterName = CharacterFilterName;
-  request.Patterns = {std::string("*") + CharacterFileExtension};
-  request.StartFolder = LoadSaveFolder(settings);
-  return request;
+  // The filter and the folder of Save As > Character.
+  const SaveDialogRequest save = CharacterSaveDialogRequest("", settings);
+  return {save.FilterName, save.Patterns, save.StartFolder};
 }
 
 bool SaveCharacterCommand(AppState& app, SettingsFile& settings) {

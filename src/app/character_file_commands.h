@@ -12,7 +12,7 @@
 
 namespace kilnmark {
 
-// The save dialog for a character file, proposing the name as the sheets do.
+// The dialogs for a character file (output_formats.h); Save As proposes the name as the sheets do.
 SaveDialogRequest CharacterSaveDialogRequest(const std::string& name, const SettingsFile& settings);
 OpenDialogRequest CharacterOpenDialogRequest(const SettingsFile& settings);
 
@@ -42,8 +42,6 @@ void ForgetCharacterFile(AppState& app);
 // given. True when the character may go.
 bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion);
 
-inline constexpr const char* CharacterFilterName = "Kilnmark characters";
-inline constexpr const char* CharacterFileSuffix = "kilnmark";
 inline constexpr const char* OpenOverwriteQuestion = "Opening a character will replace the current character.\rContinue?";
 // The messages name the file: "Save the changes to Eva.kilnmark?".
 std::string SaveChangesQuestion(const std::string& path);

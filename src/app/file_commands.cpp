@@ -1,9 +1,11 @@
 #include "app/file_commands.h"
 
+#include <ranges>
 #include <string_view>
 
 #include "app/character_file_commands.h"
 #include "model/control_characters.h"
+#include "model/file_io.h"
 #include "output/save.h"
 
 namespace kilnmark {
@@ -24,25 +26,14 @@ std::string FileNameFor(const std::string& name) {
 
 }  // namespace
 
-SaveDialogRequest SaveDialogRequestFor(SheetKind kind, const std::string& name, const SettingsFile& settings) {
+SaveDialogRequest SaveDialogRequestFor(SaveAsFormat format, const std::string& name, const SettingsFile& settings) {
+  // Every format the window saves has its dialog (output_formats.cpp checks it).
+  const SaveDialogFilter& filter = *FormatRow(format.Format()).Dialog;
   SaveDialogRequest request;
-  switch (kind) {
-    case SheetKind::Text:
-      request.FilterName = "Text files";
-      request.Patterns = {"*.TXT"};
-      request.DefaultSuffix = "txt";
-      break;
-    case SheetKind::Html:
-      request.FilterName = "HTML files";
-      request.Patterns = {"*.HTM", "*.HTML"};
-      request.DefaultSuffix = "htm";
-      break;
-    case SheetKind::Pdf:
-      request.FilterName = "PDF files";
-      request.Patterns = {"*.PDF"};
-      request.DefaultSuffix = "pdf";
-      break;
-  }
+  request.FilterName = filter.Name;
+  for (const auto pattern : std::views::split(filter.Patterns, ' '))
+    request.Patterns.emplace_back(pattern.begin(), pattern.end());
+  request.DefaultSuffix = filter.DefaultSuffix;
   request.ProposedName = FileNameFor(name) + "." + request.DefaultSuffix;
   request.StartFolder = LoadSaveFolder(settings);
   return request;
@@ -72,18 +63,22 @@ bool SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRe
   return true;
 }
 
-void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind, const SheetWriter& write) {
-  SaveThroughDialog(app, settings, SaveDialogRequestFor(kind, app.Character.Name, settings),
+void SaveSheetCommand(AppState& app, SettingsFile& settings, SaveAsFormat format, const SheetWriter& write) {
+  SaveThroughDialog(app, settings, SaveDialogRequestFor(format, app.Character.Name, settings),
                     [&](const std::string& path) { return write(app.Character, path); });
 }
 
-void SaveSheetCommand(AppState& app, SettingsFile& settings, SheetKind kind) {
-  SaveSheetCommand(app, settings, kind, kind == SheetKind::Html ? SheetWriter(SaveCharacterAsHtml)
-                                                                : SheetWriter(SaveCharacterAsText));
+void SaveSheetCommand(AppState& app, SettingsFile& settings, CoreSaveAsFormat format) {
+  const OutputWriter writer = FormatRow(format.Format()).Writer;
+  SaveSheetCommand(app, settings, format, [&](const TCharacter& character, const std::string& path) {
+    std::string bytes;
+    writer(character, bytes, &app.Rolls);
+    return WriteFileAtomically(path, bytes) ? WriteResult{} : WriteResult{false, "Unable to write to " + path};
+  });
 }
 
 void SaveRollLogCommand(AppState& app, SettingsFile& settings) {
-  SaveDialogRequest request = SaveDialogRequestFor(SheetKind::Text, app.Character.Name, settings);
+  SaveDialogRequest request = SaveDialogRequestFor(OutputFormat::Text, app.Character.Name, settings);
   request.ProposedName.insert(request.ProposedName.size() - request.DefaultSuffix.size() - 1, " rolls");
   SaveThroughDialog(app, settings, request, [&](const std::string& path) { return SaveRollLogAsText(app.Rolls, path); });
 }

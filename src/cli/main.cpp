@@ -1,5 +1,5 @@
 #include <iostream>
 
-#include "npc_command.h"
+#include "command_line.h"
 
 int main(int argc, char** argv) { return kilnmark::RunCli(argc, argv, std::cout, std::cerr); }

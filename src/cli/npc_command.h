@@ -1,14 +1,43 @@
 #pragma once
-// The command-line program: batches of random NPCs written as sheets or JSON.
+// `kilnmark-cli npc`: a batch of random NPCs, made as the desktop program's Random NPC makes them,
+// on dice of each character's own from the batch's seed, in as many jobs as asked.
 
 #include <ostream>
+#include <string>
+
+namespace CLI {
+class App;
+}
 
 namespace kilnmark {
 
-// Exit statuses of the program: CliFailed when a write failed or something unexpected happened.
-enum CliStatus : int { CliOk = 0, CliFailed = 1, CliBadInput = 2 };
+// The option values as typed, before they are checked.
+struct NpcArguments {
+  std::string count = "1";
+  std::string first = "1";
+  std::string jobs;
+  std::string seed;
+  std::string race;
+  std::string gender;
+  std::string format;
+  bool rolls = false;
+  std::string output;
+};
 
-// Parses the arguments and runs the command; characters go to `out`, messages to `err`.
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+class NpcCommand {
+ public:
+  // Adds the subcommand and its options to the program's parser.
+  explicit NpcCommand(CLI::App& program);
+  NpcCommand(const NpcCommand&) = delete;
+  NpcCommand& operator=(const NpcCommand&) = delete;
+
+  bool Parsed() const;
+  // Checks the parsed options and writes the batch; the exit status.
+  int Run(std::ostream& out, std::ostream& err) const;
+
+ private:
+  CLI::App* command_;
+  NpcArguments arguments_;
+};
 
 }  // namespace kilnmark

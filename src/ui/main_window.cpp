@@ -598,13 +598,13 @@ void TfrmMain::OpenCharacterFile(const QString& path) {
   RefreshModifiedMark();
 }
 
-void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, SheetKind::Text); }
+void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, OutputFormat::Text); }
 
-void TfrmMain::miSaveAsHtmlClick() { SaveSheetCommand(app_, settings_, SheetKind::Html); }
+void TfrmMain::miSaveAsHtmlClick() { SaveSheetCommand(app_, settings_, OutputFormat::Html); }
 
 void TfrmMain::miSaveAsPdfClick() {
   const PaperLayout layout = LoadPaperLayout(settings_);
-  SaveSheetCommand(app_, settings_, SheetKind::Pdf, [&layout](const TCharacter& character, const std::string& path) {
+  SaveSheetCommand(app_, settings_, OutputFormat::Pdf, [&layout](const TCharacter& character, const std::string& path) {
     return SavePaperSheetPdf(character, layout, path);
   });
 }

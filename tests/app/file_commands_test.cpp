@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "output/character_file.h"
 #include "output/save.h"
 
 #include "model/codes.h"
@@ -27,7 +29,7 @@ TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
   StoreSaveFolder(settings, "/home/someone/sheets/");
 
   struct Case {
-    SheetKind kind;
+    SaveAsFormat kind;
     std::string name;
     std::string filter;
     std::vector<std::string> patterns;
@@ -35,9 +37,10 @@ TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
     std::string proposed;
   };
   const Case cases[] = {
-      {SheetKind::Text, "Hans Weber", "Text files", {"*.TXT"}, "txt", "Hans Weber.txt"},
-      {SheetKind::Html, "", "HTML files", {"*.HTM", "*.HTML"}, "htm", "Unnamed.htm"},
-      {SheetKind::Pdf, "Otto \"Red\" Brandt", "PDF files", {"*.PDF"}, "pdf", "Otto _Red_ Brandt.pdf"},
+      {OutputFormat::Text, "Hans Weber", "Text files", {"*.TXT"}, "txt", "Hans Weber.txt"},
+      {OutputFormat::Html, "", "HTML files", {"*.HTM", "*.HTML"}, "htm", "Unnamed.htm"},
+      {OutputFormat::Pdf, "Otto \"Red\" Brandt", "PDF files", {"*.PDF"}, "pdf", "Otto _Red_ Brandt.pdf"},
+      {OutputFormat::Kilnmark, "Eva", "Kilnmark characters", {"*.kilnmark"}, "kilnmark", "Eva.kilnmark"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter);
@@ -51,7 +54,7 @@ TEST(SaveDialogRequest, FilterSuffixNameAndFolderByKind) {
 
   SettingsFile fresh;
   fresh.Open(temp.File("none.ini"));
-  EXPECT_EQ(SaveDialogRequestFor(SheetKind::Text, "A", fresh).StartFolder, "");
+  EXPECT_EQ(SaveDialogRequestFor(OutputFormat::Text, "A", fresh).StartFolder, "");
 }
 
 // The dialog must keep the proposed name as one file in the start folder: a quote starts a list
@@ -74,7 +77,7 @@ TEST(SaveDialogRequest, ProposesANameTheDialogKeepsWhole) {
       {"a:b*c?d<e>f|g\\h", "a_b_c_d_e_f_g_h.txt"},
   };
   for (const auto& [name, proposed] : cases) {
-    EXPECT_EQ(SaveDialogRequestFor(SheetKind::Text, name, settings).ProposedName, proposed) << name;
+    EXPECT_EQ(SaveDialogRequestFor(OutputFormat::Text, name, settings).ProposedName, proposed) << name;
   }
 }
 
@@ -100,32 +103,65 @@ struct SaveFixture : ScriptedApp {
 TEST(SaveSheetCommand, RefusesWhileNothingIsShown) {
   SaveFixture f;
   f.prompts.ExpectWarning(NoCharacterToSaveMessage);
-  SaveSheetCommand(f.app, f.settings, SheetKind::Text);
+  SaveSheetCommand(f.app, f.settings, OutputFormat::Text);
   EXPECT_TRUE(f.prompts.SaveRequests().empty());
 }
 
-TEST(SaveSheetCommand, WritesTheSheetOfTheKindToTheChosenPathAndRemembersItsFolder) {
+TEST(SaveSheetCommand, RemembersTheFolderOfAWrittenSheetAndACancelledDialogWritesNothing) {
   SaveFixture f;
   f.app.CharacterShown = true;
-  const std::string html = f.temp.File("Gotrek Gromsson.htm");
-  f.prompts.ExpectSavePath("Gotrek Gromsson.htm", html);
-  SaveSheetCommand(f.app, f.settings, SheetKind::Html);
+  f.prompts.ExpectSavePath("Gotrek Gromsson.htm", f.temp.File("Gotrek Gromsson.htm"));
+  SaveSheetCommand(f.app, f.settings, OutputFormat::Html);
   EXPECT_EQ(f.prompts.SaveRequests().at(0).StartFolder, "");
-  EXPECT_EQ(testing::ReadBytes(html), CharacterSheetHtml(f.app.Character));
 
-  // The folder is on disk and the next dialog starts there; a cancelled dialog writes nothing.
+  // The folder is on disk and the next dialog starts there.
   SettingsFile reread;
   reread.Open(f.temp.File("kilnmark.ini"));
   EXPECT_EQ(LoadSaveFolder(reread), f.temp.Folder());
   f.prompts.ExpectSavePath("Gotrek Gromsson.txt", std::nullopt);
-  SaveSheetCommand(f.app, f.settings, SheetKind::Text);
+  SaveSheetCommand(f.app, f.settings, OutputFormat::Text);
   EXPECT_EQ(f.prompts.SaveRequests().at(1).StartFolder, f.temp.Folder());
   EXPECT_FALSE(std::filesystem::exists(f.temp.File("Gotrek Gromsson.txt")));
+}
 
-  const std::string text = f.temp.File("sheet.txt");
-  f.prompts.ExpectSavePath("Gotrek Gromsson.txt", text);
-  SaveSheetCommand(f.app, f.settings, SheetKind::Text);
-  EXPECT_EQ(testing::ReadBytes(text), CharacterSheetText(f.app.Character));
+// Each format of the window's Save As goes to its own writer, with the character's roll log where
+// the format holds one; the PDF goes to the writer the paper side passes.
+TEST(SaveSheetCommand, EachFormatGoesToItsOwnWriter) {
+  SaveFixture f;
+  f.app.CharacterShown = true;
+  f.app.Rolls.BeginStep("Rename");
+  f.app.Rolls.EndStep();
+  struct Case {
+    CoreSaveAsFormat format;
+    std::string fileName;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {OutputFormat::Text, "Gotrek Gromsson.txt", CharacterSheetText(f.app.Character)},
+      {OutputFormat::Html, "Gotrek Gromsson.htm", CharacterSheetHtml(f.app.Character)},
+      {OutputFormat::Kilnmark, "Gotrek Gromsson.kilnmark", CharacterFileText(f.app.Character, &f.app.Rolls)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = f.temp.File(c.fileName);
+    f.prompts.ExpectSavePath(c.fileName, path);
+    SaveSheetCommand(f.app, f.settings, c.format);
+    EXPECT_EQ(testing::ReadBytes(path), c.bytes) << c.fileName;
+  }
+
+  const std::string pdf = f.temp.File("sheet.pdf");
+  std::vector<std::string> written;
+  f.prompts.ExpectSavePath("Gotrek Gromsson.pdf", pdf);
+  SaveSheetCommand(f.app, f.settings, OutputFormat::Pdf, [&](const TCharacter& character, const std::string& path) {
+    EXPECT_EQ(&character, &f.app.Character);
+    written.push_back(path);
+    return WriteResult{};
+  });
+  EXPECT_EQ(written, std::vector<std::string>{pdf});
+
+  // A format the window comes to save is added here.
+  const auto savedByTheWindow = std::ranges::count_if(
+      OutputFormats, [](const OutputFormatRow& row) { return (row.Offered & InSaveAs) != 0; });
+  EXPECT_EQ(savedByTheWindow, std::ssize(cases) + 1);
 }
 
 // The remembered folder is one that took a sheet; a failed write keeps the previous one.
@@ -135,7 +171,7 @@ TEST(SaveSheetCommand, ShowsTheWriteErrorAndKeepsTheRememberedFolder) {
   StoreSaveFolder(f.settings, f.temp.Folder());
   const std::string path = f.temp.File("no such folder/x.txt");
   f.prompts.ExpectSavePath("Gotrek Gromsson.txt", path).ExpectWarning("Unable to write to " + path);
-  SaveSheetCommand(f.app, f.settings, SheetKind::Text);
+  SaveSheetCommand(f.app, f.settings, OutputFormat::Text);
   EXPECT_EQ(LoadSaveFolder(f.settings), f.temp.Folder());
   SettingsFile reread;
   reread.Open(f.temp.File("kilnmark.ini"));

@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "file_size_limit.h"
+#include "command_line.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "invariants.h"
 #include "message_tally.h"
-#include "npc_command.h"
 #include "output/character_file.h"
 #include "output/display.h"
 #include "output/roll_log_text.h"

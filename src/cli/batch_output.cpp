@@ -1,0 +1,57 @@
+#include "batch_output.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/file_io.h"
+
+namespace kilnmark {
+namespace {
+
+constexpr unsigned CommandLineFormats = InNpcCommand | InSheetCommand;
+static_assert(std::ranges::all_of(OutputFormats,
+                                  [](const OutputFormatRow& row) {
+                                    return row.Format == OutputFormat::Pdf || row.Side == WrittenBy::Core ||
+                                           (row.Offered & CommandLineFormats) == 0;
+                                  }),
+              "every format of the command line but PDF is written by the core");
+
+}  // namespace
+
+int Reported(std::ostream& err, std::string_view message, CliStatus status) {
+  err << "kilnmark-cli: " << message << '\n';
+  return status;
+}
+
+void AppendRendered(const TCharacter& character, OutputFormat format, const RollLog* rolls, std::string& out) {
+  FormatRow(format).Writer(character, out, rolls);
+}
+
+std::string FileNameFor(long number, long lastNumber, const std::string& name, OutputFormat format) {
+  const std::string_view extension = FormatRow(format).Extension;
+  std::string digits = std::to_string(number);
+  digits.insert(0, std::to_string(lastNumber).size() - digits.size(), '0');
+  std::string safeName;
+  for (unsigned char c : name) safeName += (std::isalnum(c) || c == '-' || c >= 0x80) ? static_cast<char>(c) : '_';
+  return (safeName.empty() ? digits : digits + "-" + safeName) + std::string(extension);
+}
+
+bool MakeFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return !error && std::filesystem::is_directory(folder, error);
+}
+
+std::optional<std::string> WriteToFolder(const std::filesystem::path& folder, const std::string& fileName,
+                                         const std::string& bytes) {
+  const std::filesystem::path file = folder / fileName;
+  if (WriteFileAtomically(file.string(), bytes, FlushToDisk::No)) return std::nullopt;
+  return "cannot write to the folder " + folder.string() + " (" + file.string() + ")";
+}
+
+std::optional<std::string> WriteToStream(std::ostream& out, const std::string& bytes) {
+  if (out << bytes) return std::nullopt;
+  return StandardOutputFailure;
+}
+
+}  // namespace kilnmark

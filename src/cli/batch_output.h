@@ -1,0 +1,40 @@
+#pragma once
+// Where the subcommands' characters go: one file each in a folder, named for its number in the
+// batch, or one after another on standard output; and the line a problem is reported in.
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "command_line.h"
+#include "model/character.h"
+#include "model/roll_log.h"
+#include "output/output_formats.h"
+
+namespace kilnmark {
+
+inline constexpr const char* StandardOutputFailure = "cannot write to standard output";
+
+// "kilnmark-cli: <message>" on the error stream; gives back the status.
+int Reported(std::ostream& err, std::string_view message, CliStatus status);
+
+// Appends the character in the format to `out`, with its roll log when given; a run of characters
+// for standard output shares one buffer, and JSON lines are written straight into it. Any format
+// but PDF, which the subcommands make into one document of the batch (pdf_output.h).
+void AppendRendered(const TCharacter& character, OutputFormat format, const RollLog* rolls, std::string& out);
+
+// "0007-Hans_Weber.json": the number padded to the width of the batch's last number, then the name
+// with every character that could leave the folder or trouble a shell replaced by "_".
+std::string FileNameFor(long number, long lastNumber, const std::string& name, OutputFormat format);
+
+// Creates the folder and any missing above it; false when it is not a folder afterwards.
+bool MakeFolder(const std::filesystem::path& folder);
+
+// A message for the user when the character could not be written.
+std::optional<std::string> WriteToFolder(const std::filesystem::path& folder, const std::string& fileName,
+                                         const std::string& bytes);
+std::optional<std::string> WriteToStream(std::ostream& out, const std::string& bytes);
+
+}  // namespace kilnmark

@@ -1,0 +1,54 @@
+#include "cli_arguments.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <vector>
+
+namespace kilnmark {
+namespace {
+
+// "text, html, json, pdf or rolls", each name followed by its note in the help.
+std::string FormatChoices(OfferedIn place, bool withNotes) {
+  std::vector<std::string> names;
+  for (const OutputFormatRow& row : OutputFormats) {
+    if ((row.Offered & place) == 0) continue;
+    names.emplace_back(row.Name);
+    if (withNotes && !row.Note.empty()) names.back() += " (" + std::string(row.Note) + ")";
+  }
+  std::string choices;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) choices += i + 1 == names.size() ? " or " : ", ";
+    choices += names[i];
+  }
+  return choices;
+}
+
+}  // namespace
+
+std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsigned long long maximum) {
+  unsigned long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end || value > maximum) return std::nullopt;
+  return value;
+}
+
+std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place) {
+  for (const OutputFormatRow& row : OutputFormats)
+    if ((row.Offered & place) != 0 && row.Name == name) return row.Format;
+  return std::nullopt;
+}
+
+std::string UnknownFormatProblem(const std::string& name, OfferedIn place) {
+  return "unknown format \"" + name + "\" (" + FormatChoices(place, false) + ")";
+}
+
+void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output) {
+  format = std::string(FormatRow(OutputFormat::Text).Name);
+  command.add_option("--format", format, FormatChoices(place, true))->capture_default_str();
+  command.add_option("--output", output,
+                     "Folder to write one file per character into (created if missing); with pdf, the one PDF file");
+}
+
+}  // namespace kilnmark

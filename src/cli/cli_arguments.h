@@ -1,0 +1,28 @@
+#pragma once
+// What the subcommands share in reading their arguments: whole numbers, the output formats each
+// offers (output_formats.h) with the texts that name them, and the --format and --output options.
+
+#include <optional>
+#include <string>
+
+#include "output/output_formats.h"
+
+namespace CLI {
+class App;
+}
+
+namespace kilnmark {
+
+// A whole decimal number without sign or blanks, no larger than `maximum`.
+std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsigned long long maximum);
+
+// The format of that name among those offered in `place`.
+std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place);
+// "unknown format \"xml\" (text, html, json, pdf or rolls)", naming those offered in `place`.
+std::string UnknownFormatProblem(const std::string& name, OfferedIn place);
+
+// --format, "text" unless given, and --output, the folder for one file per character or the PDF
+// file, on the subcommand of `place`.
+void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output);
+
+}  // namespace kilnmark

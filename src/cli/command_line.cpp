@@ -1,0 +1,76 @@
+// The program's parser: the subcommands on it, help and version, the parser's complaints, and
+// the last guard against what the libraries throw.
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "batch_output.h"
+#include "npc_command.h"
+#include "sheet_command.h"
+#include "output/display.h"
+
+namespace kilnmark {
+namespace {
+
+// Help and version texts go to standard output, which is checked as for characters.
+int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
+  if (out << text && out.flush()) return CliOk;
+  return Reported(err, StandardOutputFailure, CliFailed);
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// The parser's complaint; an unknown word where the subcommand belongs is named.
+std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
+  const std::vector<std::string> unused = app.remaining();
+  if (app.get_subcommands().empty() && !unused.empty() && !unused.front().starts_with('-'))
+    return "unknown subcommand \"" + unused.front() + "\"; the subcommands are npc and sheet";
+  return OneLine(error.what());
+}
+
+int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
+  app.require_subcommand(1);
+  app.set_version_flag("--version", "kilnmark-cli " + VersionText(), "Print the program name and version and exit");
+  const NpcCommand npc(app);
+  const SheetCommand sheet(app);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return WriteText(app.help(), out, err);
+  } catch (const CLI::CallForAllHelp&) {
+    return WriteText(app.help("", CLI::AppFormatMode::All), out, err);
+  } catch (const CLI::CallForVersion& version) {
+    return WriteText(std::string(version.what()) + "\n", out, err);
+  } catch (const CLI::ParseError& error) {
+    const char* subcommand = sheet.Parsed() ? "sheet" : "npc";
+    return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + subcommand + " --help)", CliBadInput);
+  }
+  return sheet.Parsed() ? sheet.Run(out, err) : npc.Run(out, err);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  // Our code reports its errors as values; this catches what the libraries or the machine throw
+  // (memory, a stream set to throw), so that the user still gets one line and a failure status.
+  try {
+    return RunCommand(argc, argv, out, err);
+  } catch (const std::exception& error) {
+    err << "kilnmark-cli: unexpected error: " << OneLine(error.what()) << '\n';
+  } catch (...) {
+    err << "kilnmark-cli: unexpected error\n";
+  }
+  return CliFailed;
+}
+
+}  // namespace kilnmark
