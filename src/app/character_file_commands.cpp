@@ -45,14 +45,6 @@ WriteResult WriteCharacter(const AppState& app, const std::string& path) {
   return WriteCharacterFile(app.Character, path, &app.Rolls);
 }
 
-// Whether the shown character may go before a file is opened: the question of the rules' own
-// kind for a character that was never saved, none for one whose file holds it.
-bool MayOpenOver(AppState& app) {
-  return CharacterMayGo(app, [&] {
-    return !app.CharacterShown || !app.CharacterPath.empty() || app.prompts.WarningYesNo(OpenOverwriteQuestion);
-  });
-}
-
 bool ShowFile(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
   TCharacter loaded;
   RollLog rolls;
@@ -66,6 +58,23 @@ bool ShowFile(AppState& app, CharacterView& view, SettingsFile& settings, const 
   BelongsToFile(app, settings, path);
   ShowCharacter(app, view);
   return true;
+}
+
+// The questions before the shown character may go.
+bool AskWhetherCharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
+  if (app.CharacterPath.empty() || !HasUnsavedChanges(app)) return rulesQuestion();
+  switch (app.prompts.SaveDiscardCancel(SaveChangesQuestion(app.CharacterPath))) {
+    case SaveChoice::Save: {
+      // The character is leaving, so only the file needs writing.
+      const WriteResult written = WriteCharacter(app, app.CharacterPath);
+      if (!written.Ok) app.prompts.Warning(written.Error);
+      else MarkUnchanged(app);
+      return written.Ok;
+    }
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -134,20 +143,17 @@ void ForgetCharacterFile(AppState& app) {
   app.UnchangedRecord.reset();
 }
 
+bool MayOpenOver(AppState& app) {
+  return CharacterMayGo(app, [&] {
+    return !app.CharacterShown || !app.CharacterPath.empty() || app.prompts.WarningYesNo(OpenOverwriteQuestion);
+  });
+}
+
 bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
-  if (app.CharacterPath.empty() || !HasUnsavedChanges(app)) return rulesQuestion();
-  switch (app.prompts.SaveDiscardCancel(SaveChangesQuestion(app.CharacterPath))) {
-    case SaveChoice::Save: {
-      // The character is leaving, so only the file needs writing.
-      const WriteResult written = WriteCharacter(app, app.CharacterPath);
-      if (!written.Ok) app.prompts.Warning(written.Error);
-      else MarkUnchanged(app);
-      return written.Ok;
-    }
-    case SaveChoice::Discard: return true;
-    case SaveChoice::Cancel: return false;
-  }
-  return false;
+  const bool mayGo = AskWhetherCharacterMayGo(app, rulesQuestion);
+  // The history keeps it beside the questions, whatever they were.
+  if (mayGo && app.CharacterShown && app.keeper != nullptr) app.keeper->KeepLeaving(app);
+  return mayGo;
 }
 
 std::string SaveChangesQuestion(const std::string& path) {

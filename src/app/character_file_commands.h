@@ -40,6 +40,11 @@ void ForgetCharacterFile(AppState& app);
 // Before the shown character is replaced or closed. One from a file with unsaved changes asks
 // Save / Discard / Cancel; any other is up to the rules' own question, asked by the function
 // given. True when the character may go.
+// Whether the shown character may go before a file is opened: the question of the rules' own
+// kind for a character that was never saved, none for one whose file holds it.
+bool MayOpenOver(AppState& app);
+
+// A character that may go is kept by the state's keeper (the history) first.
 bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion);
 
 inline constexpr const char* OpenOverwriteQuestion = "Opening a character will replace the current character.\rContinue?";

@@ -50,6 +50,11 @@ bool SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRe
     app.prompts.Warning(NoCharacterToSaveMessage);
     return false;
   }
+  return WriteToChosenPath(app, settings, request, write);
+}
+
+bool WriteToChosenPath(AppState& app, SettingsFile& settings, const SaveDialogRequest& request,
+                       const std::function<WriteResult(const std::string& path)>& write) {
   const std::optional<std::string> path = app.prompts.ChooseSavePath(request);
   if (!path || path->empty()) return false;
   const WriteResult written = write(*path);

@@ -49,6 +49,9 @@ std::string FolderOfPath(const std::string& path);
 // warning. True when the file was written.
 bool SaveThroughDialog(AppState& app, SettingsFile& settings, const SaveDialogRequest& request,
                        const std::function<WriteResult(const std::string& path)>& write);
+// The same for a file that is not the shown character's (a character of the history).
+bool WriteToChosenPath(AppState& app, SettingsFile& settings, const SaveDialogRequest& request,
+                       const std::function<WriteResult(const std::string& path)>& write);
 
 // The Save As commands for sheets. Refuses while no character is shown; asks for the path; writes
 // with `write`; remembers the chosen folder once the sheet is written there; a failed write is

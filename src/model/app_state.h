@@ -33,6 +33,16 @@ struct GenerationWorkingValues {
 // (RecordChanges, src/output/record_changes.h).
 using RecordComparison = void (*)(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields);
 
+struct AppState;
+
+// Keeps the characters that leave the window (the history, src/app/history.h).
+class CharacterKeeper {
+ public:
+  virtual ~CharacterKeeper() = default;
+  // The shown character is about to leave the window.
+  virtual void KeepLeaving(const AppState& app) = 0;
+};
+
 struct AppState {
   // The prompts given answer every question; `prompts` passes the questions on to them.
   AppState(Dice& dice, Prompts& prompts) : dice(dice), prompts(recordingPrompts_), recordingPrompts_(prompts, Rolls) {}
@@ -55,6 +65,8 @@ struct AppState {
   RollLog Rolls;
   Dice& dice;
   Prompts& prompts;
+  // Where characters that leave go; none keeps nothing (the command line, most tests).
+  CharacterKeeper* keeper = nullptr;
 
   int Roll(int count, int sides) { return dice.RollDice(count, sides); }
 

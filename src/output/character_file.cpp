@@ -50,6 +50,21 @@ std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file, int&
   return std::nullopt;
 }
 
+constexpr const char* SavedAsMember = "SavedAs";
+
+// The optional path of the file the character belongs to, into `path`.
+std::optional<std::string> SavedAsProblem(const rapidjson::Document& file, std::string& path) {
+  const auto member = file.FindMember(SavedAsMember);
+  if (member == file.MemberEnd()) return std::nullopt;
+  if (!member->value.IsString()) return std::string(SavedAsMember) + " is " + JsonTypeName(member->value) + ", not a string";
+  const std::string_view text(member->value.GetString(), member->value.GetStringLength());
+  if (text.size() > LongTextLimit)
+    return std::string(SavedAsMember) + " is " + std::to_string(text.size()) + " bytes long, longer than " +
+           std::to_string(LongTextLimit);
+  path.assign(text);
+  return std::nullopt;
+}
+
 // The record's fields from the object of a file of the version given, then the whole record
 // checked, then the log beside it when there is one; `out` and `rolls` change only on success.
 std::optional<std::string> ReadCheckedRecord(const Value& object, int version, const Value& holder, TCharacter& out,
@@ -78,7 +93,7 @@ std::optional<std::string> ParseJson(std::string_view bytes, const char* what, r
 
 }  // namespace
 
-std::string CharacterFileText(const TCharacter& character, const RollLog* rolls) {
+std::string CharacterFileText(const TCharacter& character, const RollLog* rolls, std::string_view savedAs) {
   std::string record;
   AppendCharacterRecordJson(character, record);
   rapidjson::Document fields;
@@ -97,6 +112,10 @@ std::string CharacterFileText(const TCharacter& character, const RollLog* rolls)
   writer.Key("Version");
   const std::string version = VersionText();
   writer.String(version.data(), static_cast<rapidjson::SizeType>(version.size()));
+  if (!savedAs.empty()) {
+    writer.Key(SavedAsMember);
+    writer.String(savedAs.data(), static_cast<rapidjson::SizeType>(savedAs.size()));
+  }
   writer.Key("Character");
   fields.Accept(writer);
   if (rolls != nullptr && !rolls->Empty()) {
@@ -112,7 +131,8 @@ WriteResult WriteCharacterFile(const TCharacter& character, const std::string& p
   return {};
 }
 
-std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls) {
+std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls,
+                                             std::string* savedAs) {
   if (bytes.size() > CharacterFileSizeLimit)
     return "the file is " + std::to_string(bytes.size()) + " bytes long, longer than a character file may be (" +
            std::to_string(CharacterFileSizeLimit) + ")";
@@ -120,9 +140,13 @@ std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter&
   if (auto problem = ParseJson(bytes, "the file", file)) return problem;
   int version = 0;
   if (auto problem = EnvelopeProblem(file, version)) return problem;
+  std::string belongsTo;
+  if (auto problem = SavedAsProblem(file, belongsTo)) return problem;
   Value& record = file["Character"];
   RunFormatUpgrades(FormatUpgrades, version, record, file.GetAllocator());
-  return ReadCheckedRecord(record, version, file, out, rolls);
+  if (auto problem = ReadCheckedRecord(record, version, file, out, rolls)) return problem;
+  if (savedAs != nullptr) *savedAs = std::move(belongsTo);
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out, RollLog* rolls) {
@@ -136,11 +160,12 @@ std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharact
   return ReadCheckedRecord(json, CharacterFileFormatVersion, json, out, rolls);
 }
 
-std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls) {
+std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls,
+                                             std::string* savedAs) {
   const std::string name = std::filesystem::path(path).filename().string();
   const std::optional<std::string> bytes = ReadRegularFile(path);
   if (!bytes) return "Cannot open " + name + ": the file cannot be read";
-  if (auto problem = ReadCharacterFile(*bytes, out, rolls)) return "Cannot open " + name + ": " + *problem;
+  if (auto problem = ReadCharacterFile(*bytes, out, rolls, savedAs)) return "Cannot open " + name + ": " + *problem;
   return std::nullopt;
 }
 

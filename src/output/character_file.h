@@ -21,8 +21,10 @@ inline constexpr const char* CharacterFileExtension = ".kilnmark";
 // character file and is not parsed.
 constexpr std::size_t CharacterFileSizeLimit = 1024 * 1024;
 
-// The file's bytes; with a log that is not empty, it follows the record as "Rolls".
-std::string CharacterFileText(const TCharacter& character, const RollLog* rolls = nullptr);
+// The file's bytes; with a log that is not empty, it follows the record as "Rolls". A copy kept
+// apart from the character's own file (the history) names that file as "SavedAs".
+std::string CharacterFileText(const TCharacter& character, const RollLog* rolls = nullptr,
+                              std::string_view savedAs = {});
 
 // Writes the file through a temporary file renamed over the path; a failure keeps whatever stood
 // there and says "Unable to write to <path>".
@@ -31,7 +33,9 @@ WriteResult WriteCharacterFile(const TCharacter& character, const std::string& p
 // Reads a file's bytes into `out`, checking every field and then the whole record, and its
 // "Rolls" as well, into `rolls` when given (emptied when the file holds none); the first problem
 // found, naming the field, or empty on success. Nothing changes unless all is sound.
-std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls = nullptr);
+// "SavedAs" goes into `savedAs` when given (emptied when the file names none).
+std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls = nullptr,
+                                             std::string* savedAs = nullptr);
 
 // Reads one line of the command line's JSON lines (AppendCharacterJsonLine) as a file's record,
 // with its "Rolls" when there are any: the same fields and checks; "Display" and "Version" are
@@ -39,6 +43,7 @@ std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter&
 std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out, RollLog* rolls = nullptr);
 
 // Reads the file at the path; the problem names the file: "Cannot open Eva.kilnmark: ...".
-std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls = nullptr);
+std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls = nullptr,
+                                             std::string* savedAs = nullptr);
 
 }  // namespace kilnmark

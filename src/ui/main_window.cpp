@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include "app/character_file_commands.h"
 #include "app/file_commands.h"
 #include "app/generate_commands.h"
+#include "app/history.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
@@ -51,6 +53,7 @@
 #include "paper/paper_render.h"
 #include "ui/about.h"
 #include "ui/drop_down_hints.h"
+#include "ui/history_window.h"
 #include "ui/options_dialog.h"
 #include "ui/printing.h"
 #include "ui/roll_log_window.h"
@@ -65,6 +68,8 @@ namespace kilnmark {
 namespace {
 
 constexpr const char* ProfileRowPrefixes[] = {"edtSP", "edtAS", "edtAT", "edtCP"};
+// How long after a change the shown character is kept in the history: typing is kept at its pauses.
+constexpr int HistoryDelayMs = 300;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
@@ -199,7 +204,10 @@ TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
   FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+  // The state outlives the window; its history does not.
+  if (app_.keeper == history_.get()) app_.keeper = nullptr;
+}
 
 // ---- Building the window ----
 
@@ -305,6 +313,7 @@ void TfrmMain::ConnectControls() {
   connect(ui_->miPrintSetup, &QAction::triggered, this, &TfrmMain::miPrintSetupClick);
   connect(ui_->miExit, &QAction::triggered, this, &QWidget::close);
   connect(ui_->miRollLog, &QAction::triggered, this, &TfrmMain::miRollLogClick);
+  connect(ui_->miHistory, &QAction::triggered, this, &TfrmMain::miHistoryClick);
   connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
   connect(ui_->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
 
@@ -324,7 +333,55 @@ void TfrmMain::FormCreate() {
   miscPage_->cbReligion->clear();
   for (const PickerEntry& entry : ReligionEntries()) miscPage_->cbReligion->addItem(Text(entry.Text), entry.Code);
   miscPage_->cbReligion->setCurrentIndex(-1);
+  StartHistory();
   if (setup_.loaded) setup_.loaded();
+}
+
+void TfrmMain::StartHistory() {
+  history_ = std::make_unique<CharacterHistory>(
+      setup_.historyFolder.empty() ? HistoryFolder() : setup_.historyFolder, LoadHistoryKeep(settings_));
+  app_.keeper = history_.get();
+  historyTimer_ = new QTimer(this);
+  historyTimer_->setSingleShot(true);
+  historyTimer_->setInterval(HistoryDelayMs);
+  connect(historyTimer_, &QTimer::timeout, this, &TfrmMain::KeepShownCharacter);
+  frmHistory = new TfrmHistory(app_, settings_, *history_,
+                               [this](const std::string& entryPath) { return RestoreFromHistory(entryPath); }, this);
+  const std::vector<std::string> unclosed = history_->StartRun();
+  if (unclosed.empty()) return;
+  // The newest of them, when more than one run ended so.
+  const std::string entry = *std::max_element(unclosed.begin(), unclosed.end());
+  auto* note = new QWidget(statusBar());
+  note->setObjectName(QStringLiteral("pnlRecovered"));
+  auto* layout = new QHBoxLayout(note);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* text = new QLabel(Text(RecoveredCharacterNote(entry)), note);
+  text->setObjectName(QStringLiteral("lblRecovered"));
+  auto* show = new QPushButton(QStringLiteral("Sho&w It"), note);
+  show->setObjectName(QStringLiteral("btnShowRecovered"));
+  show->setToolTip(QStringLiteral("Show the character kept from the run that ended without closing"));
+  layout->addWidget(text);
+  layout->addWidget(show);
+  statusBar()->addPermanentWidget(note, 1);
+  connect(show, &QPushButton::clicked, this, [this, note, entry] {
+    if (RestoreFromHistory(entry)) note->deleteLater();
+  });
+}
+
+void TfrmMain::KeepShownCharacter() {
+  historyTimer_->stop();
+  history_->KeepShown(app_);
+  if (const std::optional<std::string> warning = history_->TakeWarning()) app_.prompts.Warning(*warning);
+  frmHistory->Follow();
+}
+
+bool TfrmMain::RestoreFromHistory(const std::string& entryPath) {
+  const bool shown = RestoreFromHistoryCommand(app_, *this, *history_, entryPath);
+  if (shown) {
+    UpdateWindowTitle(true);
+    RefreshModifiedMark();
+  }
+  return shown;
 }
 
 // ---- The view of the record ----
@@ -451,6 +508,7 @@ void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
 void TfrmMain::RefreshModifiedMark() {
   setWindowModified(HasUnsavedChanges(app_));
   if (frmRollLog != nullptr) frmRollLog->Follow();
+  if (historyTimer_ != nullptr) historyTimer_->start();
 }
 
 void TfrmMain::FillRecentFilesMenu() {
@@ -654,13 +712,20 @@ void TfrmMain::miCharGenClick() { frmCGenOpt->ShowOptionsDialog(app_.Options); }
 
 void TfrmMain::miRollLogClick() { frmRollLog->ShowBeside(); }
 
+void TfrmMain::miHistoryClick() { frmHistory->ShowBeside(); }
+
 void TfrmMain::miAboutClick() { ShowAboutOver(*this); }
 
 // ---- Window events ----
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (ConfirmCloseCommand(app_, settings_)) event->accept();
-  else event->ignore();
+  if (!ConfirmCloseCommand(app_, settings_)) {
+    event->ignore();
+    return;
+  }
+  // The shown character was kept as it left; the run closed.
+  history_->EndRun();
+  event->accept();
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -21,13 +21,16 @@ class QListWidget;
 class QPageSetupDialog;
 class QPrintPreviewDialog;
 class QPrinter;
+class QTimer;
 
 namespace kilnmark {
 
 inline constexpr const char* EmptyWindowCaption = "Valdrun Character Kilnmark";
 inline constexpr const char* NoSkillSelectedText = "Select a skill to view its description.";
 
+class CharacterHistory;
 class TfrmCGenOpt;
+class TfrmHistory;
 class TfrmRollLog;
 
 namespace Ui {
@@ -50,6 +53,8 @@ struct MainWindowSetup {
   std::function<bool(QPageSetupDialog&)> runPageSetup;
   // Called once the window has finished loading (the splash timer starts here).
   std::function<void()> loaded;
+  // The history's folder; empty: the user's data folder (HistoryFolder, src/app/history.h).
+  std::string historyFolder;
 };
 
 // The window's frame is laid out in main_window.ui and each page in its own form; the code fills
@@ -108,6 +113,12 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void miPrintSetupClick();
   void miCharGenClick();
   void miRollLogClick();
+  void miHistoryClick();
+  // Restore of the History window and of the note about a run that ended without closing.
+  bool RestoreFromHistory(const std::string& entryPath);
+  CharacterHistory& History() { return *history_; }
+  // Keeps the shown character in the history now, as the window does a moment after each change.
+  void KeepShownCharacter();
   void miAboutClick();
 
  protected:
@@ -128,6 +139,9 @@ class TfrmMain : public QMainWindow, public CharacterView {
   // The title's modified mark follows the record after every change.
   void RefreshModifiedMark();
   void FillRecentFilesMenu();
+  // Opens the history and says, in the status bar, where the character of a run that ended
+  // without closing is.
+  void StartHistory();
 
   MainWindowSetup setup_;
   AppState& app_;
@@ -140,7 +154,11 @@ class TfrmMain : public QMainWindow, public CharacterView {
   QWidget* tsMisc_ = nullptr;
   TfrmCGenOpt* frmCGenOpt = nullptr;
   TfrmRollLog* frmRollLog = nullptr;
+  TfrmHistory* frmHistory = nullptr;
   SettingsFile settings_;
+  std::unique_ptr<CharacterHistory> history_;
+  // A moment after the last change the shown character is kept (KeepShownCharacter).
+  QTimer* historyTimer_ = nullptr;
 
   // ProfileControls: the four rows of cells, each in profile order, then the advance check boxes.
   enum ProfileGroup { StarterRow = 0, SchemeRow, TakenRow, CurrentRow, ProfileRowCount };
