@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch_output.h"
+#include "history_command.h"
 #include "npc_command.h"
 #include "sheet_command.h"
 #include "output/display.h"
@@ -32,7 +33,7 @@ std::string OneLine(std::string text) {
 std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
   const std::vector<std::string> unused = app.remaining();
   if (app.get_subcommands().empty() && !unused.empty() && !unused.front().starts_with('-'))
-    return "unknown subcommand \"" + unused.front() + "\"; the subcommands are npc and sheet";
+    return "unknown subcommand \"" + unused.front() + "\"; the subcommands are npc, sheet and history";
   return OneLine(error.what());
 }
 
@@ -42,6 +43,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   app.set_version_flag("--version", "kilnmark-cli " + VersionText(), "Print the program name and version and exit");
   const NpcCommand npc(app);
   const SheetCommand sheet(app);
+  const HistoryCommand history(app);
 
   try {
     app.parse(argc, argv);
@@ -52,9 +54,10 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   } catch (const CLI::CallForVersion& version) {
     return WriteText(std::string(version.what()) + "\n", out, err);
   } catch (const CLI::ParseError& error) {
-    const char* subcommand = sheet.Parsed() ? "sheet" : "npc";
+    const char* subcommand = sheet.Parsed() ? "sheet" : history.Parsed() ? "history" : "npc";
     return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + subcommand + " --help)", CliBadInput);
   }
+  if (history.Parsed()) return history.Run(out, err);
   return sheet.Parsed() ? sheet.Run(out, err) : npc.Run(out, err);
 }
 

@@ -147,7 +147,7 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
   const Case cases[] = {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
-      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc and sheet"},
+      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc, sheet and history"},
       {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\""},
       {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
       {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},

@@ -1,0 +1,49 @@
+// `kilnmark-cli history`: a line a kept character, the newest first, and a line naming the problem
+// of a file that does not read as one.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "history_command.h"
+#include "careers/careers.h"
+#include "model/codes.h"
+#include "output/character_file.h"
+#include "temp_folder.h"
+
+namespace kilnmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HistoryCommand, ListsTheNewestFirstWithTheProblemsOfBadFiles) {
+  testing::TempFolder folder;
+  const fs::path history = folder.Path();
+  TCharacter older;
+  older.Name = "Old\tTom";  // a tab would split the line
+  older.Race = Dwarf;
+  older.Gender = Male;
+  older.Career = 1;
+  older.CareerPath[0] = 1;
+  TCharacter newer;
+  newer.Name = "Eva Schwarz";
+  newer.Race = Human;
+  newer.Gender = Female;
+  ASSERT_TRUE(WriteCharacterFile(older, (history / "20261224-080000-000-Old_Tom.kilnmark").string()).Ok);
+  ASSERT_TRUE(WriteCharacterFile(newer, (history / "20261225-090500-250-Eva_Schwarz.kilnmark").string()).Ok);
+  std::ofstream(history / "broken.kilnmark") << "[]";
+  std::ofstream(history / "notes.txt") << "not a character file";
+
+  const std::string prefix = history.string() + "/";
+  EXPECT_EQ(HistoryListing(history.string(), 10),
+            prefix + "20261225-090500-250-Eva_Schwarz.kilnmark\tEva Schwarz\tHuman\tFemale\t\t2026-12-25T09:05:00Z\n" +
+                prefix + "20261224-080000-000-Old_Tom.kilnmark\tOld?Tom\tDwarf\tMale\t" + CareerName(1) +
+                "\t2026-12-24T08:00:00Z\n" + prefix + "broken.kilnmark\tunreadable: the file holds a list, not a JSON object\n");
+  EXPECT_EQ(HistoryListing(history.string(), 1),
+            prefix + "20261225-090500-250-Eva_Schwarz.kilnmark\tEva Schwarz\tHuman\tFemale\t\t2026-12-25T09:05:00Z\n");
+  EXPECT_EQ(HistoryListing((history / "missing").string(), 10), "");
+}
+
+}  // namespace
+}  // namespace kilnmark
