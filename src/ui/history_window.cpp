@@ -69,7 +69,7 @@ TfrmHistory::TfrmHistory(AppState& app, SettingsFile& settings, CharacterHistory
   lvHistory_->setUniformRowHeights(true);
   lvHistory_->setAllColumnsShowFocus(true);
   lvHistory_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvHistory_->header()->setStretchLastSection(false);
+  lvHistory_->header()->setStretchLastSection(true);
   lvHistory_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   lvHistory_->installEventFilter(this);
 
@@ -95,7 +95,7 @@ TfrmHistory::TfrmHistory(AppState& app, SettingsFile& settings, CharacterHistory
   layout->addWidget(lvHistory_);
   layout->addLayout(buttons);
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(QLatin1Char('x')) * 90, metrics.lineSpacing() * 24);
+  resize(metrics.horizontalAdvance(QLatin1Char('x')) * 72, metrics.lineSpacing() * 24);
   setTabOrder(edtFilter_, lvHistory_);
 
   connect(edtFilter_, &QLineEdit::textChanged, this, &TfrmHistory::FillList);
@@ -204,6 +204,7 @@ void TfrmHistory::btnDeleteClick() {
 
 void TfrmHistory::btnDeleteAllClick() {
   std::vector<std::string> listed;
+  listed.reserve(static_cast<std::size_t>(lvHistory_->topLevelItemCount()));
   for (int row = 0; row < lvHistory_->topLevelItemCount(); ++row)
     listed.push_back(lvHistory_->topLevelItem(row)->data(NameColumn, PathRole).toString().toStdString());
   DeleteHistoryEntriesCommand(app_, listed, true);
