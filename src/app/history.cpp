@@ -263,7 +263,7 @@ void CharacterHistory::Write(const AppState& app, bool leaving) {
     }
     path = *created;
   } else {
-    path = kept_->path;
+    path = RenamedEntry(kept_->path, app.Character.Name);
   }
   if (!WriteFileAtomically(path, CharacterFileText(app.Character, &app.Rolls, app.CharacterPath))) {
     Fail(ErrorText(errno));
@@ -273,6 +273,20 @@ void CharacterHistory::Write(const AppState& app, bool leaving) {
   kept_ = Kept{path, app.Character, app.Rolls, app.CharacterPath, leaving};
   WriteMarker();
   if (newEntry) Prune();
+}
+
+std::string CharacterHistory::RenamedEntry(const std::string& path, const std::string& name) {
+  const fs::path old(path);
+  const std::string fileName = old.filename().string();
+  if (TimeOfName(fileName) == 0) return path;
+  const fs::path renamed =
+      old.parent_path() / (fileName.substr(0, TimePartLength) + "-" + NamePart(name) + CharacterFileExtension);
+  if (renamed == old || fileName.starts_with(renamed.filename().stem().string() + "-")) return path;
+  // A link fails where a file of the name stands already, so another file is never replaced.
+  if (::link(old.c_str(), renamed.c_str()) != 0) return path;
+  ::unlink(old.c_str());
+  if (ownEntries_) std::replace(ownEntries_->begin(), ownEntries_->end(), path, renamed.string());
+  return renamed.string();
 }
 
 std::optional<std::string> CharacterHistory::NewEntryPath(const std::string& name) {

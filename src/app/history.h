@@ -97,6 +97,9 @@ class CharacterHistory : public CharacterKeeper {
   bool Matches(const Kept& kept, const AppState& app) const;
   void Write(const AppState& app, bool leaving);
   std::optional<std::string> NewEntryPath(const std::string& name);
+  // The entry's file under the character's name as it is now, its time kept; the old path when
+  // that name is taken or the folder refuses.
+  std::string RenamedEntry(const std::string& path, const std::string& name);
   void Prune();
   void FindOwnEntries();
   void Fail(const std::string& what);

@@ -107,6 +107,7 @@ TEST_F(HistoryTest, TheShownCharacterIsKeptUpToDateUntilItIsSavedAsItStands) {
   history->KeepShown(app);
   ASSERT_EQ(Entries().size(), 1U);
   EXPECT_EQ(Entries()[0].Name, "Renamed Innkeeper");
+  EXPECT_TRUE(Entries()[0].FileName.ends_with("-Renamed_Innkeeper.kilnmark")) << "its file says who it is now";
 
   // Saved as it stands, its own file holds it: the entry is left alone.
   const std::string saved = (folder.Path() / "innkeeper.kilnmark").string();
