@@ -209,6 +209,8 @@ struct RaceBar {
   Byte Code;
   std::initializer_list<Byte> Races;
 };
+// Laid out by hand: one career to a line.
+// clang-format off
 const RaceBar RaceBars[] = {
     {CareerDruid, {WoodElf, Dwarf, Halfling}},
     {CareerEngineer, {Human, WoodElf, Halfling}},
@@ -217,6 +219,7 @@ const RaceBar RaceBars[] = {
     {CareerGiantSlayer, {Human, WoodElf, Halfling}},
     {CareerSapper, {Human, WoodElf, Halfling}},
 };
+// clang-format on
 
 // An advance scheme written by characteristic name, in profile order.
 struct Scheme {
@@ -309,6 +312,8 @@ class CareerRowWriter {
   CareerTableRows& rows_;
 };
 
+// Laid out by hand: a career to a call, its scheme, skills and exits each starting a line of their own.
+// clang-format off
 void WriteCareerRows(CareerRowWriter& b) {
   // 1 Agitator
   b.Career(1, Scheme{.WS = 10, .BS = 10, .W = 2, .I = 10, .Ld = 10, .Fel = 10},
@@ -987,6 +992,7 @@ void WriteCareerRows(CareerRowWriter& b) {
             {SkillStrikeMightyBlow}},
            {65, 174});
 }
+// clang-format on
 
 struct CareerData {
   CareerTableRows Rows;

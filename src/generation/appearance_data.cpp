@@ -64,6 +64,8 @@ std::string ColourFor(const std::array<ColourColumn, RaceCount>& table, Byte rac
 using F = Feature;
 using H = HeightChange;
 
+// Laid out by hand: a characteristic to a row, its fields run on as they fit.
+// clang-format off
 constexpr std::array<Band<DistinguishingRow>, FeatureCount> Rows = {{
     {2, {.Id = F::LargeNose, .Text = "Large nose"}},
     {5, {.Id = F::FlatNose, .Text = "Flat nose", .ExcludedBy = FeatureSetOf(F::HookNose)}},
@@ -122,6 +124,7 @@ constexpr std::array<Band<DistinguishingRow>, FeatureCount> Rows = {{
     {97, {.Id = F::RoughHands, .Text = "Rough hands (-10 Dex*)", .Changes = {{{Dex, -10}}}}},
     {100, {.Id = F::LongNails, .Text = "Long nails"}},
 }};
+// clang-format on
 
 // Male, female.
 using HeightPair = std::array<FeetAndInches, 2>;

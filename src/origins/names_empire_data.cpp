@@ -4,6 +4,8 @@
 namespace kilnmark::name_data {
 namespace {
 
+// Laid out by hand: the names run on as plain lists, as many to a line as fit.
+// clang-format off
 constexpr std::string_view EmpireMalePickNames[] = {
     "Armin", "Adolf", "Adolphus", "Achim", "Albrecht", "Alexander", "Alfons", "Alfred", "Andreas", "Anton",
     "Arno", "Arnold", "August", "Axel", "Balduin", "Benno", "Bernd", "Bernhard", "Bertram", "Björn", "Bruno",
@@ -117,6 +119,8 @@ constexpr Band<std::string_view> EmpireFemaleWeightedBands[] = {
     {926, "Theresa"},   {935, "Ulrike"},     {960, "Ursula"},    {966, "Ute"},       {974, "Veronika"},
     {983, "Waltraud"},  {990, "Wilhelmina"}, {1000, "Mina"},
 };
+
+// clang-format on
 
 }  // namespace
 

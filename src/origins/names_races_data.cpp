@@ -4,6 +4,8 @@
 namespace kilnmark::name_data {
 namespace {
 
+// Laid out by hand: the names run on as plain lists, as many to a line as fit.
+// clang-format off
 constexpr std::string_view NorseMaleNames[] = {
     "Anders", "Bengt", "Holger", "Knud", "Knut", "Olaf", "Ralf", "Rolf",
 };
@@ -103,6 +105,8 @@ constexpr Band<std::string_view> ElfEndingsBands[] = {
     {84, "oth"},    {86, "ras"},     {88, "riel"},    {90, "rond"},     {92, "thin"},    {94, "thol"},
     {96, "uviel"},  {98, "wen"},     {100, "wine"},
 };
+
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 namespace kilnmark::name_data {
 namespace {
 
+// Laid out by hand: the names run on as plain lists, as many to a line as fit.
+// clang-format off
 constexpr std::string_view EstaliaMaleNames[] = {
     "Adolfo", "Augustin", "Alberto", "Alejandro", "Alfonso", "Alonso", "Álvaro", "Andrés", "Ángel", "Antonio",
     "Arturo", "Baltasar", "Bartolomé", "Benito", "Bernardo", "Blas", "Carlos", "César", "Cristóbal", "Damián",
@@ -132,6 +134,8 @@ constexpr std::string_view KislevSurnamesNames[] = {
     "Vorobyov", "Vorobyova", "Yakovlev", "Yakovleva", "Zaitsev", "Zaitseva", "Zakharov", "Zakharova",
     "Zhukov", "Zhukova", "Zotov", "Zotova", "Zubkov",
 };
+
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 namespace kilnmark::name_data {
 namespace {
 
+// Laid out by hand: the names run on as plain lists, as many to a line as fit.
+// clang-format off
 constexpr std::string_view WastelandMaleNames[] = {
     "Adriaan", "Alexander", "Alfons", "Ambrosius", "Anton", "Arend", "Arie", "Arjen", "Arnoud", "Bart",
     "Bastiaan", "Benno", "Bernard", "Bert", "Boudewijn", "Bram", "Casper", "Cees", "Christiaan", "Coen",
@@ -92,6 +94,8 @@ constexpr std::string_view WastelandSurnamesNames[] = {
     "Wolters", "Woudstra", "Wouters", "Ypma", "Zandbergen", "van der Zanden", "Zandstra", "van Zanten",
     "Zeeman", "Zegers", "Zeldenrust", "Zijderveld", "van Zijl", "Zijlstra",
 };
+
+// clang-format on
 
 }  // namespace
 
