@@ -70,6 +70,7 @@ std::string GodText(Byte god) { return god < Gods.size() ? Gods[god].text : ""; 
 
 std::vector<PickerEntry> ReligionEntries() {
   std::vector<PickerEntry> entries;
+  entries.reserve(GodCount);
   for (int god = 0; god < GodCount; ++god) entries.push_back({GodText(static_cast<Byte>(god)), god});
   return entries;
 }

@@ -116,6 +116,7 @@ std::size_t NonAsciiLength(std::string_view text) {
 
 std::string ToWindows1252(std::string_view utf8, UnencodableAs fallback) {
   iconv_t converter = iconv_open("WINDOWS-1252", "UTF-8");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open fails with (iconv_t)-1, by its interface.
   if (converter == reinterpret_cast<iconv_t>(-1)) return AsciiOnly(utf8, fallback);
 
   std::string out;
