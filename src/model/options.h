@@ -20,6 +20,8 @@ struct GenerationOptions {
   bool RandomCareer = true;
   int OptionsX = 100;
   int OptionsY = 100;
+
+  friend bool operator==(const GenerationOptions&, const GenerationOptions&) = default;
 };
 
 enum AgeChoiceCode : int { AgeYoung = 1, AgeOld = 2, AgeSpecific = 3 };

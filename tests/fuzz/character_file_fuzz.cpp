@@ -1,14 +1,17 @@
 // Feeds arbitrary bytes to the character file reader. Whatever it accepts must save again, with
 // its roll log, and read back to the same bytes, render both sheets and the readable log, and
-// write its JSON line; whatever it refuses must leave the record and the log as they were. Sanitizer findings and broken promises stop the run.
+// write its JSON line; whatever it refuses must leave the record and the log as they were.
+// Sanitizer findings and broken promises stop the run.
 //
-// Built only on request, with clang:
+// Built only on request, with clang (scripts/fuzz builds and runs every harness for a while):
 //   CC=clang CXX=clang++ cmake -S . -B build/fuzz -DKILNMARK_BUILD_FUZZ=ON -DKILNMARK_BUILD_UI=OFF \
 //     -DKILNMARK_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //   cmake --build build/fuzz --target character_file_fuzz
-//   mkdir -p build/fuzz/corpus
-//   build/fuzz/tests/fuzz/character_file_fuzz build/fuzz/corpus tests/fuzz/corpus -max_total_time=300
-// New inputs go to build/fuzz/corpus; the seeds in tests/fuzz/corpus stay small.
+//   mkdir -p build/fuzz/corpus/character_file
+//   build/fuzz/tests/fuzz/character_file_fuzz build/fuzz/corpus/character_file tests/fuzz/corpus/character_file \
+//     -max_total_time=300
+// New inputs go to build/fuzz/corpus/character_file; the seeds in tests/fuzz/corpus/character_file
+// stay small.
 
 #include <cstddef>
 #include <cstdint>
