@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -117,12 +116,7 @@ void TfrmHistory::ShowBeside() {
 }
 
 void TfrmHistory::showEvent(QShowEvent* event) {
-  // Placed beside the main window once; after that the window stays where the user puts it.
-  if (!placed_ && parentWidget() != nullptr && parentWidget()->screen() != nullptr) {
-    placed_ = true;
-    move(OriginBeside(parentWidget()->frameGeometry(), frameGeometry().size(),
-                      parentWidget()->screen()->availableGeometry(), GapToTheMainWindow));
-  }
+  PlaceBesideParentOnce(*this, GapToTheMainWindow);
   QWidget::showEvent(event);
 }
 

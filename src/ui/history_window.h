@@ -62,7 +62,6 @@ class TfrmHistory : public QWidget {
   QPushButton* btnDelete_;
   QPushButton* btnDeleteAll_;
   std::vector<HistoryEntry> entries_;
-  bool placed_ = false;
 };
 
 }  // namespace kilnmark

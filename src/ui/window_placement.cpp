@@ -47,6 +47,15 @@ QPoint OriginBeside(const QRect& other, const QSize& window, const QRect& screen
   return {std::max(screen.x(), screen.x() + screen.width() - window.width()), other.y()};
 }
 
+void PlaceBesideParentOnce(QWidget& window, int gap) {
+  const QWidget* parent = window.parentWidget();
+  static constexpr const char* Placed = "kilnmarkPlacedBeside";
+  if (parent == nullptr || parent->screen() == nullptr || window.property(Placed).toBool()) return;
+  window.setProperty(Placed, true);
+  window.move(OriginBeside(parent->frameGeometry(), window.frameGeometry().size(), parent->screen()->availableGeometry(),
+                           gap));
+}
+
 void CentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;

@@ -26,6 +26,10 @@ QPoint CentredOrigin(const QRect& area, const QSize& window);
 // when it has room there, else as far right as the screen allows.
 QPoint OriginBeside(const QRect& other, const QSize& window, const QRect& screen, int gap);
 
+// Moves a window of its own beside its parent window the first time it is shown; after that it
+// stays where the user puts it. Call from the window's showEvent.
+void PlaceBesideParentOnce(QWidget& window, int gap);
+
 // Moves the window to the centre of the screen it is on (the primary screen before it is shown).
 void CentreOnScreen(QWidget& window);
 
