@@ -105,7 +105,7 @@ bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings) {
   // The dialog's command remembers the folder.
   return SaveThroughDialog(app, settings, CharacterSaveDialogRequest(app.Character.Name, settings),
                            [&](const std::string& path) {
-                             const WriteResult written = WriteCharacter(app, path);
+                             WriteResult written = WriteCharacter(app, path);
                              if (written.Ok) TakeFile(app, settings, path);
                              return written;
                            });

@@ -1,6 +1,6 @@
 #include "app/file_commands.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string_view>
 
 #include "app/character_file_commands.h"
@@ -31,8 +31,13 @@ SaveDialogRequest SaveDialogRequestFor(SaveAsFormat format, const std::string& n
   const SaveDialogFilter& filter = *FormatRow(format.Format()).Dialog;
   SaveDialogRequest request;
   request.FilterName = filter.Name;
-  for (const auto pattern : std::views::split(filter.Patterns, ' '))
-    request.Patterns.emplace_back(pattern.begin(), pattern.end());
+  // The patterns are written apart by single spaces.
+  const std::string_view patterns = filter.Patterns;
+  for (std::size_t start = 0; start < patterns.size();) {
+    const std::size_t end = std::min(patterns.find(' ', start), patterns.size());
+    request.Patterns.emplace_back(patterns.substr(start, end - start));
+    start = end + 1;
+  }
   request.DefaultSuffix = filter.DefaultSuffix;
   request.ProposedName = FileNameFor(name) + "." + request.DefaultSuffix;
   request.StartFolder = LoadSaveFolder(settings);

@@ -215,7 +215,7 @@ void CharacterHistory::EndRun() {
   markerFd_ = -1;
 }
 
-bool CharacterHistory::Matches(const Kept& kept, const AppState& app) const {
+bool CharacterHistory::Matches(const Kept& kept, const AppState& app) {
   return kept.savedAs == app.CharacterPath && SameRecord(kept.record, app.Character) && kept.rolls == app.Rolls;
 }
 

@@ -94,7 +94,7 @@ class CharacterHistory : public CharacterKeeper {
     bool left = false;  // the character left the window since
   };
 
-  bool Matches(const Kept& kept, const AppState& app) const;
+  static bool Matches(const Kept& kept, const AppState& app);
   void Write(const AppState& app, bool leaving);
   std::optional<std::string> NewEntryPath(const std::string& name);
   // The entry's file under the character's name as it is now, its time kept; the old path when

@@ -270,9 +270,13 @@ constexpr bool VersionsKnown() {
 
 static_assert(VersionsKnown(), "a row's Since must be a format version from the first to CharacterFileFormatVersion");
 static_assert(KindsFitTypes(), "a row's FieldKind must be the kind of its member's type");
+// clang cannot yet make a record of strings at compile time with this standard library; the
+// g++ builds, which every test and package uses, keep the check.
+#ifndef __clang__
 static_assert(RowsFollowMembers<TCharacter>(),
               "the rows of VisitRecordFields (src/model/record_table.h) must name TCharacter's fields in the "
               "record's order, one row each");
+#endif
 
 }  // namespace record_table_check
 

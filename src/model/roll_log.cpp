@@ -34,7 +34,10 @@ void RollLog::DropLastStep() {
   const StepRecord& step = steps_.back();
   // Everything of the step was appended after everything before it: each array ends where the
   // step's first entry of its kind begins, the texts where the step's first text does.
-  std::size_t rolls = rolls_.size(), faces = faces_.size(), questions = questions_.size(), changes = changes_.size();
+  std::size_t rolls = rolls_.size();
+  std::size_t faces = faces_.size();
+  std::size_t questions = questions_.size();
+  std::size_t changes = changes_.size();
   std::size_t text = step.lastingName.data() != nullptr ? text_.size() : step.name.offset;
   for (const RollLogEntry entry : StepEntries(steps_.size() - 1)) {
     switch (entry.Kind) {

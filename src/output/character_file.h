@@ -19,7 +19,7 @@ inline constexpr const char* CharacterFileFormat = "Kilnmark character";
 inline constexpr const char* CharacterFileExtension = ".kilnmark";
 // A character takes about 4 KB and its roll log some 40 KB more; anything much larger is no
 // character file and is not parsed.
-constexpr std::size_t CharacterFileSizeLimit = 1024 * 1024;
+constexpr std::size_t CharacterFileSizeLimit = std::size_t{1024} * 1024;
 
 // The file's bytes; with a log that is not empty, it follows the record as "Rolls". A copy kept
 // apart from the character's own file (the history) names that file as "SavedAs".
