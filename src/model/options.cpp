@@ -228,8 +228,10 @@ std::vector<std::string> LoadRecentFiles(const SettingsFile& file) {
   std::vector<std::string> paths;
   for (std::size_t position = 0; position < RecentFileLimit; ++position) {
     std::string path = file.ReadString(RecentFilesSection, RecentFileKey(position), "");
-    // A hand-edited file may leave gaps or repeat a path; neither reaches the menu.
-    if (path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
+    // A hand-edited file may leave gaps, repeat a path or hold one with a tab or the like; none
+    // of them reaches the menu.
+    if (path.empty() || HasControlCharacter(path) || std::find(paths.begin(), paths.end(), path) != paths.end())
+      continue;
     paths.push_back(std::move(path));
   }
   return paths;
