@@ -583,7 +583,8 @@ TEST_F(CliFolderTest, PdfHoldsAPagePerCharacterWithoutADisplay) {
     EXPECT_EQ(testing::PdfPageText(sheetPdf, number), testing::PdfPageText(npcPdf, number)) << number;
 
   const std::string unwritable = (folder_ / "no such folder" / "x.pdf").string();
-  EXPECT_EQ(run("npc --format pdf --output " + testing::Quoted(unwritable) + " 2>&1; echo status $?"),
+  // Seeded: a character whose profile opens no career class would add the rules' warning.
+  EXPECT_EQ(run("npc --seed 1212 --format pdf --output " + testing::Quoted(unwritable) + " 2>&1; echo status $?"),
             "kilnmark-cli: Unable to write to " + unwritable + "\nstatus 1\n");
 }
 
