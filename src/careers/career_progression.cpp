@@ -77,8 +77,13 @@ bool GrantSkillsOfNewCareer(AppState& app, bool byDice) {
     // Rolled into a list of their own first, so that a skill a full list refuses is not lost.
     CodeList<SkillSlots> granted{};
     GrantCareerSkills(app, career, byDice, granted, SkillListCapacity);
+    // Added without taking them out of the career skills yet: that would move a later career
+    // skill up into the first slot, and only the code standing there moves below.
     for (Byte skill : HeldCodes(granted))
-      if (!GainSkill(skill, character.Skills, character.CareerSkills)) allGained = false;
+      if (!HasCode(skill, character.Skills) && !AddCode(skill, character.Skills, SkillListCapacity)) {
+        AddCode(skill, character.CareerSkills, CareerSkillListCapacity);
+        allGained = false;
+      }
     if (IsPriestCareer(career) &&
         !GrantReligiousSkill(app, character.Race, career, character.Religion, character.Skills, character.CareerSkills))
       allGained = false;

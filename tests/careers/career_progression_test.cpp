@@ -134,6 +134,25 @@ TEST(ChangeCareer, ReturningToTheFirstCareerLeavesNoSkillInBothLists) {
   EXPECT_EQ(CodeCount(character.CareerSkills), 0u);
 }
 
+// Outlaw -> Rustler -> Outlaw with Ride - Horse and Specialist Weapon - Lasso left to acquire:
+// the return gains the Outlaw's skills, Ride - Horse among them, and moves only the code of the
+// first slot; the Lasso stays a career skill.
+TEST(ChangeCareer, ReturningToTheFirstCareerMovesOnlyTheFirstCareerSkill) {
+  Rig rig;
+  TCharacter& character = rig.app.Character;
+  rig.InCareer(Rogue, CareerOutlaw, CareerRustler, false);
+  character.CareerSkills = {SkillRideHorse, SkillSpecialistWeaponLasso};
+  rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(CareerRustler, CareerOutlaw), true)
+      .ExpectConfirmYesNo(CompleteCareerQuestion, false);
+  PushCareerSkillRolls(rig.dice, CareerOutlaw);
+  rig.dice.Push({1, 1, 1, 1});  // the Outlaw's choice: Secret Language - Battle Tongue; social level 3D6
+  ChangeCareer(rig.app, CareerOutlaw, true);
+  std::vector<Byte> outlaw = CareerSkillsOf(CareerOutlaw);
+  std::replace(outlaw.begin(), outlaw.end(), SkillChoice, SkillSecretLanguageBattleTongue);
+  EXPECT_EQ(UsedCodes(character.Skills), outlaw);
+  EXPECT_EQ(UsedCodes(character.CareerSkills), std::vector<Byte>{SkillSpecialistWeaponLasso});
+}
+
 TEST(IsCareerComplete, AdvancesAndCareerSkills) {
   Rig rig;
   TCharacter& character = rig.app.Character;
