@@ -167,7 +167,7 @@ MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed
 int WritePdfCharacters(const NpcRequest& request, std::ostream& err) {
   const std::uint32_t batchSeed = request.seed.value_or(TimeOfDaySeed());
   MessageTally messages;
-  PdfBatch document(static_cast<std::size_t>(request.count));
+  PdfBatch document(static_cast<std::size_t>(request.count), request.seed.has_value());
   for (long number = request.first; number < request.first + request.count; ++number)
     document.Add(MakeCharacter(request, batchSeed, number, messages));
   const std::optional<std::string> failure = document.WriteTo(*request.output);

@@ -42,13 +42,14 @@ std::optional<std::string> PdfRequestProblem(long count, const std::optional<fs:
 }
 
 struct PdfBatch::Impl {
-  explicit Impl(std::size_t characters) : qt(StartQt()), pdf(PaperLayout{}, characters) {}
+  Impl(std::size_t characters, bool seeded)
+      : qt(StartQt()), pdf(PaperLayout{}, characters, PdfCreationDateFromEnvironment(seeded)) {}
 
   std::unique_ptr<QGuiApplication> qt;  // made before the document and gone after it
   PaperSheetPdf pdf;
 };
 
-PdfBatch::PdfBatch(std::size_t characters) : impl_(std::make_unique<Impl>(characters)) {}
+PdfBatch::PdfBatch(std::size_t characters, bool seeded) : impl_(std::make_unique<Impl>(characters, seeded)) {}
 
 PdfBatch::~PdfBatch() = default;
 

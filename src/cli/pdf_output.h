@@ -20,10 +20,11 @@ constexpr long MaximumPdfCharacters = 10000;
 // (a PDF never goes to standard output), or a folder named instead of the file.
 std::optional<std::string> PdfRequestProblem(long count, const std::optional<std::filesystem::path>& output);
 
-// The document, a character at a time, on the default page layout.
+// The document, a character at a time, on the default page layout. Dated by SOURCE_DATE_EPOCH
+// when it is set; a seeded batch's document otherwise carries no date.
 class PdfBatch {
  public:
-  explicit PdfBatch(std::size_t characters);
+  explicit PdfBatch(std::size_t characters, bool seeded = false);
   ~PdfBatch();
   PdfBatch(const PdfBatch&) = delete;
   PdfBatch& operator=(const PdfBatch&) = delete;

@@ -4,14 +4,19 @@
 #include <array>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QHashSeed>
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -434,8 +439,50 @@ bool DrawPaperSheets(std::span<const TCharacter> characters, QPagedPaintDevice& 
   return painter.Finish();
 }
 
+namespace {
+
+// The writer stamps its document info with the time it finished. The entry is the first
+// " (D:" of the document: a text string written before it has every "(" escaped. It is rewritten
+// in place, padded with spaces, so that no offset after it moves.
+void SetCreationDate(QByteArray& pdf, const PdfCreationDate& date) {
+  if (date.kind == PdfCreationDate::Kind::Now) return;
+  static constexpr std::string_view key = "/CreationDate (D:";
+  const qsizetype start = pdf.indexOf(QByteArrayView(key.data(), static_cast<qsizetype>(key.size())));
+  if (start < 0) return;
+  const qsizetype close = pdf.indexOf(')', start);
+  if (close < 0) return;
+  QByteArray entry;
+  if (date.kind == PdfCreationDate::Kind::At)
+    entry = "/CreationDate (D:" +
+            QDateTime::fromSecsSinceEpoch(date.secondsSinceEpoch, Qt::UTC)
+                .toString(QStringLiteral("yyyyMMddHHmmss"))
+                .toLatin1() +
+            "Z)";
+  const qsizetype length = close + 1 - start;
+  if (entry.size() > length) return;
+  entry.append(length - entry.size(), ' ');
+  pdf.replace(start, length, entry);
+}
+
+}  // namespace
+
+PdfCreationDate PdfCreationDateFromEnvironment(bool seeded) {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    std::int64_t seconds = 0;
+    const char* end = epoch + std::strlen(epoch);
+    // Up to the year 9999, so that the date keeps its four digits.
+    if (const auto [rest, error] = std::from_chars(epoch, end, seconds);
+        error == std::errc{} && rest == end && seconds >= 0 && seconds <= 253402300799)
+      return {PdfCreationDate::Kind::At, seconds};
+  }
+  return {seeded ? PdfCreationDate::Kind::LeftOut : PdfCreationDate::Kind::Now, 0};
+}
+
 struct PaperSheetPdf::Impl {
-  Impl(const PaperLayout& layout, std::size_t characters) : characters(characters) {
+  Impl(const PaperLayout& layout, std::size_t characters, PdfCreationDate date) : characters(characters), date(date) {
+    // The writer keeps its fonts in a hash and writes them in its order; a fixed seed keeps that
+    // order from one run to the next.
+    QHashSeed::setDeterministicGlobalSeed();
     buffer.open(QIODevice::WriteOnly);
     writer.setPageLayout(ToPageLayout(layout));
     writer.setCreator(FromUtf8(PaperSheetFooter()));
@@ -443,6 +490,7 @@ struct PaperSheetPdf::Impl {
   }
 
   std::size_t characters;
+  PdfCreationDate date;
   QByteArray bytes;
   QBuffer buffer{&bytes};
   QPdfWriter writer{&buffer};
@@ -450,8 +498,8 @@ struct PaperSheetPdf::Impl {
   bool spent = false;
 };
 
-PaperSheetPdf::PaperSheetPdf(const PaperLayout& layout, std::size_t characters)
-    : impl_(std::make_unique<Impl>(layout, characters)) {}
+PaperSheetPdf::PaperSheetPdf(const PaperLayout& layout, std::size_t characters, PdfCreationDate date)
+    : impl_(std::make_unique<Impl>(layout, characters, date)) {}
 
 PaperSheetPdf::~PaperSheetPdf() = default;
 
@@ -470,6 +518,7 @@ std::optional<QByteArray> PaperSheetPdf::Finish() {
   impl_->spent = true;
   if (!impl_->painter->Finish()) return std::nullopt;
   impl_->buffer.close();
+  SetCreationDate(impl_->bytes, impl_->date);
   return std::move(impl_->bytes);
 }
 
@@ -480,15 +529,16 @@ WriteResult PaperSheetPdf::WriteTo(const std::string& path) {
   return {};
 }
 
-std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout) {
+std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout,
+                                         PdfCreationDate date) {
   if (characters.empty()) return std::nullopt;
-  PaperSheetPdf pdf(layout, characters.size());
+  PaperSheetPdf pdf(layout, characters.size(), date);
   for (const TCharacter& character : characters) pdf.Add(character);
   return pdf.Finish();
 }
 
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path) {
-  PaperSheetPdf pdf(layout, 1);
+  PaperSheetPdf pdf(layout, 1, PdfCreationDateFromEnvironment(false));
   pdf.Add(character);
   return pdf.WriteTo(path);
 }

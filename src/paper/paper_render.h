@@ -9,6 +9,7 @@
 #include <QPageLayout>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,12 +56,25 @@ class PaperSheetPainter {
 // the device could not be painted on.
 bool DrawPaperSheets(std::span<const TCharacter> characters, QPagedPaintDevice& device);
 
+// When a PDF document says it was made. A document without the date holds only what it shows, so
+// a seeded batch gives the same bytes on every run.
+struct PdfCreationDate {
+  enum class Kind { Now, At, LeftOut };
+  Kind kind = Kind::Now;
+  std::int64_t secondsSinceEpoch = 0;  // with At
+};
+
+// SOURCE_DATE_EPOCH when it holds a whole number of seconds; else left out for a seeded batch,
+// or now.
+PdfCreationDate PdfCreationDateFromEnvironment(bool seeded);
+
 // A PDF document in memory, written a character at a time: the bytes grow, the characters do not
 // stay. Made for `characters` sheets: with one, the document's title is its title line, else
-// "Kilnmark character sheets"; the creator is "Kilnmark <version>".
+// "Kilnmark character sheets"; the creator is "Kilnmark <version>". The embedded fonts are written
+// in the same order on every run.
 class PaperSheetPdf {
  public:
-  PaperSheetPdf(const PaperLayout& layout, std::size_t characters);
+  PaperSheetPdf(const PaperLayout& layout, std::size_t characters, PdfCreationDate date = {});
   ~PaperSheetPdf();
   PaperSheetPdf(const PaperSheetPdf&) = delete;
   PaperSheetPdf& operator=(const PaperSheetPdf&) = delete;
@@ -82,9 +96,11 @@ class PaperSheetPdf {
 
 // The sheets of all the characters as one PDF document; nothing when there is no character or the
 // writer failed.
-std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout);
+std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout,
+                                         PdfCreationDate date = {});
 
-// One character's sheet as a PDF file, as File > Save As > PDF writes it.
+// One character's sheet as a PDF file, as File > Save As > PDF writes it, dated by
+// SOURCE_DATE_EPOCH when it is set.
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path);
 
 }  // namespace kilnmark

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHashSeed>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -188,6 +191,47 @@ TEST(PaperSheetPdf, AFailedWriteNamesThePathAndLeavesNothingBehind) {
   EXPECT_EQ(PdfPageCount(existing), 1);
   ExpectSheetOnPage(existing, 1, testing::Soldier());
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+// The same sheets give the same bytes whatever seed the process's hashes got, and without a date
+// nothing of the moment is in them.
+TEST(PaperSheetPdf, WithoutADateTheSameSheetsGiveTheSameBytes) {
+  const std::vector<TCharacter> characters = {testing::Soldier(), testing::Slayer()};
+  const PdfCreationDate leftOut{PdfCreationDate::Kind::LeftOut};
+  const std::optional<QByteArray> first = PaperSheetsPdf(characters, {}, leftOut);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->contains("/CreationDate"));
+  for (int run = 0; run < 8; ++run) {
+    QHashSeed::resetRandomGlobalSeed();
+    EXPECT_EQ(PaperSheetsPdf(characters, {}, leftOut), first) << run;
+  }
+}
+
+TEST(PaperSheetPdf, CreationDateFromSourceDateEpochOrLeftOutWhenSeeded) {
+  struct Case {
+    const char* epoch;  // nullptr: unset
+    bool seeded;
+    PdfCreationDate::Kind kind;
+  };
+  const Case cases[] = {
+      {nullptr, false, PdfCreationDate::Kind::Now},  {nullptr, true, PdfCreationDate::Kind::LeftOut},
+      {"946684800", true, PdfCreationDate::Kind::At}, {"946684800", false, PdfCreationDate::Kind::At},
+      {"soon", true, PdfCreationDate::Kind::LeftOut}, {"-1", false, PdfCreationDate::Kind::Now},
+      {"", true, PdfCreationDate::Kind::LeftOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.epoch == nullptr ? "unset" : c.epoch);
+    if (c.epoch == nullptr)
+      unsetenv("SOURCE_DATE_EPOCH");
+    else
+      setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
+    EXPECT_EQ(PdfCreationDateFromEnvironment(c.seeded).kind, c.kind);
+  }
+  unsetenv("SOURCE_DATE_EPOCH");
+  const std::vector<TCharacter> one = {testing::Soldier()};
+  const std::optional<QByteArray> dated = PaperSheetsPdf(one, {}, {PdfCreationDate::Kind::At, 946684800});
+  ASSERT_TRUE(dated);
+  EXPECT_TRUE(dated->contains("/CreationDate (D:20000101000000Z)"));
 }
 
 TEST(PageLayouts, ComeBackFromQtAsStored) {
