@@ -40,15 +40,21 @@ std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place
   return std::nullopt;
 }
 
+std::string WholeNumberType(unsigned long long minimum, unsigned long long maximum) {
+  return "INT in [" + std::to_string(minimum) + " - " + std::to_string(maximum) + "]";
+}
+
 std::string UnknownFormatProblem(const std::string& name, OfferedIn place) {
   return "unknown format \"" + name + "\" (" + FormatChoices(place, false) + ")";
 }
 
 void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output) {
   format = std::string(FormatRow(OutputFormat::Text).Name);
-  command.add_option("--format", format, FormatChoices(place, true))->capture_default_str();
-  command.add_option("--output", output,
-                     "Folder to write one file per character into (created if missing); with pdf, the one PDF file");
+  command.add_option("--format", format, FormatChoices(place, true))->capture_default_str()->type_name("FORMAT");
+  command
+      .add_option("--output", output,
+                  "Folder to write one file per character into (created if missing); with pdf, the one PDF file")
+      ->type_name("PATH");
 }
 
 }  // namespace kilnmark

@@ -16,6 +16,9 @@ namespace kilnmark {
 // A whole decimal number without sign or blanks, no larger than `maximum`.
 std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsigned long long maximum);
 
+// How --help names a whole-number option: "INT in [1 - 1024]".
+std::string WholeNumberType(unsigned long long minimum, unsigned long long maximum);
+
 // The format of that name among those offered in `place`.
 std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place);
 // "unknown format \"xml\" (text, html, json, pdf or rolls)", naming those offered in `place`.

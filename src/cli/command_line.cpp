@@ -40,6 +40,8 @@ std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
   app.require_subcommand(1);
+  // Wide enough for the longest option with its range, so that each stays on one line.
+  app.get_formatter()->column_width(34);
   app.set_version_flag("--version", "kilnmark-cli " + VersionText(), "Print the program name and version and exit");
   const NpcCommand npc(app);
   const SheetCommand sheet(app);
@@ -54,8 +56,12 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   } catch (const CLI::CallForVersion& version) {
     return WriteText(std::string(version.what()) + "\n", out, err);
   } catch (const CLI::ParseError& error) {
-    const char* subcommand = sheet.Parsed() ? "sheet" : history.Parsed() ? "history" : "npc";
-    return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + subcommand + " --help)", CliBadInput);
+    // Without a subcommand the top-level help is the one that lists them.
+    const char* help = sheet.Parsed()     ? "sheet --help"
+                       : history.Parsed() ? "history --help"
+                       : npc.Parsed()     ? "npc --help"
+                                          : "--help";
+    return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + help + ")", CliBadInput);
   }
   if (history.Parsed()) return history.Run(out, err);
   return sheet.Parsed() ? sheet.Run(out, err) : npc.Run(out, err);

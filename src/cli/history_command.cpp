@@ -23,7 +23,8 @@ std::string Field(const std::string& text) { return ReplaceControlCharacters(tex
 
 HistoryCommand::HistoryCommand(CLI::App& program)
     : command_(program.add_subcommand("history", "List the characters kept in the desktop program's history.")) {
-  command_->add_option("--count", count_, "How many, the newest first (1 to 1000000; default: all)");
+  command_->add_option("--count", count_, "How many, the newest first (default: all)")
+      ->type_name(WholeNumberType(1, MaximumListed));
 }
 
 bool HistoryCommand::Parsed() const { return command_->parsed(); }

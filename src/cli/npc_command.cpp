@@ -214,14 +214,19 @@ int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& 
 NpcCommand::NpcCommand(CLI::App& program)
     : command_(program.add_subcommand("npc", "Generate random NPCs as the desktop program's Random NPC does.")) {
   NpcArguments& a = arguments_;
-  command_->add_option("--count", a.count, "How many characters (1 to 1000000)")->capture_default_str();
+  command_->add_option("--count", a.count, "How many characters")
+      ->capture_default_str()
+      ->type_name(WholeNumberType(1, MaximumCount));
   command_->add_option("--first", a.first,
-                       "Number of the first character, from 1; --first 7 --count 1 makes character 7 of the batch alone")
-      ->capture_default_str();
-  command_->add_option("--jobs", a.jobs, "How many characters are made at once (1 to 1024; default: one per core)");
-  command_->add_option("--seed", a.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output");
-  command_->add_option("--race", a.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3");
-  command_->add_option("--gender", a.gender, "Male, Female, 0 or 1");
+                       "Number of the first character; --first 7 --count 1 makes character 7 of the batch alone")
+      ->capture_default_str()
+      ->type_name(WholeNumberType(1, MaximumCount));
+  command_->add_option("--jobs", a.jobs, "How many characters are made at once (default: one per core)")
+      ->type_name(WholeNumberType(1, MaximumJobs));
+  command_->add_option("--seed", a.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output")
+      ->type_name(WholeNumberType(0, UINT32_MAX));
+  command_->add_option("--race", a.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3")->type_name("RACE");
+  command_->add_option("--gender", a.gender, "Male, Female, 0 or 1")->type_name("GENDER");
   AddFormatAndOutputOptions(*command_, InNpcCommand, a.format, a.output);
   command_->add_flag("--rolls", a.rolls, "Add the roll log, \"Rolls\", to JSON lines and character files");
 }

@@ -145,7 +145,8 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
 SheetCommand::SheetCommand(CLI::App& program)
     : command_(program.add_subcommand("sheet", "Render saved characters: character files and JSON lines.")) {
   command_->add_option("FILE", arguments_.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
-      ->required();
+      ->required()
+      ->type_name("PATH");
   AddFormatAndOutputOptions(*command_, InSheetCommand, arguments_.format, arguments_.output);
 }
 

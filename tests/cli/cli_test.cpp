@@ -148,7 +148,8 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
       {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc, sheet and history"},
-      {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\""},
+      {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\"; the subcommands are npc, sheet and history (see kilnmark-cli --help)"},
+      {{}, "(see kilnmark-cli --help)"},
       {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
       {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},
       {{"npc", "--format", "pdf", "--output", "-"}, "pdf needs --output FILE.pdf"},
@@ -192,6 +193,26 @@ TEST(Cli, HelpNamesTheOptions) {
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--count", "--first", "--jobs", "--seed", "--race", "--gender", "--format", "--output"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+// Every value is named by what it takes; a number by its range.
+TEST(Cli, HelpNamesTheKindOfEveryValue) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{"npc", "--help"},
+       {"--count INT in [1 - 1000000]=1", "--first INT in [1 - 1000000]=1", "--jobs INT in [1 - 1024]",
+        "--seed INT in [0 - 4294967295]", "--race RACE", "--gender GENDER", "--format FORMAT=text", "--output PATH"}},
+      {{"sheet", "--help"}, {"FILE PATH", "--format FORMAT=text", "--output PATH"}},
+      {{"history", "--help"}, {"--count INT in [1 - 1000000]"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCliWith(c.args);
+    EXPECT_EQ(run.status, 0);
+    for (const std::string& shown : c.shown) EXPECT_NE(run.out.find(shown), std::string::npos) << shown << run.out;
+    EXPECT_EQ(run.out.find("TEXT"), std::string::npos) << run.out;
+  }
 }
 
 TEST(Cli, VersionIsTheProgramNameAndVersion) {
