@@ -41,7 +41,19 @@ void BelongsToFile(AppState& app, SettingsFile& settings, const std::string& pat
   StoreSaveFolder(settings, FolderOfPath(path));
 }
 
+// Read-only by its permission bits, which hold for every user: a write as root would otherwise
+// replace it, and the new file would stay read-only too.
+bool IsReadOnlyFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status)) return false;
+  const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (status.permissions() & writable) == fs::perms::none;
+}
+
 WriteResult WriteCharacter(const AppState& app, const std::string& path) {
+  if (IsReadOnlyFile(path)) return {false, ReadOnlyFileMessage(path)};
   return WriteCharacterFile(app.Character, path, &app.Rolls);
 }
 
@@ -112,9 +124,9 @@ bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings) {
 }
 
 void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings) {
-  if (!MayOpenOver(app)) return;
+  // The question comes once there is a file to open, as for Open Recent.
   const std::optional<std::string> path = app.prompts.ChooseOpenPath(CharacterOpenDialogRequest(settings));
-  if (path && !path->empty()) ShowFile(app, view, settings, *path);
+  if (path && !path->empty() && MayOpenOver(app)) ShowFile(app, view, settings, *path);
 }
 
 bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
@@ -127,6 +139,10 @@ bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& 
   if (!fs::exists(fullPath, error) && std::ranges::find(recent, fullPath) != recent.end()) {
     ForgetRecentFile(settings, fullPath);
     app.prompts.Warning(RecentFileGoneMessage(fullPath));
+    return false;
+  }
+  if (!fs::exists(fullPath, error) && !fs::is_symlink(fullPath, error)) {
+    app.prompts.Warning(MissingFileMessage(fullPath));
     return false;
   }
   return MayOpenOver(app) && ShowFile(app, view, settings, fullPath);
@@ -158,6 +174,15 @@ bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
 
 std::string SaveChangesQuestion(const std::string& path) {
   return "Save the changes to " + FileNameOfPath(path) + "?";
+}
+
+std::string MissingFileMessage(const std::string& path) {
+  return "Cannot open " + FileNameOfPath(path) + ": the file does not exist.";
+}
+
+std::string ReadOnlyFileMessage(const std::string& path) {
+  return "Cannot save " + FileNameOfPath(path) +
+         ": the file is read-only.\rUse Save As to save the character under another name.";
 }
 
 std::string RecentFileGoneMessage(const std::string& path) {

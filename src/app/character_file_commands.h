@@ -17,17 +17,18 @@ SaveDialogRequest CharacterSaveDialogRequest(const std::string& name, const Sett
 OpenDialogRequest CharacterOpenDialogRequest(const SettingsFile& settings);
 
 // Save: writes to the file the character came from or was last saved to; the first time it asks
-// as Save As does. True when the file was written.
+// as Save As does. True when the file was written. Neither Save nor Save As replaces a read-only
+// file: they say so and write nothing.
 bool SaveCharacterCommand(AppState& app, SettingsFile& settings);
 // Save As > Character: asks for the path, writes there and keeps it as the character's file.
 bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings);
 
-// Open: asks about the shown character, then for a file, and shows its character. A bad file is
+// Open: asks for a file, then about the shown character, and shows the file's character. A bad file is
 // named with its first problem, and nothing shown or stored changes.
 void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings);
 // Opens the file of the path as Open does, without the dialog: Open Recent, a file named on the
 // command line or dropped on the window. A recent file that is gone is taken off the list with a
-// message. True when its character is shown.
+// message; any other missing file is named as missing. True when its character is shown.
 bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path);
 
 // True while the shown character differs from what was last generated, opened or saved.
@@ -51,5 +52,7 @@ inline constexpr const char* OpenOverwriteQuestion = "Opening a character will r
 // The messages name the file: "Save the changes to Eva.kilnmark?".
 std::string SaveChangesQuestion(const std::string& path);
 std::string RecentFileGoneMessage(const std::string& path);
+std::string MissingFileMessage(const std::string& path);
+std::string ReadOnlyFileMessage(const std::string& path);
 
 }  // namespace kilnmark

@@ -190,6 +190,46 @@ TEST_F(CharacterFileCommands, OpeningOverANeverSavedCharacterAsksTheOverwriteQue
   EXPECT_EQ(CharacterFileText(s_.app.Character), FileOnDisk(path));
 }
 
+// Open asks about the shown character only once a file is chosen; a cancelled dialog asks nothing.
+TEST_F(CharacterFileCommands, OpenAsksTheOverwriteQuestionAfterTheFileIsChosen) {
+  const std::string path = temp_.File("Eva.kilnmark");
+  ASSERT_TRUE(WriteCharacterFile(SeededNpc(9), path).Ok);
+  ShowNewCharacter(10, "Kept");
+  s_.prompts.ExpectOpenPath("Kilnmark characters", std::nullopt);
+  OpenCharacterCommand(s_.app, view_, settings_);
+  s_.prompts.ExpectOpenPath("Kilnmark characters", path).ExpectWarningYesNo(OpenOverwriteQuestion, false);
+  OpenCharacterCommand(s_.app, view_, settings_);
+  EXPECT_EQ(s_.app.Character.Name, "Kept");
+  s_.prompts.ExpectOpenPath("Kilnmark characters", path).ExpectWarningYesNo(OpenOverwriteQuestion, true);
+  OpenCharacterCommand(s_.app, view_, settings_);
+  EXPECT_EQ(CharacterFileText(s_.app.Character), FileOnDisk(path));
+}
+
+TEST_F(CharacterFileCommands, AFileThatDoesNotExistIsNamedAsMissing) {
+  ShowNewCharacter(10, "Kept");
+  s_.prompts.ExpectWarning("Cannot open Nobody.kilnmark: the file does not exist.");
+  EXPECT_FALSE(OpenCharacterFileCommand(s_.app, view_, settings_, temp_.File("Nobody.kilnmark")));
+  EXPECT_EQ(s_.app.Character.Name, "Kept");
+}
+
+// Save and Save As leave a read-only file as it is and say why.
+TEST_F(CharacterFileCommands, SaveRefusesToReplaceAReadOnlyFile) {
+  namespace fs = std::filesystem;
+  const std::string path = temp_.File("Eva.kilnmark");
+  ShowChangedCharacterFromFile(s_.app, view_, path);
+  const std::string before = FileOnDisk(path);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string refused =
+      "Cannot save Eva.kilnmark: the file is read-only.\rUse Save As to save the character under another name.";
+  s_.prompts.ExpectWarning(refused);
+  EXPECT_FALSE(SaveCharacterCommand(s_.app, settings_));
+  s_.prompts.ExpectSavePath("Changed.kilnmark", path).ExpectWarning(refused);
+  EXPECT_FALSE(SaveCharacterAsCommand(s_.app, settings_));
+  EXPECT_EQ(FileOnDisk(path), before);
+  EXPECT_TRUE(HasUnsavedChanges(s_.app));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 TEST_F(CharacterFileCommands, RecentFilesKeepTheNewestEightAndLoseAFileThatIsGone) {
   std::vector<std::string> paths;
   for (int i = 0; i < 10; ++i) {
