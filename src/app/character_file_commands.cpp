@@ -123,10 +123,10 @@ bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings) {
                            });
 }
 
-void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings) {
+bool OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings) {
   // The question comes once there is a file to open, as for Open Recent.
   const std::optional<std::string> path = app.prompts.ChooseOpenPath(CharacterOpenDialogRequest(settings));
-  if (path && !path->empty() && MayOpenOver(app)) ShowFile(app, view, settings, *path);
+  return path && !path->empty() && MayOpenOver(app) && ShowFile(app, view, settings, *path);
 }
 
 bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
@@ -183,6 +183,12 @@ std::string MissingFileMessage(const std::string& path) {
 std::string ReadOnlyFileMessage(const std::string& path) {
   return "Cannot save " + FileNameOfPath(path) +
          ": the file is read-only.\rUse Save As to save the character under another name.";
+}
+
+std::string OnlyOneFileOpensMessage(const std::vector<std::string>& notOpened) {
+  std::string text = "Kilnmark opens one character file at a time; not opened: ";
+  for (std::size_t i = 0; i < notOpened.size(); ++i) text += (i == 0 ? "" : ", ") + notOpened[i];
+  return text;
 }
 
 std::string RecentFileGoneMessage(const std::string& path) {

@@ -25,7 +25,8 @@ bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings);
 
 // Open: asks for a file, then about the shown character, and shows the file's character. A bad file is
 // named with its first problem, and nothing shown or stored changes.
-void OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings);
+// True when the file's character is shown.
+bool OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings);
 // Opens the file of the path as Open does, without the dialog: Open Recent, a file named on the
 // command line or dropped on the window. A recent file that is gone is taken off the list with a
 // message; any other missing file is named as missing. True when its character is shown.
@@ -54,5 +55,8 @@ std::string SaveChangesQuestion(const std::string& path);
 std::string RecentFileGoneMessage(const std::string& path);
 std::string MissingFileMessage(const std::string& path);
 std::string ReadOnlyFileMessage(const std::string& path);
+// The files after the first of a start with several: "Kilnmark opens one character file at a
+// time; not opened: b.kilnmark, c.kilnmark".
+std::string OnlyOneFileOpensMessage(const std::vector<std::string>& notOpened);
 
 }  // namespace kilnmark

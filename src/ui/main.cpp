@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <string_view>
 
@@ -30,11 +31,32 @@ int PrintVersion() {
   return 1;
 }
 
+// The usage on standard output, before any display is needed, as for the version.
+int PrintUsage() {
+  std::cout << "Usage: kilnmark [FILE.kilnmark]\n"
+               "The Valdrun character generator. With a character file, the window opens it.\n"
+               "\n"
+               "  -h, --help     Print this help and exit\n"
+               "  --version      Print the program name and version and exit\n"
+               "\n"
+               "The toolkit's own options (-platform, -style ...) are taken too. For batches of NPCs\n"
+               "and sheets without a window, see kilnmark-cli --help.\n";
+  if (std::cout.flush()) return 0;
+  std::cerr << "kilnmark: cannot write to standard output\n";
+  return 1;
+}
+
+bool HasArgument(int argc, char* argv[], std::initializer_list<std::string_view> names) {
+  return std::any_of(argv + 1, argv + argc, [names](const char* arg) {
+    return std::find(names.begin(), names.end(), std::string_view(arg)) != names.end();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--version"; }))
-    return PrintVersion();
+  if (HasArgument(argc, argv, {"--help", "-h"})) return PrintUsage();
+  if (HasArgument(argc, argv, {"--version"})) return PrintVersion();
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kilnmark"));
@@ -69,8 +91,8 @@ int main(int argc, char* argv[]) {
   if (splash) splash->raise();
   // "kilnmark FILE.kilnmark": the file opens once the window runs, so that a message about a
   // bad file comes up over it.
-  if (const QString file = kilnmark::FileToOpenAtStart(QApplication::arguments()); !file.isEmpty())
-    QTimer::singleShot(0, &frmMain, [&frmMain, file] { frmMain.OpenCharacterFile(file); });
+  if (const QStringList files = kilnmark::FilesToOpenAtStart(QApplication::arguments()); !files.isEmpty())
+    QTimer::singleShot(0, &frmMain, [&frmMain, files] { frmMain.OpenFilesAtStart(files); });
   const int exitCode = QApplication::exec();
   delete splash;  // when the program ends before the splash has closed itself
   return exitCode;

@@ -507,6 +507,8 @@ void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
 // Runs after every change of the shown character, so the Roll Log window follows it here too.
 void TfrmMain::RefreshModifiedMark() {
   setWindowModified(HasUnsavedChanges(app_));
+  // For the window system (a title bar's file icon, a task switcher); the caption stays the title line.
+  setWindowFilePath(app_.CharacterShown ? Text(app_.CharacterPath) : QString());
   if (frmRollLog != nullptr) frmRollLog->Follow();
   if (historyTimer_ != nullptr) historyTimer_->start();
 }
@@ -636,24 +638,28 @@ void TfrmMain::ShowSelectedSkillDescription() {
   skillsPage_->moSkillDesc->setPlainText(QString::fromUtf8(NoSkillSelectedText));
 }
 
-void TfrmMain::miOpenClick() {
-  OpenCharacterCommand(app_, *this, settings_);
+void TfrmMain::NoteCharacterFile(bool done, const char* what) {
+  if (done) statusBar()->showMessage(QStringLiteral("%1 %2").arg(QString::fromUtf8(what), Text(app_.CharacterPath)));
   RefreshModifiedMark();
 }
 
-void TfrmMain::miSaveClick() {
-  SaveCharacterCommand(app_, settings_);
-  RefreshModifiedMark();
-}
+void TfrmMain::miOpenClick() { NoteCharacterFile(OpenCharacterCommand(app_, *this, settings_), "Opened"); }
 
-void TfrmMain::miSaveAsCharacterClick() {
-  SaveCharacterAsCommand(app_, settings_);
-  RefreshModifiedMark();
-}
+void TfrmMain::miSaveClick() { NoteCharacterFile(SaveCharacterCommand(app_, settings_), "Saved"); }
+
+void TfrmMain::miSaveAsCharacterClick() { NoteCharacterFile(SaveCharacterAsCommand(app_, settings_), "Saved"); }
 
 void TfrmMain::OpenCharacterFile(const QString& path) {
-  OpenCharacterFileCommand(app_, *this, settings_, Std(path));
-  RefreshModifiedMark();
+  NoteCharacterFile(OpenCharacterFileCommand(app_, *this, settings_, Std(path)), "Opened");
+}
+
+void TfrmMain::OpenFilesAtStart(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  OpenCharacterFile(paths.first());
+  if (paths.size() == 1) return;
+  std::vector<std::string> others;
+  for (qsizetype i = 1; i < paths.size(); ++i) others.push_back(Std(paths[i]));
+  app_.prompts.Information(OnlyOneFileOpensMessage(others));
 }
 
 void TfrmMain::miSaveAsTextClick() { SaveSheetCommand(app_, settings_, OutputFormat::Text); }

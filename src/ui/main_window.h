@@ -106,6 +106,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void miSaveAsCharacterClick();
   // Opens the file as Open does, without the dialog: Open Recent, the command line, a drop.
   void OpenCharacterFile(const QString& path);
+  // The files named on the command line: the first opens, the others are named in one message.
+  void OpenFilesAtStart(const QStringList& paths);
   void miSaveAsTextClick();
   void miSaveAsHtmlClick();
   void miSaveAsPdfClick();
@@ -138,6 +140,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void ShowSelectedSkillDescription();
   // The title's modified mark follows the record after every change.
   void RefreshModifiedMark();
+  // After Open or Save: the status bar names the file when `done` ("Opened /home/eva/Eva.kilnmark").
+  void NoteCharacterFile(bool done, const char* what);
   void FillRecentFilesMenu();
   // Opens the history and says, in the status bar, where the character of a run that ended
   // without closing is.

@@ -8,10 +8,11 @@
 
 namespace kilnmark {
 
-QString FileToOpenAtStart(const QStringList& arguments) {
+QStringList FilesToOpenAtStart(const QStringList& arguments) {
+  QStringList files;
   for (qsizetype i = 1; i < arguments.size(); ++i)
-    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
-  return {};
+    if (!arguments[i].startsWith(QLatin1Char('-'))) files << arguments[i];
+  return files;
 }
 
 ProgramWindows::ProgramWindows(Dice& dice, MainWindowSetup setup)

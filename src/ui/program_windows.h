@@ -15,9 +15,9 @@ namespace kilnmark {
 
 class TfrmPicker;
 
-// The file named on the command line after the options Qt took (the first argument that is no
-// option), or an empty text.
-QString FileToOpenAtStart(const QStringList& arguments);
+// The files named on the command line after the options Qt took (the arguments that are no
+// option), in order.
+QStringList FilesToOpenAtStart(const QStringList& arguments);
 
 class ProgramWindows {
  public:

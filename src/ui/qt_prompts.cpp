@@ -1,9 +1,12 @@
 #include "ui/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <initializer_list>
 
 #include "ui/picker.h"
 #include "ui/window_placement.h"
@@ -11,12 +14,19 @@
 namespace kilnmark {
 namespace {
 
+struct ButtonLabel {
+  QMessageBox::StandardButton button;
+  const char* label;
+};
+
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const char* caption,
                                     const std::string& text, QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton) {
+                                    QMessageBox::StandardButton defaultButton,
+                                    std::initializer_list<ButtonLabel> labels = {}) {
   QMessageBox box(icon, QString::fromUtf8(caption), MessageText(text), buttons,
                   parent != nullptr ? parent : QApplication::activeWindow());
   box.setDefaultButton(defaultButton);
+  for (const ButtonLabel& label : labels) box.button(label.button)->setText(QString::fromUtf8(label.label));
   RaiseWhenShown(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -91,7 +101,9 @@ std::optional<std::string> QtPrompts::ChooseOpenPath(const OpenDialogRequest& re
 SaveChoice QtPrompts::SaveDiscardCancel(const std::string& text) {
   const QMessageBox::StandardButton answer =
       ShowBox(parent_, QMessageBox::Warning, "Warning", text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-              QMessageBox::Save);
+              QMessageBox::Save,
+              // The toolkit's own labels carry no access keys.
+              {{QMessageBox::Save, "&Save"}, {QMessageBox::Discard, "&Discard"}, {QMessageBox::Cancel, "&Cancel"}});
   if (answer == QMessageBox::Save) return SaveChoice::Save;
   if (answer == QMessageBox::Discard) return SaveChoice::Discard;
   return SaveChoice::Cancel;  // Escape and the window's close button too

@@ -54,6 +54,7 @@
 #include "output/roll_log_text.h"
 #include "output/save.h"
 #include "ui/main_window.h"
+#include "ui/program_windows.h"
 #include "ui/about.h"
 #include "ui/options_dialog.h"
 #include "ui/picker.h"
@@ -895,6 +896,44 @@ class MainWindowTest : public QObject {
     QCOMPARE(Q(onDisk.Name), name->text());
   }
 
+  // The caption stays the title line; the window system and the status bar learn the file.
+  void theWindowNamesTheFileOfItsCharacter() {
+    QVERIFY(ShowNpcWithCareer());
+    const QString title = TitleText(*window_);
+    QCOMPARE(window_->windowFilePath(), QString());
+    const QString path = folder_.filePath(QStringLiteral("otto.kilnmark"));
+    prompts_->ExpectSavePath(window_->App().Character.Name + ".kilnmark", path.toStdString());
+    Child<QAction>(*window_, "miSaveAsCharacter")->trigger();
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(window_->windowFilePath(), path);
+    QCOMPARE(TitleText(*window_), title);
+    QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Saved ") + path);
+
+    prompts_->ExpectWarningYesNo(ClearQuestion, true);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    QCOMPARE(window_->windowFilePath(), QString());
+    window_->OpenCharacterFile(path);
+    QCOMPARE(window_->windowFilePath(), path);
+    QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Opened ") + path);
+  }
+
+  // Named on the command line with others, the first file opens and one message names the rest.
+  void theFirstOfSeveralFilesAtStartOpensAndTheOthersAreNamed() {
+    QVERIFY(ShowNpcWithCareer());
+    const QString path = folder_.filePath(QStringLiteral("otto.kilnmark"));
+    prompts_->ExpectSavePath(window_->App().Character.Name + ".kilnmark", path.toStdString());
+    Child<QAction>(*window_, "miSaveAsCharacter")->trigger();
+    prompts_->ExpectWarningYesNo(ClearQuestion, true);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    prompts_->ExpectInformation("Kilnmark opens one character file at a time; not opened: b.kilnmark, c.kilnmark");
+    window_->OpenFilesAtStart({path, QStringLiteral("b.kilnmark"), QStringLiteral("c.kilnmark")});
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+    QCOMPARE(Q(window_->App().CharacterPath), path);
+    QCOMPARE(kilnmark::FilesToOpenAtStart({QStringLiteral("kilnmark"), QStringLiteral("a.kilnmark"),
+                                           QStringLiteral("--reverse"), QStringLiteral("b.kilnmark")}),
+             (QStringList{QStringLiteral("a.kilnmark"), QStringLiteral("b.kilnmark")}));
+  }
+
   void aBadFileIsNamedAndTheShownCharacterStays() {
     QVERIFY(ShowNpcWithCareer());
     const QStringList shown = ControlStates(*window_);
@@ -907,8 +946,8 @@ class MainWindowTest : public QObject {
     const QString problem = OpenProblem(bad);
     QVERIFY2(problem.startsWith(QLatin1String("Cannot open Eva.kilnmark: ")), qPrintable(problem));
 
-    prompts_->ExpectWarningYesNo(OpenOverwriteQuestion, true)
-        .ExpectOpenPath("Kilnmark characters", bad.toStdString())
+    prompts_->ExpectOpenPath("Kilnmark characters", bad.toStdString())
+        .ExpectWarningYesNo(OpenOverwriteQuestion, true)
         .ExpectWarning(problem.toStdString());
     Child<QAction>(*window_, "miOpen")->trigger();
     VERIFY_SCRIPTED_QUESTIONS_ASKED();

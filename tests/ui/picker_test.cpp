@@ -84,6 +84,7 @@ class PickerTest : public QObject {
   void anEmptyListIsNeverShown();
   void qtPromptsPickThroughThePicker();
   void qtPromptsAskWithTheirBoxKinds();
+  void saveDiscardCancelAnswersByAccessKey();
   void theMainWindowsPickerAndBoxesComeUpOverIt();
   void centredOnTheScreenByItsOwnSize();
   void listFitsItsLongestEntryWithinTheScreen_data();
@@ -266,6 +267,31 @@ void PickerTest::qtPromptsPickThroughThePicker() {
   QCOMPARE(shownPrompt, QStringLiteral("Pick the character's\nforename."));
   QCOMPARE(shownEntries, (QStringList{QStringLiteral("Aldo"), QStringLiteral("Brun"), QStringLiteral("Cass")}));
   QCOMPARE(picker.SelectedCode(), -1);
+}
+
+// Each button of Save / Discard / Cancel has its own letter, and Alt with it gives that answer.
+void PickerTest::saveDiscardCancelAnswersByAccessKey() {
+  const struct {
+    Qt::Key key;
+    kilnmark::SaveChoice choice;
+  } cases[] = {{Qt::Key_S, kilnmark::SaveChoice::Save},
+               {Qt::Key_D, kilnmark::SaveChoice::Discard},
+               {Qt::Key_C, kilnmark::SaveChoice::Cancel}};
+  for (const auto& c : cases) {
+    TfrmPicker picker;
+    kilnmark::QtPrompts prompts(picker);
+    QStringList labels;
+    ModalScript script;
+    script.Then<QMessageBox>([&](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) labels << button->text();
+      QTest::keyClick(&box, c.key, Qt::AltModifier);
+    });
+    const kilnmark::SaveChoice answer = prompts.SaveDiscardCancel("Save the changes to Eva.kilnmark?");
+    VERIFY_SCRIPT_FINISHED(script);
+    labels.sort();
+    QCOMPARE(labels, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&Discard"), QStringLiteral("&Save")}));
+    QVERIFY(answer == c.choice);
+  }
 }
 
 void PickerTest::qtPromptsAskWithTheirBoxKinds() {
