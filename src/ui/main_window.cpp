@@ -678,11 +678,15 @@ void TfrmMain::miPrintSheetClick() {
   std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();
   // Without a printer the preview still shows the sheet, and its print dialog offers a PDF file.
   if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setPageLayout(ToPageLayout(LoadPaperLayout(settings_)));
+  const QPageLayout layout = ToPageLayout(LoadPaperLayout(settings_));
+  printer->setPageLayout(layout);
   printer->setDocName(Text(TitleLine(app_.Character)));
   QPrintPreviewDialog preview(printer.get(), this);
   preview.setWindowTitle(QStringLiteral("Print Sheet"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, layout](QPrinter* target) {
+    // The print dialog sets the printer's own default paper on its way to the job; the sheet is
+    // printed on the page of Print Setup, as previewed.
+    target->setPageLayout(layout);
     if (!DrawPaperSheets(std::span(&app_.Character, 1), *target))
       app_.prompts.Warning("The printer could not start the print job.");
   });

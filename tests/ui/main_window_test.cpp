@@ -1048,6 +1048,8 @@ class MainWindowTest : public QObject {
       QVERIFY(widget != nullptr);
       widget->updatePreview();
       previewPages = widget->pageCount();
+      // As the print dialog leaves it: the printer's own default paper.
+      dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
       widget->print();
     };
     Child<QAction>(*window_, "miPrintSheet")->trigger();
