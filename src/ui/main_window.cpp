@@ -357,7 +357,7 @@ void TfrmMain::StartHistory() {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* text = new QLabel(Text(RecoveredCharacterNote(entry)), note);
   text->setObjectName(QStringLiteral("lblRecovered"));
-  auto* show = new QPushButton(QStringLiteral("Sho&w It"), note);
+  auto* show = new QPushButton(QStringLiteral("Show I&t"), note);
   show->setObjectName(QStringLiteral("btnShowRecovered"));
   show->setToolTip(QStringLiteral("Show the character kept from the run that ended without closing"));
   layout->addWidget(text);

@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QAbstractButton>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -144,18 +148,18 @@ class HistoryWindowTest : public QObject {
 
   // View > History took a letter and a shortcut: no menu has two items on one letter, and no two
   // items share a shortcut.
-  void noMenuHasTwoItemsOnOneLetter() {
-    OpenWindow();
+  // Alt with a letter reaches one thing: within each menu, and across the window (the menu bar,
+  // the tabs and the buttons and labelled fields of the page on show, the note of a run that did
+  // not close). Only the original window's own Print and Spells page share their P.
+  void noTwoItemsShareALetter() {
+    OpenWindowWithRecoveredNote();
     QStringList shortcuts;
     const std::function<void(QMenu*)> check = [&](QMenu* menu) {
       QStringList letters;
       for (QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
-        const QString text = action->text();
-        const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-        if (mark >= 0) {
-          const QString letter = text.mid(mark + 1, 1).toLower();
-          QVERIFY2(!letters.contains(letter), qPrintable(menu->title() + ": " + text));
+        if (const QString letter = AccessKey(action->text()); !letter.isEmpty()) {
+          QVERIFY2(!letters.contains(letter), qPrintable(menu->title() + ": " + action->text()));
           letters << letter;
         }
         if (!action->shortcut().isEmpty()) {
@@ -169,9 +173,57 @@ class HistoryWindowTest : public QObject {
     for (QAction* top : window_->menuBar()->actions())
       if (top->menu() != nullptr) check(top->menu());
     QVERIFY(shortcuts.contains(QStringLiteral("Ctrl+H")));
+
+    auto* pages = Child<QTabWidget>(*window_, "pcMain");
+    QStringList everywhere;
+    for (QAction* top : window_->menuBar()->actions()) everywhere << top->text();
+    for (int page = 0; page < pages->count(); ++page) everywhere << pages->tabText(page);
+    everywhere << Child<QPushButton>(*window_, "btnShowRecovered")->text();
+    const QSet<QString> sharedInTheOriginal = {QStringLiteral("&Print|S&pells && Magic")};
+    for (int page = 0; page < pages->count(); ++page) {
+      QStringList captions = everywhere;
+      for (QAbstractButton* button : pages->widget(page)->findChildren<QAbstractButton*>()) captions << button->text();
+      for (QLabel* label : pages->widget(page)->findChildren<QLabel*>())
+        if (label->buddy() != nullptr) captions << label->text();
+      QHash<QString, QString> byLetter;
+      for (const QString& caption : captions) {
+        const QString letter = AccessKey(caption);
+        if (letter.isEmpty()) continue;
+        if (byLetter.contains(letter)) {
+          QStringList pair = {byLetter[letter], caption};
+          pair.sort();
+          QVERIFY2(sharedInTheOriginal.contains(pair.join(QLatin1Char('|'))),
+                   qPrintable(pages->tabText(page) + ": " + pair.join(QStringLiteral(" and "))));
+        }
+        byLetter[letter] = caption;
+      }
+    }
   }
 
  private:
+  // The access key of a caption, in lower case; empty without one.
+  static QString AccessKey(const QString& caption) {
+    const QRegularExpressionMatch mark = QRegularExpression(QStringLiteral("(?:^|[^&])(?:&&)*&([^&])")).match(caption);
+    return mark.hasMatch() ? mark.captured(1).toLower() : QString();
+  }
+
+  // The window as a run that did not close leaves it, with its note in the status bar.
+  void OpenWindowWithRecoveredNote() {
+    const QString history = testing::TestHistoryFolder(folder_);
+    QDir(history).removeRecursively();
+    QVERIFY(QDir().mkpath(history));
+    TCharacter kept;
+    kept.Generated = true;
+    kept.Name = "Lost Innkeeper";
+    const std::string entry = (history + QStringLiteral("/20261224-201500-000-Lost_Innkeeper.kilnmark")).toStdString();
+    QVERIFY(WriteCharacterFile(kept, entry).Ok);
+    std::ofstream(history.toStdString() + "/.run-999999999") << "20261224-201500-000-Lost_Innkeeper.kilnmark";
+    MainWindowSetup setup;
+    setup.historyFolder = history.toStdString();
+    window_ = testing::OpenTestWindow(*app_, folder_, std::move(setup));
+    QVERIFY(window_ != nullptr);
+  }
+
   void OpenWindow(const QByteArray& settings = {}) {
     window_ = testing::OpenTestWindow(*app_, folder_, {}, settings);
     QVERIFY(window_ != nullptr);
