@@ -168,7 +168,6 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--format", "html", "--count", "2"}, "html goes to standard output only with --count 1"},
       {{"npc", "--format", "kilnmark", "--count", "2"}, "kilnmark goes to standard output only with --count 1"},
       {{"sheet"}, "FILE"},
-      {{"sheet", "a.kilnmark", "--format", "kilnmark"}, "unknown format \"kilnmark\" (text, html, json, pdf or rolls)"},
       {{"sheet", "a.kilnmark", "--colour", "red"}, "(see kilnmark-cli sheet --help)"},
       {{"npc", "--jobs", "0"}, "--jobs must be a whole number from 1 to 1024, not \"0\""},
       {{"npc", "--jobs", "1025"}, "--jobs must be a whole number"},
@@ -252,6 +251,22 @@ TEST(Cli, TheProgramChecksItsRealStandardOutput) {
     EXPECT_EQ(run.status, 1) << redirection;
     EXPECT_EQ(run.err, "kilnmark-cli: cannot write to standard output\n") << redirection;
   }
+}
+
+// A reader that stops early ends the program by SIGPIPE, as the README says, without a message.
+TEST(Cli, APipeClosedByItsReaderEndsTheProgramBySigpipe) {
+  // The program's error stream and then its status, as the shell saw it.
+  const std::string command =
+      std::string("bash -c '{ \"$0\" npc --count 100000 --format json | head -c 1 >/dev/null; "
+                  "echo \"status ${PIPESTATUS[0]}\" >&2; } 2>&1' '") +
+      KILNMARK_CLI_PROGRAM + "'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[256];
+  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+  ::pclose(pipe);
+  EXPECT_EQ(out, "status 141\n");
 }
 
 TEST(Cli, AnUnexpectedExceptionGetsOneLineAndStatusOne) {

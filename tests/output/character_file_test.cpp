@@ -328,6 +328,15 @@ TEST(CharacterFile, FieldsItDoesNotKnowAreIgnored) {
   EXPECT_EQ(CharacterFileText(read), GoodFile());
 }
 
+// As the format's page says: a byte order mark at the start is skipped, never written.
+TEST(CharacterFile, AByteOrderMarkAtTheStartIsSkipped) {
+  TCharacter read;
+  const auto problem = ReadCharacterFile("\xEF\xBB\xBF" + GoodFile(), read);
+  ASSERT_FALSE(problem) << *problem;
+  EXPECT_EQ(CharacterFileText(read), GoodFile());
+  EXPECT_FALSE(GoodFile().starts_with("\xEF\xBB\xBF"));
+}
+
 class CharacterFileOnDisk : public testing::TempFolderTest {};
 
 TEST_F(CharacterFileOnDisk, LoadingGivesTheSavedCharacterOrAProblemNamingTheFile) {
