@@ -44,9 +44,7 @@ bool ParseInteger(const char* text, int& value) {
   return true;
 }
 
-// The words the page layout's two choices are written as.
-constexpr std::array<std::pair<PaperSize, const char*>, 2> PaperSizeWords = {{
-    {PaperSize::A4, "A4"}, {PaperSize::Letter, "Letter"}}};
+// The words the page layout's orientations are written as.
 constexpr std::array<std::pair<PaperOrientation, const char*>, 2> OrientationWords = {{
     {PaperOrientation::Portrait, "Portrait"}, {PaperOrientation::Landscape, "Landscape"}}};
 
@@ -189,11 +187,18 @@ WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
   return file.Flush();
 }
 
+bool IsPaperSizeName(const std::string& name) {
+  if (name.empty() || name.size() > 32) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+  });
+}
+
 PaperLayout LoadPaperLayout(const SettingsFile& file) {
   const PaperLayout defaults;
   const auto text = [&](const char* key) { return file.ReadString(PageLayoutSection, key, ""); };
   PaperLayout layout;
-  layout.Size = ChoiceOf(text("PaperSize"), PaperSizeWords, defaults.Size);
+  if (const std::string size = text("PaperSize"); IsPaperSizeName(size)) layout.Size = size;
   layout.Orientation = ChoiceOf(text("Orientation"), OrientationWords, defaults.Orientation);
   layout.LeftMm = MarginOf(text("MarginLeft"), defaults.LeftMm);
   layout.TopMm = MarginOf(text("MarginTop"), defaults.TopMm);
@@ -204,7 +209,7 @@ PaperLayout LoadPaperLayout(const SettingsFile& file) {
 
 WriteResult SavePaperLayout(SettingsFile& file, const PaperLayout& layout) {
   const std::pair<const char*, std::string> entries[] = {
-      {"PaperSize", WordOf(layout.Size, PaperSizeWords)},
+      {"PaperSize", IsPaperSizeName(layout.Size) ? layout.Size : std::string(PaperSize::A4)},
       {"Orientation", WordOf(layout.Orientation, OrientationWords)},
       {"MarginLeft", MarginText(layout.LeftMm)},
       {"MarginTop", MarginText(layout.TopMm)},

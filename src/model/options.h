@@ -26,12 +26,20 @@ struct GenerationOptions {
 
 enum AgeChoiceCode : int { AgeYoung = 1, AgeOld = 2, AgeSpecific = 3 };
 
-// The paper the sheets are printed on, kept in the settings file (section "PageLayout").
-enum class PaperSize { A4, Letter };
+// The paper the sheets are printed on, kept in the settings file (section "PageLayout"). The size
+// is any standard size a page setup offers, by the name page setups know it by ("A4", "Letter",
+// "Legal", "A5", "EnvC5" ...); the Qt side turns the name into the size.
+namespace PaperSize {
+inline constexpr const char* A4 = "A4";
+inline constexpr const char* Letter = "Letter";
+}  // namespace PaperSize
 enum class PaperOrientation { Portrait, Landscape };
 
+// Could be the name of a standard paper size: 1 to 32 letters, digits, '.', '-' or '_'.
+bool IsPaperSizeName(const std::string& name);
+
 struct PaperLayout {
-  PaperSize Size = PaperSize::A4;
+  std::string Size = PaperSize::A4;
   PaperOrientation Orientation = PaperOrientation::Portrait;
   // Margins in millimetres, each from 0 to MaximumMarginMm.
   double LeftMm = 15;

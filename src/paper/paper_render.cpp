@@ -50,8 +50,22 @@ QFont SheetFont(double points) {
 
 }  // namespace
 
+namespace {
+
+// The standard size of that name; A4 for a name no page setup gives.
+QPageSize::PageSizeId PageSizeOfName(const std::string& name) {
+  const QString key = QString::fromStdString(name);
+  for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+    const auto size = static_cast<QPageSize::PageSizeId>(id);
+    if (size != QPageSize::Custom && QPageSize::key(size) == key) return size;
+  }
+  return QPageSize::A4;
+}
+
+}  // namespace
+
 QPageLayout ToPageLayout(const PaperLayout& layout) {
-  const QPageSize size(layout.Size == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
+  const QPageSize size(PageSizeOfName(layout.Size));
   const QPageLayout::Orientation orientation =
       layout.Orientation == PaperOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   return QPageLayout(size, orientation, QMarginsF(layout.LeftMm, layout.TopMm, layout.RightMm, layout.BottomMm),
@@ -62,7 +76,9 @@ PaperLayout FromPageLayout(const QPageLayout& layout) {
   const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
   const auto margin = [](double mm) { return std::clamp(mm, 0.0, MaximumMarginMm); };
   PaperLayout paper;
-  paper.Size = layout.pageSize().id() == QPageSize::Letter ? PaperSize::Letter : PaperSize::A4;
+  // A size of the user's own has no standard name and is kept as A4.
+  const QPageSize::PageSizeId id = layout.pageSize().id();
+  paper.Size = id == QPageSize::Custom ? std::string(PaperSize::A4) : QPageSize::key(id).toStdString();
   paper.Orientation =
       layout.orientation() == QPageLayout::Landscape ? PaperOrientation::Landscape : PaperOrientation::Portrait;
   paper.LeftMm = margin(margins.left());

@@ -24,8 +24,8 @@ namespace kilnmark {
 
 // The stored layout as Qt's page layout, margins in millimetres.
 QPageLayout ToPageLayout(const PaperLayout& layout);
-// The page layout a page setup chose, as it is stored: Letter for Letter, A4 for any other size,
-// margins in millimetres kept within 0 to MaximumMarginMm.
+// The page layout a page setup chose, as it is stored: its standard size by name (A4 for a size of
+// the user's own), margins in millimetres kept within 0 to MaximumMarginMm.
 PaperLayout FromPageLayout(const QPageLayout& layout);
 
 // Draws sheets one after another on a paged device (a PDF writer, a printer, a print preview's

@@ -78,7 +78,7 @@ bool MarginInRange(double millimetres) {
 void RequireInRange(const Settings& settings) {
   Require(settings.Options.Age >= 0 && settings.Options.Age <= 999, "the Age is from 0 to 999");
   const PaperLayout& layout = settings.Layout;
-  Require(layout.Size == PaperSize::A4 || layout.Size == PaperSize::Letter, "the paper size is one of two");
+  Require(IsPaperSizeName(layout.Size), "the paper size is the name of a standard size");
   Require(layout.Orientation == PaperOrientation::Portrait || layout.Orientation == PaperOrientation::Landscape,
           "the orientation is one of two");
   Require(MarginInRange(layout.LeftMm) && MarginInRange(layout.TopMm) && MarginInRange(layout.RightMm) &&

@@ -173,9 +173,12 @@ TEST_F(SettingsFileTest, InvalidPageLayoutValuesReadAsTheirDefaults) {
     return layout;
   };
   const Case cases[] = {
-      {"PaperSize=Legal", defaults},
-      {"PaperSize=letter", defaults},
       {"PaperSize=Letter", with([](PaperLayout& l) { l.Size = PaperSize::Letter; })},
+      {"PaperSize=Legal", with([](PaperLayout& l) { l.Size = "Legal"; })},
+      {"PaperSize=", defaults},
+      {"PaperSize=A4 Extra", defaults},
+      {"PaperSize=A4/Letter", defaults},
+      {"PaperSize=ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567", defaults},
       {"Orientation=Sideways", defaults},
       {"Orientation=Landscape", with([](PaperLayout& l) { l.Orientation = PaperOrientation::Landscape; })},
       {"MarginLeft=-1", defaults},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHashSeed>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cstdlib>
@@ -240,13 +241,20 @@ TEST(PageLayouts, ComeBackFromQtAsStored) {
       {PaperSize::Letter, PaperOrientation::Landscape, 0, 12.5, 50, 7.25},
   };
   for (const PaperLayout& layout : layouts) EXPECT_EQ(FromPageLayout(ToPageLayout(layout)), layout);
-  // Sizes the sheet does not offer read as A4; margins past the limit as the limit.
-  const QPageLayout legal(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(60, 5, 5, 5),
-                          QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
-  const PaperLayout read = FromPageLayout(legal);
-  EXPECT_EQ(read.Size, PaperSize::A4);
-  EXPECT_EQ(read.LeftMm, MaximumMarginMm);
-  EXPECT_EQ(read.TopMm, 5);
+  // Every standard size a page setup offers is kept as itself; margins past the limit as the limit.
+  for (const QPageSize::PageSizeId id : {QPageSize::Legal, QPageSize::A5, QPageSize::A3, QPageSize::B5,
+                                         QPageSize::Executive, QPageSize::Tabloid, QPageSize::EnvelopeC5}) {
+    const QPageLayout chosen(QPageSize(id), QPageLayout::Portrait, QMarginsF(60, 5, 5, 5), QPageLayout::Millimeter,
+                             QMarginsF(0, 0, 0, 0));
+    const PaperLayout read = FromPageLayout(chosen);
+    EXPECT_EQ(ToPageLayout(read).pageSize().id(), id) << read.Size;
+    EXPECT_EQ(read.LeftMm, MaximumMarginMm);
+    EXPECT_EQ(read.TopMm, 5);
+  }
+  // A size of the user's own has no standard name: A4, as a name no page setup gives.
+  const QPageSize own(QSizeF(100, 100), QPageSize::Millimeter);
+  EXPECT_EQ(FromPageLayout(QPageLayout(own, QPageLayout::Portrait, QMarginsF())).Size, PaperSize::A4);
+  EXPECT_EQ(ToPageLayout({.Size = "NoSuchPaper"}).pageSize().id(), QPageSize::A4);
 }
 
 }  // namespace
