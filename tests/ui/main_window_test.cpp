@@ -464,6 +464,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(alignment->currentText(), QStringLiteral("Chaos"));
   }
 
+  // Advance without a mouse: Tab reaches the tick of a characteristic, Space ticks it, Alt+A takes it.
+  void advancesAreTakenFromTheKeyboard() {
+    TCharacter& c = ShowWatchman();
+    int advanced = -1;
+    for (int i = 0; i < ProfileSize && advanced < 0; ++i)
+      if (c.AdvanceScheme[i] > 0) advanced = i;
+    QVERIFY(advanced >= 0);
+    auto* tick = Child<QCheckBox>(*window_, "chk" + QString::fromLatin1(ProfileNames[advanced]));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Child<QLineEdit>(*window_, "edtName")->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 100 && QApplication::focusWidget() != tick; ++presses)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tick);
+    QTest::keyClick(tick, Qt::Key_Space);
+    QVERIFY(tick->isChecked());
+    prompts_->ExpectConfirmYesNo(TakeAdvancesQuestion, true);
+    // The access key presses the button and lets it go a moment later, as a click by hand.
+    QTest::keyClick(window_->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(c.AdvancesTaken[advanced], c.AdvanceScheme[advanced]);
+    VERIFY_SCRIPTED_QUESTIONS_ASKED();
+  }
+
   // A Watchman filled by hand: the Advance button, Acquire Skill, the skill description and the
   // exits box work on the record and redraw only the parts they change, so what the user typed
   // elsewhere stays.
