@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/file_io.h"
+#include "output/utf8.h"
 
 namespace kilnmark {
 namespace {
@@ -15,6 +16,49 @@ static_assert(std::ranges::all_of(OutputFormats,
                                            (row.Offered & CommandLineFormats) == 0;
                                   }),
               "every format of the command line but PDF is written by the core");
+
+// The most bytes a file name may take on the file systems we write to (NAME_MAX).
+constexpr std::size_t FileNameLimit = 255;
+
+// Characters that reorder or hide the text around them, which would make a listed name read as
+// another (U+202E shows "txt.exe" as "exe.txt"), and the C1 controls.
+constexpr bool IsInvisibleControl(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+// The name with every character that could leave the folder, trouble a shell or hide what the
+// name says replaced by "_", cut at a whole character to at most `limit` bytes.
+std::string SafeFileNamePart(std::string_view name, std::size_t limit) {
+  std::string safe;
+  for (std::size_t at = 0; at < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[at]);
+    std::size_t length = 1;
+    std::string_view character = name.substr(at, 1);
+    bool keep = std::isalnum(lead) != 0 || lead == '-';
+    if (lead >= 0x80) {
+      length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+      character = name.substr(at, length);
+      keep = WellFormedUtf8Length(character) == length;
+      if (keep) {
+        char32_t c = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+        for (std::size_t next = 1; next < length; ++next)
+          c = (c << 6) | (static_cast<unsigned char>(character[next]) & 0x3F);
+        keep = !IsInvisibleControl(c);
+      } else {
+        length = 1;  // a broken sequence gives way byte by byte
+      }
+    }
+    if (safe.size() + (keep ? length : 1) > limit) break;
+    if (keep) {
+      safe += character;
+    } else {
+      safe += '_';
+    }
+    at += length;
+  }
+  return safe;
+}
 
 }  // namespace
 
@@ -31,8 +75,8 @@ std::string FileNameFor(long number, long lastNumber, const std::string& name, O
   const std::string_view extension = FormatRow(format).Extension;
   std::string digits = std::to_string(number);
   digits.insert(0, std::to_string(lastNumber).size() - digits.size(), '0');
-  std::string safeName;
-  for (unsigned char c : name) safeName += (std::isalnum(c) || c == '-' || c >= 0x80) ? static_cast<char>(c) : '_';
+  const std::size_t fixed = digits.size() + 1 + extension.size();
+  const std::string safeName = SafeFileNamePart(name, FileNameLimit > fixed ? FileNameLimit - fixed : 0);
   return (safeName.empty() ? digits : digits + "-" + safeName) + std::string(extension);
 }
 
@@ -45,8 +89,13 @@ bool MakeFolder(const std::filesystem::path& folder) {
 std::optional<std::string> WriteToFolder(const std::filesystem::path& folder, const std::string& fileName,
                                          const std::string& bytes) {
   const std::filesystem::path file = folder / fileName;
-  if (WriteFileAtomically(file.string(), bytes, FlushToDisk::No)) return std::nullopt;
+  if (WriteFileAtomically(file.string(), bytes, FolderSync::ByCaller)) return std::nullopt;
   return "cannot write to the folder " + folder.string() + " (" + file.string() + ")";
+}
+
+std::optional<std::string> SyncBatchFolder(const std::filesystem::path& folder) {
+  if (SyncFolder(folder.string())) return std::nullopt;
+  return "cannot write to the folder " + folder.string() + " (its entries could not be flushed to disk)";
 }
 
 std::optional<std::string> WriteToStream(std::ostream& out, const std::string& bytes) {

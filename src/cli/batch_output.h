@@ -26,15 +26,19 @@ int Reported(std::ostream& err, std::string_view message, CliStatus status);
 void AppendRendered(const TCharacter& character, OutputFormat format, const RollLog* rolls, std::string& out);
 
 // "0007-Hans_Weber.json": the number padded to the width of the batch's last number, then the name
-// with every character that could leave the folder or trouble a shell replaced by "_".
+// with every character that could leave the folder, trouble a shell or reorder the name as shown
+// (control and bidirectional characters) replaced by "_", cut at a whole character where the file
+// name would pass 255 bytes.
 std::string FileNameFor(long number, long lastNumber, const std::string& name, OutputFormat format);
 
 // Creates the folder and any missing above it; false when it is not a folder afterwards.
 bool MakeFolder(const std::filesystem::path& folder);
 
-// A message for the user when the character could not be written.
+// A message for the user when the character could not be written. Each file is flushed to disk
+// before it takes its name; the folder's entries are flushed once, by SyncBatchFolder at the end.
 std::optional<std::string> WriteToFolder(const std::filesystem::path& folder, const std::string& fileName,
                                          const std::string& bytes);
+std::optional<std::string> SyncBatchFolder(const std::filesystem::path& folder);
 std::optional<std::string> WriteToStream(std::ostream& out, const std::string& bytes);
 
 }  // namespace kilnmark

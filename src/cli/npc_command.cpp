@@ -203,6 +203,7 @@ int WriteCharacters(const NpcRequest& request, std::ostream& out, std::ostream& 
   MakeInOrder(pieces, request.jobs, PiecesAheadPerJob * request.jobs, make, take);
   // A full disk or a closed stream may only show when the last buffer goes out.
   if (!failure && !request.output && !out.flush()) failure = StandardOutputFailure;
+  if (!failure && request.output) failure = SyncBatchFolder(*request.output);
 
   progress.End();
   messages.Report(err, request.count > 1);

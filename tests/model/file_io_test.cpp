@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "system_call_spy.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
@@ -39,6 +44,88 @@ TEST_F(WriteFileAtomicallyTest, ALinkAtThePathIsReplacedAndItsTargetUntouched) {
   EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
   EXPECT_EQ(testing::ReadBytes(path), "the sheet");
   EXPECT_EQ(testing::ReadBytes(target), "someone else's file");
+}
+
+// A killed program must leave nothing in the user's folder: while the new file is written, up to
+// its flush to disk, the folder holds only what was there before.
+TEST_F(WriteFileAtomicallyTest, TheFolderShowsNoTemporaryFileWhileTheNewOneIsWritten) {
+  const fs::path path = folder_ / "sheet.txt";
+  for (const bool replacing : {false, true}) {
+    if (replacing) WriteFile(path, "old");
+    std::vector<std::vector<std::string>> listings;
+    {
+      const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
+        if (testing::IsFolder(descriptor)) return;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        listings.push_back(names);
+      }));
+      ASSERT_TRUE(WriteFileAtomically(path.string(), "new"));
+    }
+    ASSERT_EQ(listings.size(), 1u) << "the new file is flushed once";
+    EXPECT_EQ(listings[0], replacing ? std::vector<std::string>{"sheet.txt"} : std::vector<std::string>{});
+    EXPECT_EQ(testing::ReadBytes(path), "new");
+    EXPECT_EQ(FolderEntries(), 1u);
+  }
+}
+
+// After a power cut the path holds the old file or the whole new one: the new file is on disk
+// before it takes the path, and the folder's entry is flushed after, at once or by the batch.
+TEST_F(WriteFileAtomicallyTest, TheFileIsFlushedBeforeItTakesThePathAndTheFolderAfter) {
+  struct Flush {
+    bool folder;
+    std::string atPath;  // what the path held at the flush
+    bool operator==(const Flush&) const = default;
+  };
+  const fs::path path = folder_ / "sheet.txt";
+  for (const FolderSync sync : {FolderSync::EachWrite, FolderSync::ByCaller}) {
+    WriteFile(path, "old");
+    std::vector<Flush> flushes;
+    {
+      const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
+        flushes.push_back({testing::IsFolder(descriptor), testing::ReadBytes(path)});
+      }));
+      ASSERT_TRUE(WriteFileAtomically(path.string(), "new", sync));
+      if (sync == FolderSync::ByCaller) {
+        EXPECT_EQ(flushes, (std::vector<Flush>{{false, "old"}})) << "the batch flushes the folder";
+        ASSERT_TRUE(SyncFolder(folder_.string()));
+      }
+    }
+    EXPECT_EQ(flushes, (std::vector<Flush>{{false, "old"}, {true, "new"}}));
+  }
+}
+
+// The kind of what stands at a path is known before anything is read, so that a pipe cannot hang
+// the read; a file over the limit is refused by its size, unread.
+TEST_F(WriteFileAtomicallyTest, AReadIsRefusedByTheKindAndTheSizeOfWhatIsThere) {
+  const fs::path pipe = folder_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path huge = folder_ / "huge";
+  WriteFile(huge, "");
+  fs::resize_file(huge, std::uintmax_t{1} << 40);  // sparse: takes no room on disk
+  const fs::path small = folder_ / "small";
+  WriteFile(small, "12345");
+  struct Case {
+    fs::path path;
+    ReadProblem problem;
+    std::uint64_t size;
+  };
+  const Case cases[] = {
+      {pipe, ReadProblem::Pipe, 0},
+      {folder_, ReadProblem::Folder, 0},
+      {"/dev/null", ReadProblem::Device, 0},
+      {folder_ / "missing", ReadProblem::CannotOpen, 0},
+      {huge, ReadProblem::TooLarge, std::uint64_t{1} << 40},
+      {small, ReadProblem::None, 5},
+  };
+  for (const Case& test : cases) {
+    const BoundedRead read = ReadRegularFileUpTo(test.path.string(), 1000);
+    EXPECT_EQ(read.problem, test.problem) << test.path;
+    if (test.problem == ReadProblem::TooLarge || test.problem == ReadProblem::None) {
+      EXPECT_EQ(read.size, test.size) << test.path;
+    }
+    EXPECT_EQ(read.bytes, test.problem == ReadProblem::None ? "12345" : "") << test.path;
+  }
 }
 
 }  // namespace
