@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "careers/careers.h"
 #include "careers/skills.h"
@@ -162,6 +164,106 @@ void CheckProfileSums(RecordCheck& check, const TCharacter& c) {
   }
 }
 
+// The sheets print M, S, T and A in one digit and the other characteristics in two; every rule
+// keeps a starting value, a scheme and the advances taken inside those columns, and only a
+// current value may pass them (a two-digit characteristic advanced past 99).
+constexpr std::array<int, ProfileSize> ProfileColumnLimits = {9, 99, 99, 9, 9, 99, 99, 9, 99, 99, 99, 99, 99, 99};
+
+void CheckProfileColumns(RecordCheck& check, const TCharacter& c) {
+  const std::pair<const char*, const Profile*> profiles[] = {
+      {"StarterProfile", &c.StarterProfile}, {"AdvanceScheme", &c.AdvanceScheme}, {"AdvancesTaken", &c.AdvancesTaken}};
+  for (const auto& [name, profile] : profiles)
+    for (int index = 0; index < ProfileSize; ++index)
+      check.Integer(Indexed(name, static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)], 0,
+                    ProfileColumnLimits[static_cast<std::size_t>(index)]);
+  for (const int index : {0, 3, 4, 7})
+    check.Integer(Indexed("CurrentProfile", static_cast<std::size_t>(index)),
+                  c.CurrentProfile[static_cast<std::size_t>(index)], 0, ProfileColumnLimits[static_cast<std::size_t>(index)]);
+}
+
+// Ages from 0; only a spouse may be younger than that, as one who is no longer alive.
+void CheckAges(RecordCheck& check, const TCharacter& c) {
+  check.Integer("Age", c.Age, 0, IntegerLimit);
+  check.Integer(MemberPath("Mother", RelationAgeName), c.Mother.Age, 0, IntegerLimit);
+  check.Integer(MemberPath("Father", RelationAgeName), c.Father.Age, 0, IntegerLimit);
+  for (const auto& [name, slots] : {std::pair{"Siblings", &c.Siblings}, std::pair{"Children", &c.Children}})
+    for (std::size_t slot = 0; slot < slots->size(); ++slot)
+      check.Integer(MemberPath(Indexed(name, slot), RelationAgeName), (*slots)[slot].Age, 0, IntegerLimit);
+  // A parent or spouse who is no one (Sex 255) has no name and no age, as a free slot.
+  for (const auto& [name, person] :
+       {std::pair{"Mother", &c.Mother}, std::pair{"Father", &c.Father}, std::pair{"Spouse", &c.Spouse}}) {
+    if (check.Sound() && person->Sex == NoSex && (!person->Name.empty() || person->Age != 0))
+      check.Fail(std::string(name) + " is no one (Sex 255) but has a name or an age");
+  }
+}
+
+void CheckSocialClass(RecordCheck& check, const TCharacter& c) {
+  if (!check.Sound()) return;
+  const std::string_view text = c.SocialClass;
+  if (!text.empty() && (text.size() != 1 || text[0] < 'A' || text[0] > 'D'))
+    check.Fail("SocialClass is \"" + c.SocialClass + "\", not \"A\", \"B\", \"C\", \"D\" or empty");
+}
+
+void CheckGenerated(RecordCheck& check, const TCharacter& c) {
+  if (check.Sound() && c.Generated && c.Gender != Male && c.Gender != Female)
+    check.Fail("Gender is " + std::to_string(c.Gender) + ", but a generated character is 0 (male) or 1 (female)");
+}
+
+// Filled from the first slot on.
+void CheckDescription(RecordCheck& check, const TCharacter& c) {
+  for (std::size_t slot = 1; slot < c.Description.size() && check.Sound(); ++slot) {
+    if (!c.Description[slot].empty() && c.Description[slot - 1].empty())
+      check.Fail(Indexed("Description", slot) + " is filled after the empty " + Indexed("Description", slot - 1) +
+                 "; the characteristics fill the slots from the first");
+  }
+}
+
+// The careers taken, by name: the first one, every later one recorded in CareerPath in its order,
+// and the current one last. A career left through a change of class is named but not recorded.
+void CheckCareerPathText(RecordCheck& check, const TCharacter& c) {
+  if (!check.Sound() || c.Career == NoCareer) return;
+  if (c.CareerPath[0] == 0) {
+    check.Fail("CareerPath is empty, but Career is " + std::to_string(c.Career) +
+               "; the first career taken is always in CareerPath");
+    return;
+  }
+  constexpr std::string_view Separator = " -> ";
+  std::vector<std::string_view> names;
+  for (std::string_view rest = c.CareerPathText;;) {
+    const std::size_t end = rest.find(Separator);
+    names.push_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + Separator.size());
+  }
+  for (const std::string_view name : names) {
+    bool known = false;
+    for (int code = 1; code <= LastCareerCode && !known; ++code) known = CareerName(static_cast<Byte>(code)) == name;
+    if (!known) {
+      check.Fail("CareerPathText names \"" + std::string(name) + "\", which is no career");
+      return;
+    }
+  }
+  if (names.front() != CareerName(c.CareerPath[0])) {
+    check.Fail("CareerPathText begins with \"" + std::string(names.front()) + "\", not the first career of CareerPath, \"" +
+               CareerName(c.CareerPath[0]) + "\"");
+  } else if (names.back() != CareerName(c.Career)) {
+    check.Fail("CareerPathText ends with \"" + std::string(names.back()) + "\", not the current career, \"" +
+               CareerName(c.Career) + "\"");
+  } else {
+    std::size_t next = 0;
+    for (std::size_t slot = 0; slot < c.CareerPath.size() && c.CareerPath[slot] != 0; ++slot) {
+      const std::string& name = CareerName(c.CareerPath[slot]);
+      while (next < names.size() && names[next] != name) ++next;
+      if (next == names.size()) {
+        check.Fail("CareerPathText does not name " + Indexed("CareerPath", slot) + ", \"" + name +
+                   "\", after the careers before it");
+        return;
+      }
+      ++next;
+    }
+  }
+}
+
 void CheckCareerSkillsNotHeld(RecordCheck& check, const TCharacter& c) {
   for (std::size_t slot = 0; slot < c.CareerSkills.size() && c.CareerSkills[slot] != 0 && check.Sound(); ++slot) {
     for (std::size_t held = 0; held < c.Skills.size() && c.Skills[held] != 0; ++held) {
@@ -212,7 +314,13 @@ std::optional<std::string> ValidateCharacter(const TCharacter& c) {
   RecordCheck check;
   VisitRecordFields([&](const auto& row) { CheckField(check, row, c); });
   CheckCareerPath(check, c);
+  CheckCareerPathText(check, c);
   CheckProfileSums(check, c);
+  CheckProfileColumns(check, c);
+  CheckAges(check, c);
+  CheckSocialClass(check, c);
+  CheckGenerated(check, c);
+  CheckDescription(check, c);
   CheckCareerSkillsNotHeld(check, c);
   return std::move(check).Problem();
 }

@@ -5,9 +5,11 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "model/file_io.h"
 #include "output/character_check.h"
@@ -82,16 +84,77 @@ std::optional<std::string> ReadCheckedRecord(const Value& object, int version, c
   return std::nullopt;
 }
 
+// The first name an object of the JSON gives twice, by its path ("Character.Race"): readers
+// differ in which of the two they take, so neither is taken. Walked without recursion, as the
+// parser parses, so that deep nesting cannot exhaust the stack; a path is spelled out only for
+// the problem.
+std::optional<std::string> DuplicateNameProblem(const Value& root) {
+  struct Node {
+    const Value* value;
+    std::size_t parent;  // index of the holding node; the root holds itself
+    std::string_view name;  // the member name, or empty in a list
+    std::size_t index;  // the position in a list
+  };
+  std::vector<Node> nodes{{&root, 0, {}, 0}};
+  const auto pathOf = [&](std::size_t at, std::string_view last) {
+    std::vector<std::string> parts{std::string(last)};
+    for (; at != 0; at = nodes[at].parent) {
+      const Node& node = nodes[at];
+      if (nodes[node.parent].value->IsArray()) {
+        parts.push_back("[" + std::to_string(node.index) + "]");
+      } else {
+        parts.push_back("." + std::string(node.name));
+      }
+    }
+    std::string path;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) path += *part;
+    return path.starts_with('.') ? path.substr(1) : path;
+  };
+  std::vector<std::string_view> names;
+  for (std::size_t at = 0; at < nodes.size(); ++at) {
+    const Value& value = *nodes[at].value;
+    if (value.IsObject()) {
+      names.clear();
+      for (const auto& member : value.GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        names.push_back(name);
+        if (member.value.IsObject() || member.value.IsArray()) nodes.push_back({&member.value, at, name, 0});
+      }
+      std::ranges::sort(names);
+      if (const auto twice = std::ranges::adjacent_find(names); twice != names.end())
+        return pathOf(at, (at == 0 ? "" : ".") + std::string(*twice)) + " is given twice";
+    } else if (value.IsArray()) {
+      for (rapidjson::SizeType index = 0; index < value.Size(); ++index)
+        if (value[index].IsObject() || value[index].IsArray()) nodes.push_back({&value[index], at, {}, index});
+    }
+  }
+  return std::nullopt;
+}
+
 // Parses JSON text of a size already checked, or says why it is no JSON.
 std::optional<std::string> ParseJson(std::string_view bytes, const char* what, rapidjson::Document& json) {
+  // The parser takes a NUL for the end of the text and would pass by whatever follows it.
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+    return std::string(what) + " is not valid JSON: it holds a NUL byte (at byte " + std::to_string(nul) + ")";
   // Iterative, so that deep nesting cannot exhaust the stack; checked UTF-8 in every string.
   json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
-  if (!json.HasParseError()) return std::nullopt;
-  return std::string(what) + " is not valid JSON: " + rapidjson::GetParseError_En(json.GetParseError()) +
-         " (at byte " + std::to_string(json.GetErrorOffset()) + ")";
+  if (json.HasParseError())
+    return std::string(what) + " is not valid JSON: " + rapidjson::GetParseError_En(json.GetParseError()) +
+           " (at byte " + std::to_string(json.GetErrorOffset()) + ")";
+  return DuplicateNameProblem(json);
 }
 
 }  // namespace
+
+std::string FileTooLargeText(std::uint64_t size) {
+  return "the file is " + std::to_string(size) + " bytes long, longer than a character file may be (" +
+         std::to_string(CharacterFileSizeLimit) + ")";
+}
+
+std::string LineTooLongText(std::uint64_t size) {
+  return "the line is " + std::to_string(size) + " bytes long, longer than a character may be (" +
+         std::to_string(CharacterFileSizeLimit) + ")";
+}
 
 std::string CharacterFileText(const TCharacter& character, const RollLog* rolls, std::string_view savedAs) {
   std::string record;
@@ -133,9 +196,7 @@ WriteResult WriteCharacterFile(const TCharacter& character, const std::string& p
 
 std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls,
                                              std::string* savedAs) {
-  if (bytes.size() > CharacterFileSizeLimit)
-    return "the file is " + std::to_string(bytes.size()) + " bytes long, longer than a character file may be (" +
-           std::to_string(CharacterFileSizeLimit) + ")";
+  if (bytes.size() > CharacterFileSizeLimit) return FileTooLargeText(bytes.size());
   rapidjson::Document file;
   if (auto problem = ParseJson(bytes, "the file", file)) return problem;
   int version = 0;
@@ -150,9 +211,7 @@ std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter&
 }
 
 std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out, RollLog* rolls) {
-  if (line.size() > CharacterFileSizeLimit)
-    return "the line is " + std::to_string(line.size()) + " bytes long, longer than a character may be (" +
-           std::to_string(CharacterFileSizeLimit) + ")";
+  if (line.size() > CharacterFileSizeLimit) return LineTooLongText(line.size());
   rapidjson::Document json;
   if (auto problem = ParseJson(line, "the line", json)) return problem;
   if (!json.IsObject()) return "the line holds " + JsonTypeName(json) + ", not a JSON object";
@@ -163,9 +222,11 @@ std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharact
 std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls,
                                              std::string* savedAs) {
   const std::string name = std::filesystem::path(path).filename().string();
-  const std::optional<std::string> bytes = ReadRegularFile(path);
-  if (!bytes) return "Cannot open " + name + ": the file cannot be read";
-  if (auto problem = ReadCharacterFile(*bytes, out, rolls, savedAs)) return "Cannot open " + name + ": " + *problem;
+  // Read no further than the limit: a huge file is refused without taking its size in memory.
+  const BoundedRead file = ReadRegularFileUpTo(path, CharacterFileSizeLimit);
+  if (file.problem == ReadProblem::TooLarge) return "Cannot open " + name + ": " + FileTooLargeText(file.size);
+  if (file.problem != ReadProblem::None) return "Cannot open " + name + ": " + ReadProblemText(file.problem);
+  if (auto problem = ReadCharacterFile(file.bytes, out, rolls, savedAs)) return "Cannot open " + name + ": " + *problem;
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // texts are not stored; a reader derives them from the codes.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ inline constexpr const char* CharacterFileExtension = ".kilnmark";
 // A character takes about 4 KB and its roll log some 40 KB more; anything much larger is no
 // character file and is not parsed.
 constexpr std::size_t CharacterFileSizeLimit = std::size_t{1024} * 1024;
+
+// Why a file or a line of JSON lines of this size is not read.
+std::string FileTooLargeText(std::uint64_t size);
+std::string LineTooLongText(std::uint64_t size);
 
 // The file's bytes; with a log that is not empty, it follows the record as "Rolls". A copy kept
 // apart from the character's own file (the history) names that file as "SavedAs".

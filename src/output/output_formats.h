@@ -85,14 +85,14 @@ inline constexpr OutputFormatRow OutputFormats[] = {
      .Offered = InNpcCommand | InSheetCommand,
      .Side = WrittenBy::Core,
      .Writer = AppendCharacterJsonLine},
-    // The sheet command reads character files and does not write them.
+    // The sheet command writes them too: a file read in is saved again in the current format.
     {.Format = OutputFormat::Kilnmark,
      .Name = "kilnmark",
      .Note = "character files",
      .Extension = CharacterFileExtension,
      .Dialog = SaveDialogFilter{"Kilnmark characters", "*.kilnmark", std::string_view(CharacterFileExtension).substr(1)},
      .ManyPerFile = false,
-     .Offered = InSaveAs | InNpcCommand,
+     .Offered = InSaveAs | InNpcCommand | InSheetCommand,
      .Side = WrittenBy::Core,
      .Writer = AppendCharacterFile},
     // One document holds the whole batch.

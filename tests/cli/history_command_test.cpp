@@ -26,6 +26,7 @@ TEST(HistoryCommand, ListsTheNewestFirstWithTheProblemsOfBadFiles) {
   older.Gender = Male;
   older.Career = 1;
   older.CareerPath[0] = 1;
+  older.CareerPathText = CareerName(1);
   TCharacter newer;
   newer.Name = "Eva Schwarz";
   newer.Race = Human;

@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::string fedPath = folder.File(SettingsFileName);
   static const std::string newPath = folder.File("new.ini");
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Require(WriteFileAtomically(fedPath, bytes, FlushToDisk::No), "the fed file is written");
+  Require(WriteFileAtomically(fedPath, bytes, FolderSync::ByCaller), "the fed file is written");
 
   const Settings read = Read(fedPath);
   RequireInRange(read);

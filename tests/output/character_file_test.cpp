@@ -15,6 +15,7 @@
 #include "accepting_prompts.h"
 #include "file_size_limit.h"
 #include "generation/driver.h"
+#include "careers/careers.h"
 #include "model/dice.h"
 #include "output/character_json.h"
 #include "output/record_changes.h"
@@ -153,6 +154,26 @@ std::function<std::string()> With(const char* pointer, std::string json, std::st
   };
 }
 
+// The good file with each value at its JSON pointer replaced, in order.
+std::function<std::string()> WithEach(std::vector<std::pair<const char*, std::string>> changes) {
+  return [changes] {
+    rapidjson::Document file = testing::ParsedJson(GoodFile());
+    for (const auto& [pointer, json] : changes) {
+      const rapidjson::Document value = testing::ParsedJson(json);
+      rapidjson::Pointer(pointer).Set(file, static_cast<const rapidjson::Value&>(value));
+    }
+    return Serialized(file);
+  };
+}
+
+// The good file with its first `text` replaced by `by`.
+std::function<std::string()> Replaced(std::string text, std::string by, std::string (*good)() = GoodFile) {
+  return [text, by, good] {
+    std::string file = good();
+    return file.replace(file.find(text), text.size(), by);
+  };
+}
+
 std::function<std::string()> Bytes(std::string bytes) {
   return [bytes] { return bytes; };
 }
@@ -195,6 +216,9 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {Bytes("[1, 2]"), "the file holds a list, not a JSON object"},
       {Bytes(good + "{}"), "the file is not valid JSON: The document root must not be followed by other values. (at byte " + std::to_string(good.size()) + ")"},
       {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\xFF")), "the file is not valid JSON: Invalid encoding in string. (at byte 154)"},
+      // Whatever follows a NUL would be passed by as the end of the text.
+      {Bytes(good + std::string(1, '\0') + "{\"Format\": 2}"), "the file is not valid JSON: it holds a NUL byte (at byte " + std::to_string(good.size()) + ")"},
+      {Bytes(std::string(good).insert(good.find("\"Name\""), std::string("\"Note\": \"a\0b\", ", 16))), "the file is not valid JSON: it holds a NUL byte (at byte " + std::to_string(good.find("\"Name\"") + 10) + ")"},
       {Bytes(good + std::string(50 * 1024 * 1024, ' ')), "the file is " + std::to_string(good.size() + 50 * 1024 * 1024) + " bytes long, longer than a character file may be (1048576)"},
       {With("/Format", "\"Kilnmark settings\""), "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
       {With("/Format", ""), "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
@@ -246,6 +270,38 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/Character/Name", Quoted(1001)), "Name is 1001 bytes long, longer than 1000"},
       {With("/Character/Psychology", Quoted(10001)), "Psychology is 10001 bytes long, longer than 10000"},
       {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\\uD800")), "the file is not valid JSON: The surrogate pair in string is invalid. (at byte 154)"},
+      // A name given twice, wherever it is: readers differ in which value they take.
+      {Replaced("\"FormatVersion\": 1,", "\"FormatVersion\": 1, \"FormatVersion\": 2,"), "FormatVersion is given twice"},
+      {Replaced("\"Version\"", "\"Format\": \"Kilnmark character\", \"Version\""), "Format is given twice"},
+      {Replaced("\"Race\": 0,", "\"Race\": 0, \"R\\u0061ce\": 9,"), "Character.Race is given twice"},
+      {Replaced("\"Sex\": 1,", "\"Sex\": 1, \"Sex\": 1,"), "Character.Mother.Sex is given twice"},
+      {Replaced("\"Step\"", "\"Step\": \"Again\", \"Step\"", GoodFileWithRolls), "Rolls[0].Step is given twice"},
+      {Replaced("\"Character\"", "\"Unknown\": {\"a\": [{\"b\": 1, \"b\": 2}]}, \"Character\""), "Unknown.a[0].b is given twice"},
+      // Whole numbers past 64 bits are out of range, not fractions.
+      {With("/Character/Age", "123456789012345678901234"), "Age is 1.2345678901234569e23, outside -1000000 to 1000000"},
+      {With("/Character/Race", "-99999999999999999999"), "Race is -100000000000000000000.0, which is no race"},
+      {With("/Character/Name", "18446744073709551616"), "Name is a whole number, not a string"},
+      {With("/FormatVersion", "100000000000000000000"), "the file was written by a newer version of Kilnmark (format 100000000000000000000.0); this version reads format 1"},
+      // Records no rule makes.
+      {With("/Character/SocialClass", "\"E\""), "SocialClass is \"E\", not \"A\", \"B\", \"C\", \"D\" or empty"},
+      {With("/Character/SocialClass", "\"AB\""), "SocialClass is \"AB\", not \"A\", \"B\", \"C\", \"D\" or empty"},
+      {With("/Character/Age", "-1"), "Age is -1, outside 0 to 1000000"},
+      {With("/Character/Father/Age", "-40"), "Father.Age is -40, outside 0 to 1000000"},
+      {With("/Character/Siblings/0/Age", "-2"), "Siblings[0].Age is -2, outside 0 to 1000000"},
+      {With("/Character/Spouse", "{\"Sex\": 255, \"Name\": \"\", \"Age\": 30}"), "Spouse is no one (Sex 255) but has a name or an age"},
+      {With("/Character/Mother", "{\"Sex\": 255, \"Name\": \"Ulla\", \"Age\": 0}"), "Mother is no one (Sex 255) but has a name or an age"},
+      {With("/Character/CareerPath/0", "0"), "CareerPath is empty, but Career is 83; the first career taken is always in CareerPath"},
+      {With("/Character/CareerPathText", "\"Bogus\""), "CareerPathText names \"Bogus\", which is no career"},
+      {With("/Character/CareerPathText", "\"Labourer -> Protagonist\""), "CareerPathText begins with \"Labourer\", not the first career of CareerPath, \"Protagonist\""},
+      {With("/Character/CareerPathText", "\"Protagonist -> Labourer\""), "CareerPathText ends with \"Labourer\", not the current career, \"Protagonist\""},
+      {WithEach({{"/Character/CareerPath/1", "20"}, {"/Character/CareerPathText", "\"Protagonist -> Labourer -> Protagonist\""}}), "CareerPathText does not name CareerPath[1], \"" + CareerName(20) + "\", after the careers before it"},
+      {WithEach({{"/Character/StarterProfile/0", "10"}, {"/Character/CurrentProfile/0", "10"}}), "StarterProfile[0] is 10, outside 0 to 9"},
+      {WithEach({{"/Character/StarterProfile/1", "100"}, {"/Character/CurrentProfile/1", "100"}}), "StarterProfile[1] is 100, outside 0 to 99"},
+      {WithEach({{"/Character/StarterProfile/2", "-5"}, {"/Character/CurrentProfile/2", "-5"}}), "StarterProfile[2] is -5, outside 0 to 99"},
+      {With("/Character/AdvanceScheme/3", "10"), "AdvanceScheme[3] is 10, outside 0 to 9"},
+      {With("/Character/AdvanceScheme/13", "-10"), "AdvanceScheme[13] is -10, outside 0 to 99"},
+      {With("/Character/Gender", "255"), "Gender is 255, but a generated character is 0 (male) or 1 (female)"},
+      {With("/Character/Description", "[\"\", \"Bald\", \"\", \"\"]"), "Description[1] is filled after the empty Description[0]; the characteristics fill the slots from the first"},
       // Missing fields.
       {With("/Character/Religion", ""), "Religion is missing"},
       {With("/Character/Siblings/2/Age", ""), "Siblings[2].Age is missing"},
