@@ -52,7 +52,7 @@ using CharacterVisitor = std::function<bool(const TCharacter&, const RollLog&)>;
 // so that a file without a line break costs no more memory than the longest character.
 class LineReader {
  public:
-  LineReader(ReadableFile& file, std::size_t limit) : file_(file), limit_(limit), buffer_(64 * 1024) {}
+  LineReader(ReadableFile& file, std::size_t limit) : file_(file), limit_(limit), buffer_(std::size_t{64} * 1024) {}
 
   // The next line without its line break into `line` and its length into `length`; false at the
   // end of the file or on a read error (Failed).
