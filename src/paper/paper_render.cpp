@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ constexpr double SheetFontPoints = 9;
 constexpr double FooterFontPoints = 7.5;
 // Between the last line of a page's text and the footer, in points.
 constexpr double FooterGapPoints = 6;
+// Between the two columns of a landscape page, in points.
+constexpr double ColumnGapPoints = 18;
 // The footer and the notes under tables, in a dark grey.
 const QColor FooterColour(0x40, 0x40, 0x40);
 
@@ -142,11 +145,11 @@ QString SheetText(const std::string& text) {
 }
 
 // Measures the sheet's texts on the device and lays the sheet out as pieces, top to bottom, for
-// the device's page width. The pieces point into the layout's typeset texts.
+// a column of the given width. The pieces point into the layout's typeset texts.
 class SheetLayout {
  public:
-  SheetLayout(QPagedPaintDevice& device, const PaperSheet& sheet, double bodyHeight)
-      : device_(device), toDevice_(device.logicalDpiY() / 72.0), bodyHeight_(bodyHeight) {
+  SheetLayout(QPagedPaintDevice& device, const PaperSheet& sheet, double width, double bodyHeight)
+      : device_(device), toDevice_(device.logicalDpiY() / 72.0), width_(width), bodyHeight_(bodyHeight) {
     plain_ = SheetFont(SheetFontPoints);
     bold_ = plain_;
     bold_.setBold(true);
@@ -164,7 +167,7 @@ class SheetLayout {
   double Points(double points) const { return points * toDevice_; }
 
   void AddBand(const PaperBand& band) {
-    const double width = device_.width();
+    const double width = width_;
     if (band.Columns.size() == 1) {
       AddColumn(band.Columns.front().Blocks, 0, width, pieces_);
       return;
@@ -328,6 +331,7 @@ class SheetLayout {
 
   QPagedPaintDevice& device_;
   double toDevice_;
+  double width_;
   double bodyHeight_;
   QFont plain_, bold_, title_, heading_, note_;
   std::deque<QTextLayout> typeset_;
@@ -337,7 +341,8 @@ class SheetLayout {
 // The pieces on each page, with the top of each.
 using Placement = std::vector<std::pair<const Piece*, double>>;
 
-std::vector<Placement> Paginate(const std::vector<Piece>& pieces, double bodyHeight) {
+// `heightOf` gives the height of the n-th page (or column) to fill.
+std::vector<Placement> Paginate(const std::vector<Piece>& pieces, const std::function<double(std::size_t)>& heightOf) {
   std::vector<Placement> pages(1);
   double y = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -345,7 +350,7 @@ std::vector<Placement> Paginate(const std::vector<Piece>& pieces, double bodyHei
     double needed = piece.height;
     if (piece.keepWithNext && i + 1 < pieces.size()) needed += pieces[i + 1].before + pieces[i + 1].height;
     double before = pages.back().empty() ? 0 : piece.before;
-    if (!pages.back().empty() && y + before + needed > bodyHeight) {
+    if (!pages.back().empty() && y + before + needed > heightOf(pages.size() - 1)) {
       pages.emplace_back();
       y = 0;
       before = 0;
@@ -355,6 +360,17 @@ std::vector<Placement> Paginate(const std::vector<Piece>& pieces, double bodyHei
     y += piece.height;
   }
   return pages;
+}
+
+// How many bands from the top go across a landscape page: up to the last that holds a table of
+// ten columns or more, which two columns could not hold; none when there is no such table.
+std::size_t WideBandsAtTheTop(const PaperSheet& sheet) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < sheet.Bands.size(); ++i)
+    for (const PaperColumn& column : sheet.Bands[i].Columns)
+      for (const PaperBlock& block : column.Blocks)
+        if (block.Kind == PaperBlockKind::Table && block.Table.ColumnWeights.size() >= 10) count = i + 1;
+  return count;
 }
 
 // The page's shading under its grid lines under its text.
@@ -418,16 +434,47 @@ int PaperSheetPainter::Draw(const TCharacter& character) {
   const double footerHeight = footerMetrics.height() + FooterGapPoints * pointsToDevice;
   const QSizeF area(device.width(), device.height());
   const double bodyHeight = area.height() - footerHeight;
+  // A landscape page is too short for the sheet as one column: the bands of wide tables (the
+  // profile) go across the top of the first page, and the rest runs in two columns under them.
+  PaperSheet rest = DescribePaperSheet(character);
+  PaperSheet across;
+  const std::size_t wide = WideBandsAtTheTop(rest);
+  const int columns = area.width() > area.height() && wide > 0 ? 2 : 1;
+  if (columns == 2) {
+    across.Bands.assign(rest.Bands.begin(), rest.Bands.begin() + static_cast<std::ptrdiff_t>(wide));
+    rest.Bands.erase(rest.Bands.begin(), rest.Bands.begin() + static_cast<std::ptrdiff_t>(wide));
+  }
+  const double gap = ColumnGapPoints * pointsToDevice;
+  const double columnWidth = (area.width() - gap * (columns - 1)) / columns;
 
-  SheetLayout layout(device, DescribePaperSheet(character), bodyHeight);
-  const std::vector<Placement> placed = Paginate(layout.Pieces(), bodyHeight);
-  const int pages = static_cast<int>(placed.size());
+  SheetLayout top(device, across, area.width(), bodyHeight);
+  const std::vector<Placement> topPlaced = Paginate(top.Pieces(), [bodyHeight](std::size_t) { return bodyHeight; });
+  double topHeight = 0;
+  if (!top.Pieces().empty()) topHeight = topPlaced.front().back().second + topPlaced.front().back().first->height + gap;
+  SheetLayout layout(device, rest, columnWidth, bodyHeight);
+  const std::vector<Placement> placed =
+      Paginate(layout.Pieces(), [&](std::size_t n) { return n < std::size_t(columns) ? bodyHeight - topHeight : bodyHeight; });
+  const int pages = static_cast<int>((placed.size() + columns - 1) / columns);
 
   const QString name = FromUtf8(character.Name);
   for (int page = 0; page < pages; ++page) {
     if (impl_->anyPage) device.newPage();
     impl_->anyPage = true;
-    DrawPage(painter, placed[static_cast<std::size_t>(page)], RuleWidth * pointsToDevice);
+    if (page == 0 && !top.Pieces().empty()) DrawPage(painter, topPlaced.front(), RuleWidth * pointsToDevice);
+    for (int column = 0; column < columns; ++column) {
+      const std::size_t placement = static_cast<std::size_t>(page * columns + column);
+      if (placement >= placed.size()) break;
+      const QPointF origin(column * (columnWidth + gap), page == 0 ? topHeight : 0);
+      // A page of one column is drawn as it always was, without a moved origin in its drawing.
+      if (origin.isNull()) {
+        DrawPage(painter, placed[placement], RuleWidth * pointsToDevice);
+        continue;
+      }
+      painter.save();
+      painter.translate(origin);
+      DrawPage(painter, placed[placement], RuleWidth * pointsToDevice);
+      painter.restore();
+    }
 
     // The program at the left; a sheet of several pages numbers them at the right.
     painter.setFont(footerFont);

@@ -3,7 +3,8 @@
 // (output/paper_sheet), measured and drawn with a QPainter on the pages of a PDF or a printer,
 // starting on a page of its own and flowing onto further pages when it is longer than one (a
 // table's row stays whole unless it is taller than a page; then, like any text, it is cut between
-// lines), with "Kilnmark <version>" at the foot of every page. Needs a QGuiApplication.
+// lines), with "Kilnmark <version>" at the foot of every page. On a landscape page the profile goes
+// across the top and the rest runs in two columns under it. Needs a QGuiApplication.
 
 #include <QByteArray>
 #include <QPageLayout>

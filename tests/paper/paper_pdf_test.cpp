@@ -92,6 +92,18 @@ TEST(PaperSheetPdf, OnePagePerOrdinaryCharacterWithItsNameCareerProfileAndSkills
   EXPECT_EQ(testing::PdfInfoField(path, "Title"), "Kilnmark character sheets");
 }
 
+// On a landscape page the sheet runs in two columns, so an ordinary character still takes one.
+TEST(PaperSheetPdf, OnePagePerOrdinaryCharacterInLandscapeToo) {
+  const std::vector<TCharacter> characters = {testing::Soldier(), testing::Slayer(), testing::Outsider()};
+  for (const char* size : {PaperSize::A4, PaperSize::Letter}) {
+    SCOPED_TRACE(size);
+    testing::TempFolder temp;
+    const std::string path = WritePdf(temp, characters, {size, PaperOrientation::Landscape, 15, 15, 15, 15});
+    ASSERT_EQ(PdfPageCount(path), 3);
+    for (int page = 1; page <= 3; ++page) ExpectSheetOnPage(path, page, characters[page - 1]);
+  }
+}
+
 // 74 skills of the longest names and the longest exits do not fit one page: the sheet goes on
 // onto a second one, and every skill and exit is on one of them.
 TEST(PaperSheetPdf, AFullCharacterFlowsOntoASecondPageWithNothingLost) {
