@@ -462,7 +462,8 @@ int PaperSheetPainter::Draw(const TCharacter& character) {
     impl_->anyPage = true;
     if (page == 0 && !top.Pieces().empty()) DrawPage(painter, topPlaced.front(), RuleWidth * pointsToDevice);
     for (int column = 0; column < columns; ++column) {
-      const std::size_t placement = static_cast<std::size_t>(page * columns + column);
+      const std::size_t placement =
+          static_cast<std::size_t>(page) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
       if (placement >= placed.size()) break;
       const QPointF origin(column * (columnWidth + gap), page == 0 ? topHeight : 0);
       // A page of one column is drawn as it always was, without a moved origin in its drawing.
