@@ -11,12 +11,22 @@
 namespace kilnmark {
 namespace {
 
+// The most bytes of a name a proposed file name takes: with its suffix and any words added to it,
+// it stays within the 255 bytes a file name may take.
+constexpr std::size_t ProposedNameLimit = 200;
+
 // The name as a file name the save dialog keeps whole: '/' would name a folder, the dialog reads
-// quoted parts as a list of files, the other characters are refused by other systems' disks, and
-// a leading dot would hide the file.
+// quoted parts as a list of files, the other characters are refused by other systems' disks, a
+// leading dot would hide the file, and a bidirectional control would show it as another name.
+// A long name is cut at a whole character.
 std::string FileNameFor(const std::string& name) {
   constexpr std::string_view Unsafe = "/\\\"*?<>|:";
-  std::string fileName = ReplaceControlCharacters(name, '_');
+  std::string fileName = ReplaceHiddenFormatCharacters(ReplaceControlCharacters(name, '_'), '_');
+  if (fileName.size() > ProposedNameLimit) {
+    std::size_t end = ProposedNameLimit;
+    while (end > 0 && (static_cast<unsigned char>(fileName[end]) & 0xC0) == 0x80) --end;  // not inside a character
+    fileName.resize(end);
+  }
   for (char& c : fileName) {
     if (Unsafe.find(c) != std::string_view::npos) c = '_';
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/control_characters.h"
 #include "model/file_io.h"
 #include "output/utf8.h"
 
@@ -19,13 +20,6 @@ static_assert(std::ranges::all_of(OutputFormats,
 
 // The most bytes a file name may take on the file systems we write to (NAME_MAX).
 constexpr std::size_t FileNameLimit = 255;
-
-// Characters that reorder or hide the text around them, which would make a listed name read as
-// another (U+202E shows "txt.exe" as "exe.txt"), and the C1 controls.
-constexpr bool IsInvisibleControl(char32_t c) {
-  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
 
 // The name with every character that could leave the folder, trouble a shell or hide what the
 // name says replaced by "_", cut at a whole character to at most `limit` bytes.
@@ -44,7 +38,7 @@ std::string SafeFileNamePart(std::string_view name, std::size_t limit) {
         char32_t c = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
         for (std::size_t next = 1; next < length; ++next)
           c = (c << 6) | (static_cast<unsigned char>(character[next]) & 0x3F);
-        keep = !IsInvisibleControl(c);
+        keep = !IsHiddenFormatCharacter(c);
       } else {
         length = 1;  // a broken sequence gives way byte by byte
       }

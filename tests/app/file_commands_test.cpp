@@ -63,7 +63,7 @@ TEST(SaveDialogRequest, ProposesANameTheDialogKeepsWhole) {
   TempFolder temp;
   SettingsFile settings;
   settings.Open(temp.File("kilnmark.ini"));
-  const std::pair<std::string, const char*> cases[] = {
+  const std::pair<std::string, std::string> cases[] = {
       {"Hans Weber", "Hans Weber.txt"},
       {"Sæmund Vádór ½-Hand", "Sæmund Vádór ½-Hand.txt"},
       {"The \"Red\" One", "The _Red_ One.txt"},
@@ -75,6 +75,9 @@ TEST(SaveDialogRequest, ProposesANameTheDialogKeepsWhole) {
       {"Otto\nBrandt\t\x7F", "Otto_Brandt__.txt"},
       {std::string("Nul") + '\0' + "\x1F", "Nul__.txt"},
       {"a:b*c?d<e>f|g\\h", "a_b_c_d_e_f_g_h.txt"},
+      {"Eva\u202Etxt.exe", "Eva_txt.exe.txt"},
+      {std::string(1000, 'a'), std::string(200, 'a') + ".txt"},
+      {std::string(199, 'a') + "\u00E9", std::string(199, 'a') + ".txt"},
   };
   for (const auto& [name, proposed] : cases) {
     EXPECT_EQ(SaveDialogRequestFor(OutputFormat::Text, name, settings).ProposedName, proposed) << name;
