@@ -1,6 +1,7 @@
 #include "app/character_commands.h"
 
 #include "model/codes.h"
+#include "output/record_changes.h"
 #include "origins/homeland.h"
 #include "origins/names.h"
 
@@ -16,7 +17,8 @@ std::string ReligionQuestion(Byte god, Byte alignment) {
 bool ChooseReligion(AppState& app, int selectedGod) {
   if (selectedGod < 0 || selectedGod >= GodCount) return false;
   const Byte god = static_cast<Byte>(selectedGod);
-  const RollLogStep logged(app, "Religion");
+  const RollLogStep logged(app, ReligionStep);
+  if (app.Rolls.Recording()) app.Rolls.AddInput(GodInput, god, LoggedCodeText(god, CodeKind::God));
   const std::string question = ReligionQuestion(god, app.Character.Alignment);
   if (!question.empty()) {
     if (!app.prompts.ConfirmYesNo(question)) return false;
@@ -47,8 +49,11 @@ void TypeNameCommand(AppState& app, const std::string& name) {
     app.Character.Name = typing->Before == RollLog::NoneText ? std::string() : std::string(typing->Before);
     log.DropLastStep();
   }
-  LoggedStep(app, RenameStep, [&] { app.Character.Name = name; });
-  if (app.RollLogOn() && log.StepEntries(log.StepCount() - 1).empty()) log.DropLastStep();
+  LoggedStep(app, RenameStep, [&] {
+    if (log.Recording()) log.AddInput(TypedNameInput, 0, name);
+    app.Character.Name = name;
+  });
+  if (app.RollLogOn() && !log.Empty() && log.StepEntries(log.StepCount() - 1).empty()) log.DropLastStep();
 }
 
 }  // namespace kilnmark

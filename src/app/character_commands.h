@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/app_state.h"
+#include "model/roll_log_steps.h"
 
 namespace kilnmark {
 
@@ -27,7 +28,6 @@ bool RenameCharacterCommand(AppState& app);
 // back to the name it began from, the step goes.
 void TypeNameCommand(AppState& app, const std::string& name);
 
-inline constexpr std::string_view RenameStep = "Rename";
 inline constexpr const char* RenameQuestion =
     "Do you want to generate a new\rname for the character?\r\r(Old name will be overwritten.)";
 

@@ -100,7 +100,8 @@ void SaveSheetCommand(AppState& app, SettingsFile& settings, CoreSaveAsFormat fo
 void SaveRollLogCommand(AppState& app, SettingsFile& settings) {
   SaveDialogRequest request = SaveDialogRequestFor(OutputFormat::Text, app.Character.Name, settings);
   request.ProposedName.insert(request.ProposedName.size() - request.DefaultSuffix.size() - 1, " rolls");
-  SaveThroughDialog(app, settings, request, [&](const std::string& path) { return SaveRollLogAsText(app.Rolls, path); });
+  SaveThroughDialog(app, settings, request,
+                    [&](const std::string& path) { return SaveRollLogAsText(app.Character, app.Rolls, path); });
 }
 
 bool ConfirmCloseCommand(AppState& app, SettingsFile& settings) {

@@ -14,6 +14,14 @@ namespace {
 
 constexpr std::size_t CareerPathCapacity = CareerPathSlots - 1;
 
+// "Bribery, 75 or under: granted": what the 1D100 of a career's skill entry did.
+std::string CareerSkillRollText(const TCareerSkill& entry, bool met, bool added) {
+  std::string text(SkillName(entry.Skill));
+  if (!met) return text + ": over " + std::to_string(entry.Chance);
+  if (entry.Chance < 100) text += ", " + std::to_string(entry.Chance) + " or under";
+  return text + (added ? ": granted" : ": held already");
+}
+
 // The careers whose skill list holds the choice placeholder, and what replaces it. Without a
 // prompt the choice is always made by dice.
 struct SkillChoiceRule {
@@ -143,7 +151,9 @@ void GrantCareerSkills(AppState& app, Byte career, bool byDice, std::span<Byte> 
   for (const TCareerSkill& entry : CareerRow(career).SkillList) {
     if (entry.Skill == SkillNone) break;
     // Rolled even for a skill already held, so every entry takes its die.
-    if (app.Roll(1, 100) <= entry.Chance) AddCode(entry.Skill, list, capacity);
+    const bool met = app.RollFor("Career skill", 1, 100) <= entry.Chance;
+    const bool added = met && AddCode(entry.Skill, list, capacity);
+    if (RollLog* log = app.dice.Recording()) log->Gives(CareerSkillRollText(entry, met, added));
   }
   for (std::size_t position = 0; position < list.size() && list[position] != 0;) {
     if (list[position] != SkillChoice) {
@@ -160,7 +170,7 @@ void ResolveCareerSkillChoice(AppState& app, Byte career, bool byDice, std::size
   const SkillChoiceRule* rule = SkillChoiceRuleOf(career);
   Byte chosen = SkillNone;
   if (rule != nullptr && (byDice || rule->Prompt == nullptr)) {
-    chosen = RollOneOf(app, rule->Skills);
+    chosen = RollOneOf(app, rule->Skills, "Skill choice", SkillName);
   } else if (rule != nullptr) {
     chosen = PickSkill(app, rule->Prompt, rule->Skills);
   }

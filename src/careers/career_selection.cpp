@@ -34,6 +34,12 @@ Byte PickCareer(AppState& app, const char* title, const char* prompt, const std:
   return static_cast<Byte>(entries[static_cast<std::size_t>(app.prompts.Pick(title, prompt, entries))].Code);
 }
 
+// The career a roll gave, the roll described with its name.
+Byte Described(AppState& app, int career) {
+  if (RollLog* log = app.dice.Recording()) log->Gives(CareerName(static_cast<Byte>(career)));
+  return static_cast<Byte>(career);
+}
+
 void RemoveEntry(std::vector<PickerEntry>& entries, Byte career) {
   std::erase_if(entries, [career](const PickerEntry& entry) { return entry.Code == career; });
 }
@@ -62,7 +68,7 @@ void ChooseCareerClass(AppState& app) {
     app.prompts.Warning(NoCareerClassWarning);
     return;
   }
-  character.CareerClass = RollOneOf(app, classes);
+  character.CareerClass = RollOneOf(app, classes, "Career class", CareerClassName);
 }
 
 Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll) {
@@ -86,8 +92,9 @@ void ChooseBasicCareer(AppState& app) {
 
 void EnterRolledBasicCareer(AppState& app, bool byDice) {
   TCharacter& character = app.Character;
-  const Byte rolled =
-      BasicCareerForRoll(character.CareerClass, character.Race, RealmOf(character.Birthplace), app.Roll(1, 100));
+  const Byte rolled = BasicCareerForRoll(character.CareerClass, character.Race, RealmOf(character.Birthplace),
+                                         app.RollFor("Career", 1, 100));
+  if (RollLog* log = app.dice.Recording()) log->Gives(CareerName(rolled));
   // Only a character without a career before refines by dice; a character who already had one
   // (a class change rolling its new career) still chooses.
   character.Career = RefineBasicCareer(app, rolled, byDice && character.CareerPathText.empty());
@@ -136,7 +143,7 @@ void PickBasicCareer(AppState& app, Byte careerClass, Byte& career, Byte race, B
 }
 
 Byte ChooseArtisanTrade(AppState& app, bool byDice) {
-  if (byDice) return static_cast<Byte>(FirstArtisanApprenticeTrade + (app.Roll(1, ArtisanTradeDie) - 1) / 5);
+  if (byDice) return Described(app, FirstArtisanApprenticeTrade + (app.RollFor("Trade", 1, ArtisanTradeDie) - 1) / 5);
   return PickCareer(app, ArtisanTradeTitle, ArtisanTradePrompt,
                     CareerRangeEntries(FirstArtisanApprenticeTrade, LastArtisanApprenticeTrade));
 }
@@ -145,16 +152,20 @@ Byte ChooseEntertainerType(AppState& app, bool byDice) {
   if (!byDice)
     return PickCareer(app, EntertainerTypeTitle, EntertainerTypePrompt,
                       CareerRangeEntries(FirstEntertainerType, LastEntertainerType));
-  const int roll = app.Roll(1, EntertainerTypeDie);
-  if (roll == 1) return CareerEntertainerAcrobat;
-  if (roll == 2) return CareerEntertainerActor;
-  if (roll == 3) return static_cast<Byte>(CareerEntertainerActor + app.Roll(1, 3));  // one of the animal acts
-  if (roll <= 21) return static_cast<Byte>(roll + 33);
-  return CareerEntertainerAcrobat;
+  const int roll = app.RollFor("Entertainer", 1, EntertainerTypeDie);
+  if (roll == 1) return Described(app, CareerEntertainerAcrobat);
+  if (roll == 2) return Described(app, CareerEntertainerActor);
+  if (roll == 3) {
+    if (RollLog* log = app.dice.Recording()) log->Gives("an animal act");
+    return Described(app, CareerEntertainerActor + app.RollFor("Animal act", 1, 3));
+  }
+  if (roll <= 21) return Described(app, roll + 33);
+  return Described(app, CareerEntertainerAcrobat);
 }
 
 Byte ChooseGamekeeperOrPoacher(AppState& app, bool byDice) {
-  if (byDice) return app.Roll(1, 10) <= 5 ? CareerGamekeeper : CareerPoacher;
+  if (byDice)
+    return Described(app, app.RollFor("Gamekeeper or Poacher", 1, 10) <= 5 ? CareerGamekeeper : CareerPoacher);
   return app.prompts.ConfirmYesNo(GamekeeperOrPoacherQuestion) ? CareerGamekeeper : CareerPoacher;
 }
 

@@ -43,7 +43,7 @@ const RacialSkills* RacialSkillsOf(Byte race) {
 }
 
 Byte ChooseMandatorySkill(AppState& app, const RacialSkills& racial, bool byDice) {
-  if (byDice) return RollOneOf(app, racial.Rolled);
+  if (byDice) return RollOneOf(app, racial.Rolled, "Mandatory skill", SkillName);
   return PickSkill(app, racial.Prompt, racial.Candidates);
 }
 
@@ -73,8 +73,13 @@ std::vector<Byte> TaalClericCandidate(AppState& app, Byte race, std::span<const 
   if (std::all_of(bands.begin(), bands.end(), [&](const Band<Byte>& band) { return heldSomewhere(band.Value); }))
     return {};
   for (;;) {
-    const Byte skill = StartingSkillForRoll(Ranger, race, app.Roll(1, 100));
-    if (!heldSomewhere(skill)) return {skill};
+    const Byte skill = StartingSkillForRoll(Ranger, race, app.RollFor("Taal's skill", 1, 100));
+    const bool held = heldSomewhere(skill);
+    if (RollLog* log = app.dice.Recording()) {
+      log->Gives(held ? std::string(SkillName(skill)) + ": held already" : std::string(SkillName(skill)));
+      if (held) log->Again();
+    }
+    if (!held) return {skill};
   }
 }
 
@@ -137,7 +142,13 @@ int AgeSkillModifier(Byte race, int age) {
 }
 
 int RandomSkillCount(AppState& app, Byte race, int age) {
-  return std::max(0, app.Roll(1, 4) + AgeSkillModifier(race, age));
+  const int modifier = AgeSkillModifier(race, age);
+  const int count = app.RollFor("Random skills", 1, 4) + modifier;
+  if (RollLog* log = app.dice.Recording()) {
+    log->Add(modifier);
+    if (count < 0) log->Gives("0");
+  }
+  return std::max(0, count);
 }
 
 void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count,
@@ -148,7 +159,13 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
     return std::any_of(bands.begin(), bands.end(), [&](const Band<Byte>& band) { return !HasCode(band.Value, list); });
   };
   while (count < target && canStillAdd()) {
-    if (AddCode(StartingSkillForRoll(careerClass, race, app.Roll(1, 100)), list, capacity)) ++count;
+    const Byte skill = StartingSkillForRoll(careerClass, race, app.RollFor("Starting skill", 1, 100));
+    const bool added = AddCode(skill, list, capacity);
+    if (added) ++count;
+    if (RollLog* log = app.dice.Recording()) {
+      log->Gives(added ? std::string(SkillName(skill)) : std::string(SkillName(skill)) + ": held already");
+      if (!added) log->Again();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/app_state.h"
@@ -90,9 +91,20 @@ std::vector<PickerEntry> SkillEntries(std::span<const Byte> skills);
 // The skill chosen in the skill picker among these skills, with the prompt.
 Byte PickSkill(AppState& app, const char* prompt, std::span<const Byte> skills);
 
-// One of the codes by a 1Dn over them, n their number.
-inline Byte RollOneOf(AppState& app, std::span<const Byte> codes) {
-  return codes[static_cast<std::size_t>(app.Roll(1, static_cast<int>(codes.size())) - 1)];
+// One of the codes by a 1Dn over them, n their number, the roll described as deciding `what`
+// with the code's text (textOf) among the others': "Rogue (of Warrior, Rogue, Academic)".
+template <typename TextOf>
+Byte RollOneOf(AppState& app, std::span<const Byte> codes, std::string_view what, TextOf textOf) {
+  const Byte chosen = codes[static_cast<std::size_t>(app.RollFor(what, 1, static_cast<int>(codes.size())) - 1)];
+  if (RollLog* log = app.dice.Recording()) {
+    std::string text(textOf(chosen));
+    for (std::size_t i = 0; i < codes.size() && codes.size() > 1; ++i) {
+      text += i == 0 ? " (of " : ", ";
+      text += textOf(codes[i]);
+    }
+    log->Gives(codes.size() > 1 ? text + ")" : text);
+  }
+  return chosen;
 }
 
 }  // namespace kilnmark

@@ -130,11 +130,14 @@ void SetSocialLevel(AppState& app) {
   switch (rule.Change) {
     case SocialChange::Set:
       character.SocialClass = rule.Class;
-      character.SocialLevel = rule.Dice.Roll(app.dice);
+      character.SocialLevel = rule.Dice.RollFor(app.dice, "Social level");
       break;
-    case SocialChange::Raise:
-      character.SocialLevel += rule.Dice.Roll(app.dice);
+    case SocialChange::Raise: {
+      const int before = character.SocialLevel;
+      character.SocialLevel += rule.Dice.RollFor(app.dice, "Social level");
+      if (RollLog* log = app.dice.Recording()) log->Add(before + rule.Dice.Plus);
       break;
+    }
     case SocialChange::Keep:
       break;
   }

@@ -13,14 +13,19 @@ enum class ColourKind { Hair, Eyes };
 
 // The 1D100 is always rolled first; a Human or Dwarf from some realms then rolls a replacement.
 int ColourRoll(AppState& app, ColourKind kind) {
-  const int plainRoll = app.Roll(1, 100);
+  const std::string_view what = kind == ColourKind::Hair ? "Hair" : "Eyes";
+  const int plainRoll = app.RollFor(what, 1, 100);
   const Byte race = app.Character.Race;
   if (race != Human && race != Dwarf) return plainRoll;
   const Byte realm = RealmOf(app.Character.Birthplace);
-  if (realm == RealmNorsca) return app.Roll(3, 20);
+  const auto replaced = [&](int count, int sides, int plus) {
+    if (RollLog* log = app.dice.Recording()) log->Gives("born in " + RealmNames()[realm]).Again();
+    return DiceFormula{count, sides, plus}.RollFor(app.dice, what);
+  };
+  if (realm == RealmNorsca) return replaced(3, 20, 0);
   if (race != Human) return plainRoll;
-  if (realm == RealmTilea || realm == RealmEstalia) return app.Roll(3, 10) + 70;
-  if (realm == RealmAraby) return kind == ColourKind::Hair ? app.Roll(1, 6) + 94 : app.Roll(3, 10) + 70;
+  if (realm == RealmTilea || realm == RealmEstalia) return replaced(3, 10, 70);
+  if (realm == RealmAraby) return kind == ColourKind::Hair ? replaced(1, 6, 94) : replaced(3, 10, 70);
   return plainRoll;
 }
 
@@ -29,13 +34,15 @@ const DistinguishingRow& RowForRoll(int roll) {
   return row == nullptr ? DistinguishingTable().back().Value : *row;
 }
 
-bool IsAllowed(const AppState& app, const DistinguishingRow& row, FeatureSet taken) {
-  if ((taken & FeatureBit(row.Id)) != 0 || (taken & row.ExcludedBy) != 0) return false;
-  if (row.MaleOnly && app.Character.Gender != Male) return false;
-  if (app.Working.Build < row.MinBuild || app.Working.Build > row.MaxBuild) return false;
-  if (row.Height == HeightChange::VeryTall && app.Working.IsShort) return false;
-  if (row.Height == HeightChange::VeryShort && app.Working.IsTall) return false;
-  return true;
+// Why the row cannot be taken now; empty when it can.
+std::string_view WhyNotAllowed(const AppState& app, const DistinguishingRow& row, FeatureSet taken) {
+  if ((taken & FeatureBit(row.Id)) != 0) return "taken already";
+  if ((taken & row.ExcludedBy) != 0) return "not with one taken already";
+  if (row.MaleOnly && app.Character.Gender != Male) return "only for a man";
+  if (app.Working.Build < row.MinBuild || app.Working.Build > row.MaxBuild) return "not for this build";
+  if (row.Height == HeightChange::VeryTall && app.Working.IsShort) return "not for a short character";
+  if (row.Height == HeightChange::VeryShort && app.Working.IsTall) return "not for a tall character";
+  return {};
 }
 
 void ChangeCharacteristic(TCharacter& character, int index, int delta) {
@@ -81,22 +88,35 @@ std::string ApplyFeature(AppState& app, const DistinguishingRow& row) {
 void RollHair(AppState& app) {
   if (app.Character.Race >= RaceCount) return;
   app.Character.Hair = HairColour(app.Character.Race, ColourRoll(app, ColourKind::Hair));
+  if (RollLog* log = app.dice.Recording()) log->Gives(app.Character.Hair);
 }
 
 void RollEyes(AppState& app) {
   if (app.Character.Race >= RaceCount) return;
   app.Character.Eyes = EyeColour(app.Character.Race, ColourRoll(app, ColourKind::Eyes));
+  if (RollLog* log = app.dice.Recording()) log->Gives(app.Character.Eyes);
 }
 
 void RollDistinguishingCharacteristics(AppState& app) {
   TCharacter& character = app.Character;
   if (!(character.IsNPC || app.Options.DistCharGen)) return;
-  const int wanted = std::max(0, app.Roll(1, 6) - 2);
+  const int wanted = std::max(0, app.RollFor("Distinguishing characteristics", 1, 6) - 2);
+  if (RollLog* log = app.dice.Recording()) {
+    log->Add(-2);
+    if (wanted == 0) log->Gives("none");
+  }
+  constexpr std::array<std::string_view, DescriptionSlots> Slots = {
+      "Distinguishing characteristic 1", "Distinguishing characteristic 2", "Distinguishing characteristic 3",
+      "Distinguishing characteristic 4"};
   FeatureSet taken = 0;
   for (int count = 0; count < wanted;) {
-    const DistinguishingRow& row = RowForRoll(app.Roll(1, 100));
-    if (!IsAllowed(app, row, taken)) continue;
+    const DistinguishingRow& row = RowForRoll(app.RollFor(Slots[static_cast<std::size_t>(count)], 1, 100));
+    if (const std::string_view why = WhyNotAllowed(app, row, taken); !why.empty()) {
+      if (RollLog* log = app.dice.Recording()) log->Gives(std::string(row.Text) + ": " + std::string(why)).Again();
+      continue;
+    }
     character.Description[count] = ApplyFeature(app, row);
+    if (RollLog* log = app.dice.Recording()) log->Gives(character.Description[count]);
     taken |= FeatureBit(row.Id);
     ++count;
   }

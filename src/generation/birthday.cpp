@@ -41,22 +41,33 @@ std::string OrdinalSuffix(int day) {
 }
 
 void RollBirthday(AppState& app) {
-  const int month = app.Roll(1, 12);
-  const int decade = app.Roll(1, 10);
-  int day = 0;
-  if (decade <= 3) {
-    day = app.Roll(1, 10);
-  } else if (decade <= 6) {
-    day = app.Roll(1, 10) + 10;
-  } else if (decade <= 9) {
-    day = app.Roll(1, 10) + 20;
-  } else {
-    day = app.Roll(1, HasLongLastDecade(month) ? 4 : 3) + 30;
-  }
+  const int month = app.RollFor("Birth month", 1, 12);
   const CalendarMonth& entry = Calendar[month - 1];
+  if (RollLog* log = app.dice.Recording()) log->Gives(entry.Name);
+  const int decade = app.RollFor("Part of the month", 1, 10);
+  int tens = 0;
+  if (decade <= 3) {
+    tens = 0;
+  } else if (decade <= 6) {
+    tens = 10;
+  } else if (decade <= 9) {
+    tens = 20;
+  } else {
+    tens = 30;
+  }
+  if (RollLog* log = app.dice.Recording())
+    log->Gives(tens < 30 ? "days " + std::to_string(tens + 1) + " to " + std::to_string(tens + 10) : "days 31 on");
+  int day = app.RollFor("Birthday", 1, tens < 30 ? 10 : HasLongLastDecade(month) ? 4 : 3) + tens;
   if (entry.FestivalBefore != nullptr) --day;
   app.Character.Birthday =
       day == 0 ? std::string(entry.FestivalBefore) : std::to_string(day) + OrdinalSuffix(day) + " " + entry.Name;
+  if (RollLog* log = app.dice.Recording()) {
+    log->Add(tens);
+    // A festival day before the month takes its first day: the day after it is the 1st.
+    log->Gives(entry.FestivalBefore == nullptr || day == 0
+                   ? app.Character.Birthday
+                   : app.Character.Birthday + ", " + entry.FestivalBefore + " coming first");
+  }
 }
 
 }  // namespace kilnmark

@@ -12,6 +12,7 @@
 #include "generation/physical.h"
 #include "generation/profile.h"
 #include "model/codes.h"
+#include "model/roll_log_steps.h"
 #include "origins/homeland.h"
 #include "origins/languages.h"
 #include "origins/names.h"
@@ -74,30 +75,49 @@ void RollRaceAndGender(AppState& app, const NpcChoice& fixed) {
   if (fixed.Race) {
     app.Character.Race = *fixed.Race;
   } else {
-    const Byte* race = BandValue(RandomNpcRaceBands(), app.Roll(1, 100));
+    const Byte* race = BandValue(RandomNpcRaceBands(), app.RollFor("Race", 1, 100));
     app.Character.Race = race == nullptr ? Byte{Human} : *race;
+    if (RollLog* log = app.dice.Recording()) log->Gives(RaceText(app.Character.Race));
   }
   if (fixed.Gender) {
     app.Character.Gender = *fixed.Gender;
   } else {
-    app.Character.Gender = app.Roll(1, 10) <= 5 ? Male : Female;
+    app.Character.Gender = app.RollFor("Gender", 1, 10) <= 5 ? Male : Female;
+    if (RollLog* log = app.dice.Recording()) log->Gives(GenderText(app.Character.Gender));
   }
 }
 
 namespace {
 
+// The first step's inputs: the mode, and the race and gender and options an ordinary generation
+// was given, or the race and gender a random NPC is held to.
+void LogGenerationInputs(AppState& app, bool npc, Byte race, Byte gender, const NpcChoice& fixed) {
+  if (!app.RollLogOn() || !app.Rolls.Recording()) return;
+  RollLog& log = app.Rolls;
+  log.AddInput(ModeInput, npc ? RandomNpcMode : OrdinaryMode, npc ? "Random NPC" : "Generate Character");
+  const std::optional<Byte> givenRace = npc ? fixed.Race : race;
+  const std::optional<Byte> givenGender = npc ? fixed.Gender : gender;
+  if (givenRace) log.AddInput(RaceInput, *givenRace, RaceText(*givenRace));
+  if (givenGender) log.AddInput(GenderInput, *givenGender, GenderText(*givenGender));
+  if (!npc) AddOptionInputs(log, app.Options);
+}
+
 void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed, const StepObserver& observer) {
   // A new character: its log starts afresh (empty when the log is off, so that no earlier
   // character's log stays with it), one log step for every step of the driver.
   app.Rolls.Clear();
-  auto start = RollLogStep::Start::Fresh;
+  auto start = RollLogStep::Start::FromReset;
   const auto runStep = [&](std::string_view name, RecordFieldSet changes, auto&& run) {
     if (observer) observer(name);
     const RollLogStep logged(app, name, start, changes);
     start = RollLogStep::Start::AfterLastStep;
     run();
   };
-  runStep("SetGenerated", RecordFieldSet(&C::Generated), [&] { SetGenerated(app); });
+  // The mode, which the record holds from before, is this step's change.
+  runStep(FirstGenerationStep, RecordFieldSet(&C::Generated, &C::IsNPC), [&] {
+    LogGenerationInputs(app, app.Character.IsNPC, race, gender, fixed);
+    SetGenerated(app);
+  });
   runStep("SetRaceAndGender", RecordFieldSet(&C::Race, &C::Gender), [&] {
     if (app.Character.IsNPC) {
       RollRaceAndGender(app, fixed);

@@ -1,6 +1,8 @@
 #include "generation/family.h"
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
 
 #include "model/codes.h"
 #include "origins/homeland.h"
@@ -13,17 +15,23 @@ int ChanceAt(std::span<const Band<int>> bands, int age) {
   return chance == nullptr ? 0 : *chance;
 }
 
-int RollSize(Dice& dice, const FamilySizeRule& rule) {
+// The number of siblings or children, `what`.
+int RollSize(Dice& dice, const FamilySizeRule& rule, std::string_view what) {
   const DiceFormula& formula = rule.Dice;
   int total = formula.Plus;
   int freshDice = 0;
   for (int die = 0; die < formula.Count; ++die) {
-    const int face = dice.RollDice(1, formula.Sides);
+    const int face = dice.RollFor(what, 1, formula.Sides);
     const bool replaced = rule.TopFaceCountsAs > 0 && face == formula.Sides;
     total += replaced ? rule.TopFaceCountsAs : face;
     freshDice += replaced ? 1 : 0;
+    if (replaced)
+      if (RollLog* log = dice.Recording())
+        log->Gives("counts as " + std::to_string(rule.TopFaceCountsAs) + ", and one more die");
   }
-  return total + dice.RollDice(freshDice, formula.Sides);
+  if (freshDice > 0) total += dice.RollFor(what, freshDice, formula.Sides);
+  if (RollLog* log = dice.Recording()) log->Gives(std::to_string(total));
+  return total;
 }
 
 ParentsAlive ParentsAliveAt(int survival) {
@@ -31,20 +39,60 @@ ParentsAlive ParentsAliveAt(int survival) {
   return alive == nullptr ? ParentsAlive{} : *alive;
 }
 
-Byte RollSex(Dice& dice) { return dice.RollDice(1, 2) == 1 ? Male : Female; }
-
-// 1D2 for the direction (1 younger, 2 older), then the gap.
-int YoungerOrOlder(Dice& dice, int age, const DiceFormula& gap) {
-  const bool younger = dice.RollDice(1, 2) == 1;
-  const int years = gap.Roll(dice);
-  return younger ? age - years : age + years;
+std::string_view ParentsAliveText(ParentsAlive alive) {
+  if (alive.Mother && alive.Father) return "both alive";
+  if (alive.Mother) return "mother alive, father dead";
+  if (alive.Father) return "father alive, mother dead";
+  return "both dead";
 }
 
-int AtLeastOne(int age) { return std::max(age, 1); }
+Byte RollSex(Dice& dice) {
+  const Byte sex = dice.RollFor("Sex", 1, 2) == 1 ? Male : Female;
+  if (RollLog* log = dice.Recording()) log->Gives(sex == Male ? "male" : "female");
+  return sex;
+}
+
+// "17 + 4 = 21": an age counted from another by a gap, each added or taken away.
+std::string AgeSumText(int from, int sign, int gap, int age) {
+  return std::to_string(from) + (sign < 0 ? " - " : " + ") + std::to_string(gap) + " = " + std::to_string(age);
+}
+
+// An age `gap` from `from` the other way (sign -1: younger), rolled and described as the age;
+// never below `lowest`.
+int AgeByGap(Dice& dice, int from, int sign, const DiceFormula& gap, int lowest) {
+  const int years = gap.RollFor(dice, "Age");
+  const int age = std::max(from + sign * years, lowest);
+  if (RollLog* log = dice.Recording()) {
+    std::string text = AgeSumText(from, sign, years, from + sign * years);
+    if (age != from + sign * years) text += ", at least " + std::to_string(lowest);
+    log->Gives(text);
+  }
+  return age;
+}
+
+// 1D2 for the direction (1 younger, 2 older), then the gap.
+int YoungerOrOlder(Dice& dice, int age, const DiceFormula& gap, int lowest) {
+  const bool younger = dice.RollFor("Younger or older", 1, 2) == 1;
+  if (RollLog* log = dice.Recording()) log->Gives(younger ? "younger" : "older");
+  return AgeByGap(dice, age, younger ? -1 : 1, gap, lowest);
+}
+
+constexpr int NoLowestAge = INT_MIN;
+
+// Whether the 1D100 of a spouse or children, `what`, comes under the chance.
+bool RollUnderChance(Dice& dice, std::string_view what, int chance, std::string_view yes, std::string_view no) {
+  // A chance of 30 succeeds on 1 to 29.
+  const bool under = dice.RollFor(what, 1, 100) < chance;
+  if (RollLog* log = dice.Recording())
+    log->Gives(std::string(under ? yes : no) + (under ? ", below " : ", not below ") + std::to_string(chance));
+  return under;
+}
 
 }  // namespace
 
-int RollFamilySize(Dice& dice, Byte race) { return RollSize(dice, FamilyRulesOf(race).Size); }
+int RollFamilySize(Dice& dice, Byte race, std::string_view what) {
+  return RollSize(dice, FamilyRulesOf(race).Size, what);
+}
 
 std::string RelativeForename(AppState& app, Byte sex) {
   return FamilyRulesOf(app.Character.Race).Forename(app.dice, sex, RealmOf(app.Character.Birthplace));
@@ -63,11 +111,12 @@ int ParentDeathModifier(Byte race, int age) {
 void RollSiblings(AppState& app) {
   TCharacter& character = app.Character;
   const FamilyRules& rules = FamilyRulesOf(character.Race);
-  const int count = RollFamilySize(app.dice, character.Race);
+  const int count = RollFamilySize(app.dice, character.Race, "Siblings");
   for (int k = 0; k < count; ++k) {
+    const RollSubject subject(app.dice, "Sibling", k + 1);
     TRelation& sibling = character.Siblings[k];
     sibling.Sex = RollSex(app.dice);
-    sibling.Age = AtLeastOne(YoungerOrOlder(app.dice, character.Age, rules.SiblingGap));
+    sibling.Age = YoungerOrOlder(app.dice, character.Age, rules.SiblingGap, 1);
     sibling.Name = RelativeForename(app, sibling.Sex);
   }
 }
@@ -75,14 +124,22 @@ void RollSiblings(AppState& app) {
 void RollParents(AppState& app) {
   TCharacter& character = app.Character;
   const FamilyRules& rules = FamilyRulesOf(character.Race);
-  const int survival = std::min(app.Roll(1, 100) + ParentDeathModifier(character.Race, character.Age), 100);
+  const int modifier = ParentDeathModifier(character.Race, character.Age);
+  const int survival = std::min(app.RollFor("Parents living", 1, 100) + modifier, 100);
+  const ParentsAlive alive = ParentsAliveAt(survival);
+  if (RollLog* log = app.dice.Recording()) log->Add(modifier).Gives(ParentsAliveText(alive));
   int oldest = character.Age;
   for (const TRelation& sibling : character.Siblings) oldest = std::max(oldest, sibling.Age);
-  character.Mother.Age = oldest + rules.ParentalGap.Roll(app.dice);
-  character.Mother.Name = RelativeForename(app, Female);
-  character.Father.Age = oldest + rules.ParentalGap.Roll(app.dice);
-  character.Father.Name = RelativeForename(app, Male);
-  const ParentsAlive alive = ParentsAliveAt(survival);
+  {
+    const RollSubject subject(app.dice, "Mother");
+    character.Mother.Age = AgeByGap(app.dice, oldest, 1, rules.ParentalGap, NoLowestAge);
+    character.Mother.Name = RelativeForename(app, Female);
+  }
+  {
+    const RollSubject subject(app.dice, "Father");
+    character.Father.Age = AgeByGap(app.dice, oldest, 1, rules.ParentalGap, NoLowestAge);
+    character.Father.Name = RelativeForename(app, Male);
+  }
   if (!alive.Mother) character.Mother.Age = 0;
   if (!alive.Father) character.Father.Age = 0;
 }
@@ -90,21 +147,21 @@ void RollParents(AppState& app) {
 void RollSpouseAndChildren(AppState& app) {
   TCharacter& character = app.Character;
   const FamilyRules& rules = FamilyRulesOf(character.Race);
-  // A chance of 30 succeeds on 1 to 29.
-  if (app.Roll(1, 100) < SpouseChance(character.Race, character.Age)) {
+  if (RollUnderChance(app.dice, "Spouse", SpouseChance(character.Race, character.Age), "a spouse", "no spouse")) {
+    const RollSubject subject(app.dice, "Spouse");
     character.Spouse.Sex = character.Gender == Male ? Female : Male;
-    character.Spouse.Age = YoungerOrOlder(app.dice, character.Age, rules.SpouseGap);
+    character.Spouse.Age = YoungerOrOlder(app.dice, character.Age, rules.SpouseGap, NoLowestAge);
     character.Spouse.Name = RelativeForename(app, character.Spouse.Sex);
   }
-  if (app.Roll(1, 100) < ChildrenChance(character.Race, character.Age)) {
-    const int count = RollFamilySize(app.dice, character.Race);
+  if (RollUnderChance(app.dice, "Children", ChildrenChance(character.Race, character.Age), "children", "no children")) {
+    const int count = RollFamilySize(app.dice, character.Race, "Children");
     for (int k = 0; k < count; ++k) {
+      const RollSubject subject(app.dice, "Child", k + 1);
       TRelation& child = character.Children[k];
       child.Sex = RollSex(app.dice);
       // The eldest is measured from the elder parent, every later child from the eldest.
-      const int age = k == 0 ? std::max(character.Age, character.Spouse.Age) - rules.ParentalGap.Roll(app.dice)
-                             : character.Children[0].Age - rules.SiblingGap.Roll(app.dice);
-      child.Age = AtLeastOne(age);
+      const int from = k == 0 ? std::max(character.Age, character.Spouse.Age) : character.Children[0].Age;
+      child.Age = AgeByGap(app.dice, from, -1, k == 0 ? rules.ParentalGap : rules.SiblingGap, 1);
       child.Name = RelativeForename(app, child.Sex);
     }
   }

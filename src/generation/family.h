@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/app_state.h"
 #include "model/tables.h"
@@ -55,8 +56,9 @@ void RollParents(AppState& app);
 // A surviving spouse and children, by chances that depend on race and age.
 void RollSpouseAndChildren(AppState& app);
 
-// Number of siblings, and of children, for the race; 0 for an unknown race.
-int RollFamilySize(Dice& dice, Byte race);
+// Number of siblings, and of children, for the race, its rolls described as `what`; 0 for an
+// unknown race.
+int RollFamilySize(Dice& dice, Byte race, std::string_view what);
 // A relative's forename only: Human by the realm of the character's place of birth.
 std::string RelativeForename(AppState& app, Byte sex);
 // Percent chances of a spouse and of children by race and age; 0 outside every band.

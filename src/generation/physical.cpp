@@ -88,7 +88,39 @@ struct WeightMarks {
 };
 constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {150, 90}, {175, 100}, {135, 80}}};
 
-int RollWeightChange(AppState& app, const WeightChange& change) { return change.Sign * change.Dice.Roll(app.dice); }
+// Rolls the change, describing it as `what` with the weight it makes; none rolls nothing.
+void ChangeWeight(AppState& app, const WeightChange& change, std::string_view what) {
+  int& pounds = app.Working.WeightPounds;
+  const int before = pounds;
+  const int amount = change.Dice.RollFor(app.dice, what);
+  pounds += change.Sign * amount;
+  if (change.Dice.Count > 0)
+    if (RollLog* log = app.dice.Recording())
+      log->Gives(WeightText(before) + (change.Sign < 0 ? " - " : " + ") + std::to_string(amount) + " = " +
+                 WeightText(pounds));
+}
+
+// "-2D10", "+1D6", "none": what the gender correction's 1D6 chose.
+std::string WeightChangeText(const WeightChange& change) {
+  if (change.Dice.Count == 0) return "none";
+  return (change.Sign < 0 ? "-" : "+") + std::to_string(change.Dice.Count) + "D" + std::to_string(change.Dice.Sides);
+}
+
+std::string_view BuildText(int build) {
+  switch (build) {
+    case 1: return "1 (slight)";
+    case 2: return "2";
+    case 3: return "3 (average)";
+    case 4: return "4";
+    default: return "5 (heavy)";
+  }
+}
+
+// The profile changes a face of the weight modifiers' 1D6 brings, as the table gives them.
+std::string_view WeightModifiersText(bool heavy, int face) {
+  if (heavy) return face <= 2 ? "T +1" : face <= 4 ? "T +1, I -10" : "T +1, I -10, M -1";
+  return face <= 2 ? "T -1" : face <= 4 ? "T -1, I +10" : "T -1, I +10, M +1";
+}
 
 int TotalInches(const GenerationWorkingValues& working) { return 12 * working.HeightFeet + working.HeightInches; }
 
@@ -145,14 +177,22 @@ void SetHeight(AppState& app, FeetAndInches height) {
 void RollAge(AppState& app) {
   TCharacter& character = app.Character;
   int choice = app.Options.AgeChoice;
-  if (character.IsNPC) choice = app.Roll(1, 2) == 1 ? AgeYoung : AgeOld;
+  if (character.IsNPC) {
+    choice = app.RollFor("Young or old", 1, 2) == 1 ? AgeYoung : AgeOld;
+    if (RollLog* log = app.dice.Recording()) log->Gives(choice == AgeYoung ? "young" : "old");
+  }
   character.Age = 0;
   if (choice == AgeSpecific) {
     character.Age = app.Options.Age;
   } else if ((choice == AgeYoung || choice == AgeOld) && IsKnownRace(character.Race)) {
     const AgeDice& dice = AgeDiceByRace[character.Race];
     const DiceFormula& roll = choice == AgeYoung ? dice.Young : dice.Old;
-    while (character.Age < AdultAge) character.Age += roll.Roll(app.dice);
+    // Each roll adds to the ones before until the sum is an adult's age.
+    while (character.Age < AdultAge) {
+      const int before = character.Age;
+      character.Age += roll.RollFor(app.dice, "Age");
+      if (RollLog* log = app.dice.Recording()) log->Add(before);
+    }
   }
 }
 
@@ -163,12 +203,13 @@ void RollHeight(AppState& app) {
   working.IsTall = false;
   if (!IsKnownRace(character.Race)) return;
   FeetAndInches height = BaseHeights[character.Race][character.Gender == Female ? 1 : 0];
-  height.Inches += app.Roll(1, 10);
+  height.Inches += app.RollFor("Height", 1, 10);
   if (height.Inches > 11) {
     height.Feet += 1;
     height.Inches -= 12;
   }
   SetHeight(app, height);
+  if (RollLog* log = app.dice.Recording()) log->Gives(character.Height);
   const int totalInches = TotalInches(working);
   const HeightMarks& marks = HeightMarksByRace[character.Race];
   working.IsShort = totalInches < marks.Short;
@@ -183,23 +224,29 @@ void RollWeight(AppState& app) {
   if (!(character.IsNPC || app.Options.WeightGen) || !IsKnownRace(character.Race)) return;
   const Byte race = character.Race;
 
-  working.Build = BuildByRace[race][app.Roll(1, 6) - 1];
-  const int shiftedRoll = std::clamp(app.Roll(1, 100) + (working.Build - 3) * 10, 1, 100);
+  working.Build = BuildByRace[race][app.RollFor("Build", 1, 6) - 1];
+  if (RollLog* log = app.dice.Recording()) log->Gives(BuildText(working.Build));
+  const int shift = (working.Build - 3) * 10;
+  const int shiftedRoll = std::clamp(app.RollFor("Weight", 1, 100) + shift, 1, 100);
   working.WeightPounds = WeightForRoll(race, shiftedRoll);
+  if (RollLog* log = app.dice.Recording()) log->Add(shift).Gives(WeightText(working.WeightPounds));
 
   const int totalInches = TotalInches(working);
   if (const WeightChange* change = BandValue(HeightWeightChangeBands(race), totalInches)) {
-    working.WeightPounds += RollWeightChange(app, *change);
+    ChangeWeight(app, *change, "Weight for height");
   }
   if (character.Gender == Female) {
-    working.WeightPounds += RollWeightChange(app, FemaleCorrections[race][app.Roll(1, 6) - 1]);
+    const WeightChange& change = FemaleCorrections[race][app.RollFor("Weight for a woman", 1, 6) - 1];
+    if (RollLog* log = app.dice.Recording()) log->Gives(WeightChangeText(change));
+    ChangeWeight(app, change, "Weight for a woman");
   }
 
   const WeightMarks& marks = WeightMarksByRace[race];
   const bool heavy = working.WeightPounds >= marks.Heavy;
   const bool light = !heavy && working.WeightPounds <= marks.Light;
   if ((heavy || light) && (character.IsNPC || app.Options.WeightMods)) {
-    const int face = app.Roll(1, 6);
+    const int face = app.RollFor(heavy ? "Heavy" : "Light", 1, 6);
+    if (RollLog* log = app.dice.Recording()) log->Gives(WeightModifiersText(heavy, face));
     if (heavy) {
       ApplyHeavyModifiers(character.StarterProfile, race, face);
     } else {

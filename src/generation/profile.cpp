@@ -63,7 +63,7 @@ void RollStartingProfile(AppState& app) {
   const Byte race = app.Character.Race;
   if (!IsKnownRace(race)) return;
   for (int index = 0; index < ProfileSize; ++index) {
-    app.Character.StarterProfile[index] = RaceProfiles[race][index].Roll(app.dice);
+    app.Character.StarterProfile[index] = RaceProfiles[race][index].RollFor(app.dice, ProfileNames[index]);
   }
 }
 
@@ -78,7 +78,10 @@ void SetStartingAlignment(AppState& app) {
 void RollFatePoints(AppState& app) {
   const Byte race = app.Character.Race;
   if (!IsKnownRace(race)) return;
-  app.Character.FatePoints = std::max(1, FatePointFormulas[race].Roll(app.dice));
+  const int rolled = FatePointFormulas[race].RollFor(app.dice, "Fate points");
+  app.Character.FatePoints = std::max(1, rolled);
+  if (rolled < 1)
+    if (RollLog* log = app.dice.Recording()) log->Gives("1, the fewest there are");
 }
 
 void StartCurrentProfile(AppState& app) { app.Character.CurrentProfile = app.Character.StarterProfile; }

@@ -16,10 +16,20 @@ void AppState::StopRollLog() {
 }
 
 void RollLogStep::Open(AppState& app, std::string_view name, Start start, RecordFieldSet changes) {
-  app_ = &app;
   outermost_ = !app.Rolls.StepOpen();
+  if (outermost_ && app.Rolls.Empty() && app.Character.Generated) return;
+  app_ = &app;
   changes_ = changes;
-  if (outermost_ && (start == Start::Fresh || !app.beforeIsCurrent_)) *app.before_ = app.Character;
+  if (outermost_ && start == Start::FromReset) {
+    static const TCharacter reset = [] {
+      TCharacter record;
+      ResetCharacter(record);
+      return record;
+    }();
+    *app.before_ = reset;
+  } else if (outermost_ && (start == Start::Fresh || !app.beforeIsCurrent_)) {
+    *app.before_ = app.Character;
+  }
   app.Rolls.BeginLastingStep(name);
 }
 

@@ -69,6 +69,8 @@ struct AppState {
   CharacterKeeper* keeper = nullptr;
 
   int Roll(int count, int sides) { return dice.RollDice(count, sides); }
+  // The same, described in the log as deciding `what` (Dice::RollFor).
+  int RollFor(std::string_view what, int count, int sides) { return dice.RollFor(what, count, sides); }
 
   // Turns the roll log on, comparing the records with `compare` (StartRollLog in
   // src/output/record_changes.h passes the record's own comparison), or off. The dice are
@@ -88,7 +90,9 @@ struct AppState {
 
 // A step of the roll log for as long as it lives, while the log is on: the rolls and questions
 // meanwhile go into it, and at its end every field of the record it changed. A step inside
-// another is part of the outer one.
+// another is part of the outer one. A character that has no log (opened from a file saved
+// without one) gets none from its later commands either: a log always begins with the
+// generation, so that it explains the whole character.
 //
 // A step may name the only fields it can change (the driver's rows do): the record is then
 // compared on those alone, and a field changed but not named would show in a later step or not
@@ -98,6 +102,9 @@ class RollLogStep {
   enum class Start {
     Fresh,          // the record may have changed since the last step
     AfterLastStep,  // nothing has touched the record since the last step ended (the driver's rows)
+    // A new character: its values count from a freshly reset record's, whatever the record kept
+    // from the one before (ResetCharacter keeps the fate points and the birthday).
+    FromReset,
   };
   // `name` lives as long as the program (a literal): the log refers to it. Inline, so that with
   // the log off a step costs one test.

@@ -10,6 +10,7 @@ int Dice::RollDiceLogged(int count, int sides) {
   int total = 0;
   if (count <= 0 || !log_->Recording()) {
     for (int die = 0; die < count; ++die) total += RollDie(sides);
+    log_->NothingRolled();
     return total;
   }
   for (int& face : log_->StartRoll(sides, count)) {
@@ -19,6 +20,12 @@ int Dice::RollDiceLogged(int count, int sides) {
   log_->EndRoll(total);
   return total;
 }
+
+void Dice::Describe(std::string_view what, int add) {
+  if (log_ != nullptr) log_->For(what).Add(add);
+}
+
+RollLog* Dice::RecordingLog() const { return log_->Recording() ? log_ : nullptr; }
 
 RandomDice::RandomDice(std::uint32_t seed) : generator_(seed) {}
 

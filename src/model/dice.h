@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace kilnmark {
 
@@ -20,10 +21,23 @@ class Dice {
     return total;
   }
 
+  // The same, described in the log as deciding `what` (a literal or a table's text) while it
+  // records.
+  int RollFor(std::string_view what, int count, int sides) {
+    const int total = RollDice(count, sides);
+    if (log_ != nullptr) Describe(what, 0);
+    return total;
+  }
+  // Describes the roll just made, while the log records, as deciding `what` with `add` added.
+  void Describe(std::string_view what, int add);
+
   // Every roll of one die or more is recorded in the log while it records (nothing: no log). The
   // faces drawn are the same either way.
   void SetLog(RollLog* log) { log_ = log; }
   RollLog* Log() const { return log_; }
+  // The log while it records, for the rules to describe the roll they just made; null otherwise,
+  // at the cost of one test while there is no log.
+  RollLog* Recording() const { return log_ != nullptr ? RecordingLog() : nullptr; }
 
  protected:
   // One die: a uniform whole number from 1 to sides.
@@ -31,6 +45,7 @@ class Dice {
 
  private:
   int RollDiceLogged(int count, int sides);
+  RollLog* RecordingLog() const;
 
   RollLog* log_ = nullptr;
 };

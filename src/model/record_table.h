@@ -51,6 +51,9 @@ struct FieldRow {
   using Value = T;
   std::size_t Index;      // the row's place in the table, from 0
   std::string_view Name;  // in character files, JSON lines and the roll log
+  // As the readable roll log names it; a list field's names each value, its place (the
+  // characteristic, the number from 1) standing for the '%'.
+  std::string_view Label;
   T Record::*Member;
   FieldKind Kind;
   CodeKind Code = CodeKind::Race;  // Code and CodeList only
@@ -74,44 +77,46 @@ constexpr void VisitRecordFields(Visitor&& visit) {
   using K = CodeKind;
   using C = TCharacter;
   std::size_t i = 0;
-  visit(CharacterField<bool>{i++, "Generated", &C::Generated, F::Flag});
-  visit(CharacterField<bool>{i++, "IsNPC", &C::IsNPC, F::Flag});
-  visit(CharacterField<std::string>{i++, "Name", &C::Name, F::Text});
-  visit(CharacterField<Byte>{i++, "Race", &C::Race, F::Code, K::Race});
-  visit(CharacterField<Byte>{i++, "Gender", &C::Gender, F::Code, K::Gender});
-  visit(CharacterField<Byte>{i++, "CareerClass", &C::CareerClass, F::Code, K::CareerClass});
-  visit(CharacterField<Byte>{i++, "Alignment", &C::Alignment, F::Code, K::Alignment});
-  visit(CharacterField<int>{i++, "Age", &C::Age, F::WholeNumber});
-  visit(CharacterField<std::string>{i++, "Height", &C::Height, F::Text});
-  visit(CharacterField<std::string>{i++, "Weight", &C::Weight, F::Text});
-  visit(CharacterField<std::string>{i++, "Hair", &C::Hair, F::Text});
-  visit(CharacterField<std::string>{i++, "Eyes", &C::Eyes, F::Text});
-  visit(CharacterField<decltype(C::Description)>{i++, "Description", &C::Description, F::TextList});
-  visit(CharacterField<Byte>{i++, "Career", &C::Career, F::Code, K::Career});
-  visit(CharacterField<decltype(C::CareerPath)>{i++, "CareerPath", &C::CareerPath, F::CodeList, K::Career});
-  visit(CharacterField<std::string>{i++, "CareerPathText", &C::CareerPathText, F::Text, K::Race,
+  visit(CharacterField<bool>{i++, "Generated", "Generated", &C::Generated, F::Flag});
+  visit(CharacterField<bool>{i++, "IsNPC", "Random NPC", &C::IsNPC, F::Flag});
+  visit(CharacterField<std::string>{i++, "Name", "Name", &C::Name, F::Text});
+  visit(CharacterField<Byte>{i++, "Race", "Race", &C::Race, F::Code, K::Race});
+  visit(CharacterField<Byte>{i++, "Gender", "Gender", &C::Gender, F::Code, K::Gender});
+  visit(CharacterField<Byte>{i++, "CareerClass", "Career class", &C::CareerClass, F::Code, K::CareerClass});
+  visit(CharacterField<Byte>{i++, "Alignment", "Alignment", &C::Alignment, F::Code, K::Alignment});
+  visit(CharacterField<int>{i++, "Age", "Age", &C::Age, F::WholeNumber});
+  visit(CharacterField<std::string>{i++, "Height", "Height", &C::Height, F::Text});
+  visit(CharacterField<std::string>{i++, "Weight", "Weight", &C::Weight, F::Text});
+  visit(CharacterField<std::string>{i++, "Hair", "Hair", &C::Hair, F::Text});
+  visit(CharacterField<std::string>{i++, "Eyes", "Eyes", &C::Eyes, F::Text});
+  visit(CharacterField<decltype(C::Description)>{i++, "Description", "Distinguishing characteristic %", &C::Description,
+                                                 F::TextList});
+  visit(CharacterField<Byte>{i++, "Career", "Career", &C::Career, F::Code, K::Career});
+  visit(CharacterField<decltype(C::CareerPath)>{i++, "CareerPath", "Careers entered", &C::CareerPath, F::CodeList,
+                                                K::Career});
+  visit(CharacterField<std::string>{i++, "CareerPathText", "Career path", &C::CareerPathText, F::Text, K::Race,
                                     LongTextLimit});
-  visit(CharacterField<Profile>{i++, "StarterProfile", &C::StarterProfile, F::Profile});
-  visit(CharacterField<Profile>{i++, "AdvanceScheme", &C::AdvanceScheme, F::Profile});
-  visit(CharacterField<Profile>{i++, "AdvancesTaken", &C::AdvancesTaken, F::Profile});
-  visit(CharacterField<Profile>{i++, "CurrentProfile", &C::CurrentProfile, F::Profile});
-  visit(CharacterField<decltype(C::ProfileModified)>{i++, "ProfileModified", &C::ProfileModified,
+  visit(CharacterField<Profile>{i++, "StarterProfile", "%", &C::StarterProfile, F::Profile});
+  visit(CharacterField<Profile>{i++, "AdvanceScheme", "% advance", &C::AdvanceScheme, F::Profile});
+  visit(CharacterField<Profile>{i++, "AdvancesTaken", "% advance taken", &C::AdvancesTaken, F::Profile});
+  visit(CharacterField<Profile>{i++, "CurrentProfile", "Current %", &C::CurrentProfile, F::Profile});
+  visit(CharacterField<decltype(C::ProfileModified)>{i++, "ProfileModified", "% modified", &C::ProfileModified,
                                                      F::FlagProfile});
-  visit(CharacterField<int>{i++, "FatePoints", &C::FatePoints, F::WholeNumber});
-  visit(CharacterField<Byte>{i++, "Birthplace", &C::Birthplace, F::Code, K::Birthplace});
-  visit(CharacterField<std::string>{i++, "Birthday", &C::Birthday, F::Text});
-  visit(CharacterField<TRelation>{i++, "Mother", &C::Mother, F::Relation});
-  visit(CharacterField<TRelation>{i++, "Father", &C::Father, F::Relation});
-  visit(CharacterField<decltype(C::Siblings)>{i++, "Siblings", &C::Siblings, F::RelationList});
-  visit(CharacterField<TRelation>{i++, "Spouse", &C::Spouse, F::Relation});
-  visit(CharacterField<decltype(C::Children)>{i++, "Children", &C::Children, F::RelationList});
-  visit(CharacterField<decltype(C::Languages)>{i++, "Languages", &C::Languages, F::CodeList, K::Language});
-  visit(CharacterField<std::string>{i++, "Psychology", &C::Psychology, F::Text, K::Race, LongTextLimit});
-  visit(CharacterField<std::string>{i++, "SocialClass", &C::SocialClass, F::Text});
-  visit(CharacterField<int>{i++, "SocialLevel", &C::SocialLevel, F::WholeNumber});
-  visit(CharacterField<Byte>{i++, "Religion", &C::Religion, F::Code, K::God});
-  visit(CharacterField<decltype(C::Skills)>{i++, "Skills", &C::Skills, F::CodeList, K::Skill});
-  visit(CharacterField<decltype(C::CareerSkills)>{i++, "CareerSkills", &C::CareerSkills, F::CodeList,
+  visit(CharacterField<int>{i++, "FatePoints", "Fate points", &C::FatePoints, F::WholeNumber});
+  visit(CharacterField<Byte>{i++, "Birthplace", "Place of birth", &C::Birthplace, F::Code, K::Birthplace});
+  visit(CharacterField<std::string>{i++, "Birthday", "Birthday", &C::Birthday, F::Text});
+  visit(CharacterField<TRelation>{i++, "Mother", "Mother", &C::Mother, F::Relation});
+  visit(CharacterField<TRelation>{i++, "Father", "Father", &C::Father, F::Relation});
+  visit(CharacterField<decltype(C::Siblings)>{i++, "Siblings", "Sibling %", &C::Siblings, F::RelationList});
+  visit(CharacterField<TRelation>{i++, "Spouse", "Spouse", &C::Spouse, F::Relation});
+  visit(CharacterField<decltype(C::Children)>{i++, "Children", "Child %", &C::Children, F::RelationList});
+  visit(CharacterField<decltype(C::Languages)>{i++, "Languages", "Languages", &C::Languages, F::CodeList, K::Language});
+  visit(CharacterField<std::string>{i++, "Psychology", "Psychology", &C::Psychology, F::Text, K::Race, LongTextLimit});
+  visit(CharacterField<std::string>{i++, "SocialClass", "Social class", &C::SocialClass, F::Text});
+  visit(CharacterField<int>{i++, "SocialLevel", "Social level", &C::SocialLevel, F::WholeNumber});
+  visit(CharacterField<Byte>{i++, "Religion", "Religion", &C::Religion, F::Code, K::God});
+  visit(CharacterField<decltype(C::Skills)>{i++, "Skills", "Skills", &C::Skills, F::CodeList, K::Skill});
+  visit(CharacterField<decltype(C::CareerSkills)>{i++, "CareerSkills", "Career skills", &C::CareerSkills, F::CodeList,
                                                   K::Skill});
 }
 

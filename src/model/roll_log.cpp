@@ -12,8 +12,19 @@ bool LoggedQuestion::operator==(const LoggedQuestion& other) const {
 
 DiceRoll RollLog::RollOf(RollLogEntry entry) const {
   const RollRecord& roll = rolls_[entry.Index];
-  return {roll.count, roll.sides, std::span<const int>(faces_).subspan(roll.firstFace, static_cast<std::size_t>(roll.count)),
-          roll.total};
+  return {roll.count,
+          roll.sides,
+          std::span<const int>(faces_).subspan(roll.firstFace, static_cast<std::size_t>(roll.count)),
+          roll.total,
+          roll.lastingFor.data() != nullptr ? roll.lastingFor : TextOf(roll.forText),
+          roll.add,
+          TextOf(roll.gives),
+          roll.again};
+}
+
+CommandInput RollLog::InputOf(std::size_t step, std::size_t index) const {
+  const InputRecord& input = inputs_[steps_[step].firstInput + index];
+  return {TextOf(input.name), input.code, TextOf(input.text)};
 }
 
 FieldChange RollLog::ChangeOf(RollLogEntry entry) const {
@@ -33,12 +44,11 @@ void RollLog::DropLastStep() {
   if (steps_.empty() || StepOpen()) return;
   const StepRecord& step = steps_.back();
   // Everything of the step was appended after everything before it: each array ends where the
-  // step's first entry of its kind begins, the texts where the step's first text does.
+  // step's first entry of its kind begins.
   std::size_t rolls = rolls_.size();
   std::size_t faces = faces_.size();
   std::size_t questions = questions_.size();
   std::size_t changes = changes_.size();
-  std::size_t text = step.lastingName.data() != nullptr ? text_.size() : step.name.offset;
   for (const RollLogEntry entry : StepEntries(steps_.size() - 1)) {
     switch (entry.Kind) {
       case RollEntryKind::Roll:
@@ -46,13 +56,7 @@ void RollLog::DropLastStep() {
         faces = std::min<std::size_t>(faces, rolls_[entry.Index].firstFace);
         break;
       case RollEntryKind::Question: questions = std::min<std::size_t>(questions, entry.Index); break;
-      case RollEntryKind::Change: {
-        changes = std::min<std::size_t>(changes, entry.Index);
-        const ChangeRecord& change = changes_[entry.Index];
-        const std::size_t first = change.lastingField.data() != nullptr ? change.before.offset : change.field.offset;
-        text = std::min<std::size_t>(text, first);
-        break;
-      }
+      case RollEntryKind::Change: changes = std::min<std::size_t>(changes, entry.Index); break;
     }
   }
   entries_.resize(step.firstEntry);
@@ -60,23 +64,30 @@ void RollLog::DropLastStep() {
   faces_.resize(faces);
   questions_.resize(questions);
   changes_.resize(changes);
-  text_.resize(text);
+  inputs_.resize(step.firstInput);
+  text_.resize(step.firstText);
   steps_.pop_back();
+  describable_ = NoRoll;
 }
 
 bool RollLog::operator==(const RollLog& other) const {
-  if (StepCount() != other.StepCount()) return false;
+  if (StepCount() != other.StepCount() || mismatch_ != other.mismatch_) return false;
   for (std::size_t step = 0; step < StepCount(); ++step) {
     const auto mine = StepEntries(step);
     const auto theirs = other.StepEntries(step);
     if (StepName(step) != other.StepName(step) || mine.size() != theirs.size()) return false;
+    if (InputCount(step) != other.InputCount(step)) return false;
+    for (std::size_t i = 0; i < InputCount(step); ++i)
+      if (InputOf(step, i) != other.InputOf(step, i)) return false;
     for (std::size_t i = 0; i < mine.size(); ++i) {
       if (mine[i].Kind != theirs[i].Kind) return false;
       switch (mine[i].Kind) {
         case RollEntryKind::Roll: {
           const DiceRoll a = RollOf(mine[i]);
           const DiceRoll b = other.RollOf(theirs[i]);
-          if (a.Sides != b.Sides || a.Total != b.Total || !std::ranges::equal(a.Faces, b.Faces)) return false;
+          if (a.Sides != b.Sides || a.Total != b.Total || !std::ranges::equal(a.Faces, b.Faces) || a.For != b.For ||
+              a.Add != b.Add || a.Gives != b.Gives || a.Again != b.Again)
+            return false;
           break;
         }
         case RollEntryKind::Question:
@@ -99,21 +110,29 @@ RollLog::TextRef RollLog::AddText(std::string_view text) {
 
 void RollLog::BeginStep(std::string_view name) {
   if (openDepth_++ > 0) return;
-  steps_.push_back({{}, AddText(name), static_cast<std::uint32_t>(entries_.size())});
+  const auto firstText = static_cast<std::uint32_t>(text_.size());
+  AddStep({}, AddText(name), firstText);
 }
 
 void RollLog::BeginLastingStep(std::string_view lastingName) {
   if (openDepth_++ > 0) return;
-  steps_.push_back({lastingName, {}, static_cast<std::uint32_t>(entries_.size())});
+  AddStep(lastingName, {}, static_cast<std::uint32_t>(text_.size()));
+}
+
+void RollLog::AddStep(std::string_view lastingName, TextRef name, std::uint32_t firstText) {
+  steps_.push_back({lastingName, name, static_cast<std::uint32_t>(entries_.size()),
+                    static_cast<std::uint32_t>(inputs_.size()), firstText});
+  describable_ = NoRoll;
 }
 
 void RollLog::EndStep() {
-  if (openDepth_ > 0) --openDepth_;
+  if (openDepth_ > 0 && --openDepth_ == 0) describable_ = NoRoll;
 }
 
 std::span<int> RollLog::StartRoll(int sides, int count) {
   const std::size_t first = faces_.size();
   AddEntry(RollEntryKind::Roll, rolls_.size());
+  describable_ = static_cast<std::uint32_t>(rolls_.size());
   rolls_.push_back({count, sides, 0, static_cast<std::uint32_t>(first)});
   faces_.resize(first + static_cast<std::size_t>(count));
   return std::span<int>(faces_).subspan(first);
@@ -122,8 +141,59 @@ std::span<int> RollLog::StartRoll(int sides, int count) {
 void RollLog::AddRoll(int sides, std::span<const int> faces, int total) {
   if (!Recording()) return;
   AddEntry(RollEntryKind::Roll, rolls_.size());
+  describable_ = static_cast<std::uint32_t>(rolls_.size());
   rolls_.push_back({static_cast<int>(faces.size()), sides, total, static_cast<std::uint32_t>(faces_.size())});
   faces_.insert(faces_.end(), faces.begin(), faces.end());
+}
+
+RollLog& RollLog::For(std::string_view lastingWhat) {
+  if (describable_ == NoRoll || !Recording()) return *this;
+  RollRecord& roll = rolls_[describable_];
+  if (subject_.empty()) {
+    roll.lastingFor = lastingWhat;
+    return *this;
+  }
+  // "Sibling 2" and "Sex" read "Sibling 2 sex".
+  const auto start = static_cast<std::uint32_t>(text_.size());
+  text_ += subject_;
+  if (!lastingWhat.empty()) {
+    text_ += ' ';
+    const char first = lastingWhat.front();
+    text_ += first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+    text_.append(lastingWhat.substr(1));
+  }
+  roll.forText = {start, static_cast<std::uint32_t>(text_.size() - start)};
+  return *this;
+}
+
+RollLog& RollLog::Add(int number) {
+  if (describable_ != NoRoll && Recording()) rolls_[describable_].add = number;
+  return *this;
+}
+
+RollLog& RollLog::Gives(std::string_view text) {
+  if (describable_ != NoRoll && Recording()) rolls_[describable_].gives = AddText(text);
+  return *this;
+}
+
+RollLog& RollLog::Again() {
+  if (describable_ != NoRoll && Recording()) rolls_[describable_].again = true;
+  return *this;
+}
+
+void RollLog::DescribeRoll(std::string_view what, int add, std::string_view gives, bool again) {
+  if (describable_ == NoRoll || !Recording()) return;
+  RollRecord& roll = rolls_[describable_];
+  roll.forText = AddText(what);
+  roll.add = add;
+  roll.gives = AddText(gives);
+  roll.again = again;
+}
+
+void RollLog::AddInput(std::string_view name, int code, std::string_view text) {
+  if (!Recording()) return;
+  const TextRef named = AddText(name);
+  inputs_.push_back({named, code, AddText(text)});
 }
 
 void RollLog::AddQuestion(LoggedQuestion question) {
@@ -147,9 +217,23 @@ void RollLog::ClearAll() {
   faces_.clear();
   questions_.clear();
   changes_.clear();
+  inputs_.clear();
   text_.clear();
+  subject_.clear();
+  mismatch_.reset();
+  describable_ = NoRoll;
   openDepth_ = 0;
   pauseDepth_ = 0;
+}
+
+RollSubject::RollSubject(Dice& dice, std::string_view subject, int number) : log_(dice.Log()) {
+  if (log_ == nullptr || !log_->Recording()) {
+    log_ = nullptr;
+    return;
+  }
+  std::string named(subject);
+  if (number > 0) named += " " + std::to_string(number);
+  log_->SetSubject(named);
 }
 
 }  // namespace kilnmark

@@ -1,8 +1,10 @@
 #pragma once
 // The roll log: how each value of a character came about, step by step. A step is one step of
-// the generation or one later command; it holds, in order, every dice roll with its faces, every
-// question with the entries offered and the answer, and every field of the record it changed
-// with its text before and after. The faces and answers are enough to make the character again.
+// the generation or one later command; it holds what the user chose for it (the mode and options
+// of a generation, the ticked advances, the chosen exit ...), then, in order, every dice roll with
+// its faces and what the rules made of it, every question with the entries offered and the answer,
+// and every field of the record it changed with its text before and after. The inputs, faces and
+// answers are enough to make the character again.
 //
 // The log keeps its contents in a few flat arrays, so that recording a generation into a log
 // that is cleared and used again allocates nothing once it has grown; the views it hands out
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/dice.h"
 #include "model/prompts.h"
 
 namespace kilnmark {
@@ -24,12 +27,37 @@ enum class RollEntryKind : std::uint8_t { Roll, Question, Change };
 // The kinds of question, one for each call of Prompts.
 enum class QuestionKind : std::uint8_t { Information, Warning, WarningYesNo, ConfirmYesNo, Pick, SavePath };
 
-// One call of RollDice: the count of dice, their sides, each face in the order rolled, and the sum.
+// One call of RollDice: the count of dice, their sides, each face in the order rolled, and the
+// sum; then what the rules made of it, which a log written before rolls were described lacks.
 struct DiceRoll {
   int Count = 0;
   int Sides = 0;
   std::span<const int> Faces;
   int Total = 0;
+  std::string_view For;    // what the roll decides: "WS", "Height", "Sibling 2 sex"
+  int Add = 0;             // a number added to the dice: 20 in 2D10 + 20
+  std::string_view Gives;  // what came of it where that is more than the number: "5' 10\"", "Seer"
+  bool Again = false;      // it did not count and was rolled again (a row taken already)
+
+  // The number the roll came to.
+  int Value() const { return Add + Total; }
+};
+
+// What the user chose for a command, or a generation's mode and options: its name ("Exit",
+// "Ticked", "RandomBirth"), a code a replay reads and the text a reader does.
+struct CommandInput {
+  std::string_view Name;
+  int Code = 0;
+  std::string_view Text;
+  bool operator==(const CommandInput&) const = default;
+};
+
+// Where a log stops explaining its character: from the step (counted from 1) on, replaying the
+// log's changes does not give the record's values, and the first difference in words.
+struct RollLogMismatch {
+  std::size_t Step = 0;
+  std::string Difference;
+  bool operator==(const RollLogMismatch&) const = default;
 };
 
 // One question and its answer. Answer: 1 for Yes and 0 for No; the position of the picked entry;
@@ -74,6 +102,12 @@ class RollLog {
     return std::span<const RollLogEntry>(entries_).subspan(steps_[step].firstEntry, end - steps_[step].firstEntry);
   }
   DiceRoll RollOf(RollLogEntry entry) const;
+  // What the user chose for the step, in the order given.
+  std::size_t InputCount(std::size_t step) const {
+    const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstInput : inputs_.size();
+    return end - steps_[step].firstInput;
+  }
+  CommandInput InputOf(std::size_t step, std::size_t index) const;
   const LoggedQuestion& QuestionOf(RollLogEntry entry) const { return questions_[entry.Index]; }
   FieldChange ChangeOf(RollLogEntry entry) const;
 
@@ -81,7 +115,14 @@ class RollLog {
   // else; none otherwise.
   std::optional<FieldChange> LastStepLoneChange(std::string_view stepName) const;
 
-  // Steps, rolls, questions and changes in the same order with the same contents.
+  // The log's own mark that it does not explain its character; once marked, a log stays marked.
+  const std::optional<RollLogMismatch>& Mismatch() const { return mismatch_; }
+  void MarkMismatch(RollLogMismatch mismatch) {
+    if (!mismatch_) mismatch_ = std::move(mismatch);
+  }
+
+  // Steps, inputs, rolls, questions and changes in the same order with the same contents, and the
+  // same mark.
   bool operator==(const RollLog& other) const;
 
   // Writing. A step opened while one is open belongs to the open one: its entries go there, and
@@ -103,6 +144,27 @@ class RollLog {
   void EndRoll(int total) { rolls_.back().total = total; }
   // A whole roll, faces given; the count is the number of faces.
   void AddRoll(int sides, std::span<const int> faces, int total);
+  // A call of RollDice that recorded nothing (no dice): nothing is left to describe.
+  void NothingRolled() { describable_ = NoRoll; }
+
+  // Describes the roll just recorded while it is the open step's last entry; a call after
+  // anything else (a roll of no dice, a question, a roll made while paused) describes nothing.
+  // `lastingWhat` lives as long as the program (a literal, a table's text); under a subject it is
+  // written after it ("Sibling 2" and "Sex" read "Sibling 2 sex").
+  RollLog& For(std::string_view lastingWhat);
+  RollLog& Add(int number);
+  RollLog& Gives(std::string_view text);
+  RollLog& Again();
+  // The same in one go, with every text copied (a log read from a file).
+  void DescribeRoll(std::string_view what, int add, std::string_view gives, bool again);
+
+  // What the rolls after it are for, until cleared: "Sibling 2", "Mother".
+  void SetSubject(std::string_view subject) { subject_.assign(subject); }
+  void ClearSubject() { subject_.clear(); }
+
+  // What the user chose for the open step; while recording only.
+  void AddInput(std::string_view name, int code, std::string_view text);
+
   void AddQuestion(LoggedQuestion question);
   void AddChange(std::string_view field, std::string_view before, std::string_view after);
   // The same for a field whose name lives as long as the program (a literal, a table's text),
@@ -126,7 +188,7 @@ class RollLog {
   // Empties the log and closes any open step; the room it had grown stays for the next use.
   // An empty log, as it stays while the log is off, is left alone at the cost of one test.
   void Clear() {
-    if (!steps_.empty() || openDepth_ != 0 || pauseDepth_ != 0) ClearAll();
+    if (!steps_.empty() || openDepth_ != 0 || pauseDepth_ != 0 || mismatch_) ClearAll();
   }
 
  private:
@@ -134,16 +196,29 @@ class RollLog {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
+  static constexpr std::uint32_t NoRoll = UINT32_MAX;
+
   struct StepRecord {
     std::string_view lastingName;  // the name when it lives on outside the log, `name` otherwise
     TextRef name;
     std::uint32_t firstEntry = 0;
+    std::uint32_t firstInput = 0;
+    std::uint32_t firstText = 0;  // everything the step writes into the texts comes after this
   };
   struct RollRecord {
     int count = 0;
     int sides = 0;
     int total = 0;
     std::uint32_t firstFace = 0;
+    int add = 0;
+    bool again = false;
+    std::string_view lastingFor;  // what the roll decides when that lives on outside the log
+    TextRef forText, gives;       // `forText` otherwise
+  };
+  struct InputRecord {
+    TextRef name;
+    int code = 0;
+    TextRef text;
   };
   struct ChangeRecord {
     std::string_view lastingField;  // the field's name when it lives on outside the log
@@ -152,6 +227,7 @@ class RollLog {
 
   std::string_view TextOf(TextRef ref) const { return std::string_view(text_).substr(ref.offset, ref.length); }
   void ClearAll();
+  void AddStep(std::string_view lastingName, TextRef name, std::uint32_t firstText);
   TextRef AddText(std::string_view text);
   template <typename Write>
   TextRef AddWritten(Write write) {
@@ -162,6 +238,7 @@ class RollLog {
   }
   void AddEntry(RollEntryKind kind, std::size_t index) {
     entries_.push_back({kind, static_cast<std::uint32_t>(index)});
+    describable_ = NoRoll;
   }
 
   std::vector<StepRecord> steps_;
@@ -170,9 +247,27 @@ class RollLog {
   std::vector<int> faces_;
   std::vector<LoggedQuestion> questions_;
   std::vector<ChangeRecord> changes_;
-  std::string text_;  // step names and change texts, one after another
+  std::vector<InputRecord> inputs_;
+  std::string text_;  // step names, inputs, roll descriptions and change texts, one after another
+  std::string subject_;
+  std::optional<RollLogMismatch> mismatch_;
+  std::uint32_t describable_ = NoRoll;  // the roll a description goes to
   int openDepth_ = 0;
   int pauseDepth_ = 0;
+};
+
+// A subject for the rolls made while it lives ("Sibling 2"), while the dice's log records.
+class RollSubject {
+ public:
+  RollSubject(Dice& dice, std::string_view subject, int number = 0);
+  ~RollSubject() {
+    if (log_ != nullptr) log_->ClearSubject();
+  }
+  RollSubject(const RollSubject&) = delete;
+  RollSubject& operator=(const RollSubject&) = delete;
+
+ private:
+  RollLog* log_;
 };
 
 }  // namespace kilnmark

@@ -15,7 +15,13 @@ struct DiceFormula {
   int Sides = 0;
   int Plus = 0;
 
-  int Roll(Dice& dice) const { return dice.RollDice(Count, Sides) + Plus; }
+  // The dice plus Plus, described in the dice's log as deciding `what`, with the number added; a
+  // formula of no dice rolls and describes nothing.
+  int RollFor(Dice& dice, std::string_view what) const {
+    const int total = dice.RollDice(Count, Sides);
+    if (Count > 0 && dice.Log() != nullptr) dice.Describe(what, Plus);
+    return total + Plus;
+  }
   // The total when every die shows 1.
   constexpr int Lowest() const { return Count + Plus; }
 };

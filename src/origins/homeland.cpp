@@ -12,9 +12,13 @@ bool IsTableCode(Byte code) { return code < OriginCount; }
 
 // One 1D100 on the table, following a band's further table until a band gives a place.
 Byte RollOnTable(Dice& dice, const BirthplaceRollTable& table) {
-  const BirthplaceOutcome* outcome = BandValue(table.Bands, dice.RollDice(1, 100));
+  const BirthplaceOutcome* outcome = BandValue(table.Bands, dice.RollFor("Place of birth", 1, 100));
   if (outcome == nullptr) return 1;
-  if (outcome->Then != nullptr) return RollOnTable(dice, *outcome->Then);
+  if (outcome->Then != nullptr) {
+    if (RollLog* log = dice.Recording()) log->Gives(std::string("on to the ") + outcome->Then->Name + " table");
+    return RollOnTable(dice, *outcome->Then);
+  }
+  if (RollLog* log = dice.Recording()) log->Gives(BirthplaceText(outcome->Origin));
   return outcome->Origin;
 }
 

@@ -85,17 +85,41 @@ const RealmNameLists& NameListsOf(Byte realm) {
   return own ? *own : EmpireNameLists;
 }
 
-template <typename List>
-std::string RollOnList(Dice& dice, const List& list) {
-  const int size = static_cast<int>(list.size());
-  const int roll = dice.RollDice(1, size);
-  // Like a weighted table, a face outside the list gives no name instead of a read past its end.
-  if (roll < 1 || roll > size) return {};
-  return std::string(list[roll - 1]);
+// The name, after describing the roll that gave it.
+std::string Named(Dice& dice, std::string name) {
+  if (RollLog* log = dice.Recording()) log->Gives(name);
+  return name;
 }
 
-std::string RollOnTable(Dice& dice, const WeightedNameTable& table) {
-  return std::string(WeightedEntry(table, dice.RollDice(1, table.Die)));
+template <typename List>
+std::string RollOnList(Dice& dice, const List& list, std::string_view what) {
+  const int size = static_cast<int>(list.size());
+  const int roll = dice.RollFor(what, 1, size);
+  // Like a weighted table, a face outside the list gives no name instead of a read past its end.
+  if (roll < 1 || roll > size) return Named(dice, {});
+  return Named(dice, std::string(list[roll - 1]));
+}
+
+std::string RollOnTable(Dice& dice, const WeightedNameTable& table, std::string_view what) {
+  return Named(dice, std::string(WeightedEntry(table, dice.RollFor(what, 1, table.Die))));
+}
+
+constexpr std::string_view ForenameRoll = "Given name";
+constexpr std::string_view SurnameRoll = "Surname";
+
+// What the rolls of a Wood Elf name's two parts are described as: a given name's or a second
+// name's.
+struct ElfNameRolls {
+  std::string_view Ending;
+  std::string_view Beginning;
+};
+constexpr ElfNameRolls ElfForenameRolls{"Given name ending", "Given name beginning"};
+constexpr ElfNameRolls ElfSecondNameRolls{"Second name ending", "Second name beginning"};
+
+// The ending is rolled first.
+std::string RolledElfName(Dice& dice, const ElfNameRolls& rolls) {
+  const std::string ending = RollOnTable(dice, ElfNameEndings(), rolls.Ending);
+  return RollOnTable(dice, ElfNameBeginnings(), rolls.Beginning) + ending;
 }
 
 }  // namespace
@@ -131,36 +155,38 @@ const std::vector<std::string>& ForenamePickList(Byte sex, Byte realm) {
 const std::vector<std::string>& SurnameList(Byte realm) { return HumanNames(NameListsOf(realm).Surnames); }
 
 std::string HumanForename(Dice& dice, Byte sex, Byte realm) {
-  if (HasOwnNameLists(realm)) return RollOnList(dice, ForenamePickList(sex, realm));
+  if (HasOwnNameLists(realm)) return RollOnList(dice, ForenamePickList(sex, realm), ForenameRoll);
   // Norse Humans have short forename lists of their own but take Empire surnames.
-  if (realm == RealmNorsca) return RollOnList(dice, NorseForenames(sex));
-  return RollOnTable(dice, EmpireWeightedForenames(sex));
+  if (realm == RealmNorsca) return RollOnList(dice, NorseForenames(sex), ForenameRoll);
+  return RollOnTable(dice, EmpireWeightedForenames(sex), ForenameRoll);
 }
 
-std::string HumanSurname(Dice& dice, Byte realm) { return RollOnList(dice, SurnameList(realm)); }
+std::string HumanSurname(Dice& dice, Byte realm) { return RollOnList(dice, SurnameList(realm), SurnameRoll); }
 
 std::string HumanFullName(Dice& dice, Byte sex, Byte realm) {
   std::string forename = HumanForename(dice, sex, realm);
   return forename + " " + HumanSurname(dice, realm);
 }
 
-std::string ElfName(Dice& dice) {
-  const std::string ending = RollOnTable(dice, ElfNameEndings());
-  return RollOnTable(dice, ElfNameBeginnings()) + ending;
-}
+std::string ElfName(Dice& dice) { return RolledElfName(dice, ElfForenameRolls); }
 
 std::string ElfFullName(Dice& dice) {
   std::string first = ElfName(dice);
-  return first + " " + ElfName(dice);
+  return first + " " + RolledElfName(dice, ElfSecondNameRolls);
 }
 
-std::string DwarfForename(Dice& dice, Byte sex) { return RollOnTable(dice, DwarfWeightedForenames(sex)); }
+std::string DwarfForename(Dice& dice, Byte sex) { return RollOnTable(dice, DwarfWeightedForenames(sex), ForenameRoll); }
 
 std::string DwarfSecondName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father) {
   // Either parent alive is enough to use the parent's name, even when that parent is dead.
-  const bool fromParent = mother.Age != 0 || father.Age != 0 || dice.RollDice(1, 100) > 50;
-  if (IsMale(sex)) return fromParent ? father.Name + "sson" : DwarfForename(dice, Male) + "snev";
-  return fromParent ? mother.Name + "sdottir" : DwarfForename(dice, Female) + "sniz";
+  bool fromParent = mother.Age != 0 || father.Age != 0;
+  if (!fromParent) {
+    fromParent = dice.RollFor("Second name from a parent", 1, 100) > 50;
+    if (RollLog* log = dice.Recording()) log->Gives(fromParent ? "yes, over 50" : "no, 50 or under");
+  }
+  if (fromParent) return IsMale(sex) ? father.Name + "sson" : mother.Name + "sdottir";
+  const std::string forename = RollOnTable(dice, DwarfWeightedForenames(sex), "Second name");
+  return forename + (IsMale(sex) ? "snev" : "sniz");
 }
 
 std::string DwarfFullName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father) {
@@ -168,9 +194,9 @@ std::string DwarfFullName(Dice& dice, Byte sex, const TRelation& mother, const T
   return forename + " " + DwarfSecondName(dice, sex, mother, father);
 }
 
-std::string HalflingForename(Dice& dice, Byte sex) { return RollOnList(dice, HalflingForenames(sex)); }
+std::string HalflingForename(Dice& dice, Byte sex) { return RollOnList(dice, HalflingForenames(sex), ForenameRoll); }
 
-std::string HalflingSurname(Dice& dice) { return RollOnList(dice, HalflingSurnames()); }
+std::string HalflingSurname(Dice& dice) { return RollOnList(dice, HalflingSurnames(), SurnameRoll); }
 
 std::string HalflingFullName(Dice& dice, Byte sex) {
   std::string forename = HalflingForename(dice, sex);

@@ -14,7 +14,6 @@
 #include "output/utf8.h"
 
 namespace kilnmark {
-namespace {
 
 const char* CodeNoun(CodeKind kind) {
   switch (kind) {
@@ -31,6 +30,8 @@ const char* CodeNoun(CodeKind kind) {
   }
   return "code";
 }
+
+namespace {
 
 // Keeps the first problem; every later check is skipped once one is found.
 class RecordCheck {

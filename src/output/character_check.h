@@ -14,6 +14,8 @@
 namespace kilnmark {
 
 bool IsValidCode(CodeKind kind, std::int64_t code);
+// What a code of the kind is: "career", "place of birth".
+const char* CodeNoun(CodeKind kind);
 
 // "Skills[3] is 999, which is no skill", the value as written.
 std::string NoSuchCodeMessage(std::string_view field, std::string_view value, CodeKind kind);

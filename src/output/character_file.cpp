@@ -17,6 +17,7 @@
 #include "output/display.h"
 #include "output/json_values.h"
 #include "output/record_reader.h"
+#include "output/roll_log_check.h"
 #include "output/roll_log_json.h"
 
 namespace kilnmark {
@@ -77,8 +78,16 @@ std::optional<std::string> ReadCheckedRecord(const Value& object, int version, c
   if (auto problem = ValidateCharacter(character)) return problem;
   RollLog log;
   const auto list = holder.FindMember("Rolls");
-  if (list != holder.MemberEnd())
+  if (list != holder.MemberEnd()) {
     if (auto problem = ReadRollLogJson(list->value, log)) return problem;
+    // A log once found not to explain its character keeps its mark; any other is checked now.
+    if (const auto mark = holder.FindMember(RollLogMismatchMember); mark != holder.MemberEnd()) {
+      RollLogMismatch mismatch;
+      if (auto problem = ReadRollLogMismatchJson(mark->value, log, mismatch)) return problem;
+      log.MarkMismatch(std::move(mismatch));
+    }
+    MarkRollLogMismatch(log, character);
+  }
   out = std::move(character);
   if (rolls != nullptr) *rolls = std::move(log);
   return std::nullopt;
@@ -184,6 +193,10 @@ std::string CharacterFileText(const TCharacter& character, const RollLog* rolls,
   if (rolls != nullptr && !rolls->Empty()) {
     writer.Key("Rolls");
     WriteRollLogJson(*rolls, writer);
+    if (rolls->Mismatch()) {
+      writer.Key(RollLogMismatchMember);
+      WriteRollLogMismatchJson(*rolls->Mismatch(), writer);
+    }
   }
   writer.EndObject();
   return std::string(text.GetString(), text.GetSize()) + "\n";

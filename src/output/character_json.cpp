@@ -252,6 +252,13 @@ void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c, const RollLo
     AppendRollLogJson(*rolls, list);
     json.Key("Rolls");
     json.Raw(list, rapidjson::kArrayType);
+    if (rolls->Mismatch()) {
+      rapidjson::StringBuffer buffer;
+      rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+      WriteRollLogMismatchJson(*rolls->Mismatch(), writer);
+      json.Key(RollLogMismatchMember);
+      json.Raw(std::string_view(buffer.GetString(), buffer.GetSize()), rapidjson::kObjectType);
+    }
   }
   json.EndObject();
 }

@@ -52,8 +52,7 @@ void AppendCharacterFile(const TCharacter& character, std::string& out, const Ro
 }
 
 void AppendRollLogText(const TCharacter& character, std::string& out, const RollLog* rolls) {
-  out += TitleLine(character) + "\n\n";
-  if (rolls != nullptr) out += RollLogText(*rolls);
+  out += RollLogDocument(character, rolls);
 }
 
 }  // namespace kilnmark

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "careers/careers.h"
@@ -13,6 +14,7 @@
 #include "model/codes.h"
 #include "model/record_table.h"
 #include "origins/homeland.h"
+#include "output/character_check.h"
 
 namespace kilnmark {
 namespace {
@@ -30,7 +32,20 @@ void Number(std::string& out, int value) {
   out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 void Text(std::string& out, const std::string& text) { out += text; }
-void CodeText(std::string& out, Byte code, CodeKind kind) {
+
+// The code a kind has for no value.
+constexpr Byte NoneCode(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::CareerClass: return NoCareerClass;
+    case CodeKind::Career:
+    case CodeKind::Birthplace:
+    case CodeKind::Language:
+    case CodeKind::Skill: return 0;
+    default: return 255;
+  }
+}
+
+void CodeName(std::string& out, Byte code, CodeKind kind) {
   switch (kind) {
     case CodeKind::Race: out += RaceText(code); return;
     case CodeKind::Gender:
@@ -47,6 +62,17 @@ void CodeText(std::string& out, Byte code, CodeKind kind) {
     case CodeKind::Language: out += LanguageText(code); return;
     case CodeKind::Skill: out += SkillName(code); return;
   }
+}
+
+// A code whose name is empty (career rows 177 to 196 have none) is shown by its code, so that it
+// cannot be taken for no value.
+void CodeText(std::string& out, Byte code, CodeKind kind) {
+  const std::size_t start = out.size();
+  CodeName(out, code, kind);
+  if (out.size() != start || code == NoneCode(kind)) return;
+  out += CodeNoun(kind);
+  out += ' ';
+  Number(out, code);
 }
 
 // A code list as the texts of its codes, joined by ", ".
@@ -199,7 +225,79 @@ class Comparison {
   RecordFieldSet fields_;
 };
 
+// A value's place in a list field's label: the characteristic, or the number from 1.
+std::string ValuePlace(FieldKind kind, std::size_t index) {
+  if (kind == FieldKind::Profile || kind == FieldKind::FlagProfile) return ProfileNames[index];
+  return std::to_string(index + 1);
+}
+
+// The label with the value's place for its '%'.
+std::string PlacedLabel(std::string_view label, const std::string& place) {
+  std::string placed(label);
+  if (const std::size_t mark = placed.find('%'); mark != std::string::npos) placed.replace(mark, 1, place);
+  return placed;
+}
+
+// Calls `visit(name, label, write)` for every name a change may hold, in the record's order,
+// `write(out, record)` appending that value's text of a record as a change shows it.
+template <typename Visit>
+void VisitLoggedValues(Visit visit) {
+  VisitRecordFields([&](const auto& row) {
+    using T = typename std::remove_cvref_t<decltype(row)>::Value;
+    const ValueText text{row.Code};
+    const auto member = row.Member;
+    if constexpr (ComparedByValue<T>) {
+      const std::vector<std::string>& names = ValueNames()[row.Index];
+      for (std::size_t i = 0; i < names.size(); ++i)
+        visit(names[i], PlacedLabel(row.Label, ValuePlace(row.Kind, i)),
+              [=](std::string& out, const TCharacter& c) { text(out, (c.*member)[i]); });
+    } else {
+      visit(std::string(row.Name), std::string(row.Label),
+            [=](std::string& out, const TCharacter& c) { text(out, c.*member); });
+    }
+  });
+}
+
 }  // namespace
+
+std::string LoggedCodeText(Byte code, CodeKind kind) {
+  std::string text;
+  CodeText(text, code, kind);
+  return text.empty() ? std::string(RollLog::NoneText) : text;
+}
+
+const std::vector<LoggedField>& LoggedFields() {
+  static const std::vector<LoggedField> fields = [] {
+    std::vector<LoggedField> all;
+    VisitLoggedValues([&](std::string name, std::string label, const auto&) {
+      all.push_back({std::move(name), std::move(label)});
+    });
+    return all;
+  }();
+  return fields;
+}
+
+std::optional<std::size_t> LoggedFieldIndex(std::string_view name) {
+  static const std::unordered_map<std::string_view, std::size_t> places = [] {
+    std::unordered_map<std::string_view, std::size_t> map;
+    for (std::size_t i = 0; i < LoggedFields().size(); ++i) map.emplace(LoggedFields()[i].Name, i);
+    return map;
+  }();
+  const auto place = places.find(name);
+  if (place == places.end()) return std::nullopt;
+  return place->second;
+}
+
+std::vector<std::string> LoggedValues(const TCharacter& record) {
+  std::vector<std::string> values;
+  values.reserve(LoggedFields().size());
+  VisitLoggedValues([&](const std::string&, const std::string&, const auto& write) {
+    std::string& value = values.emplace_back();
+    write(value, record);
+    if (value.empty()) value = RollLog::NoneText;
+  });
+  return values;
+}
 
 void RecordChanges(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields) {
   Comparison comparison(before, after, log, fields);

@@ -23,6 +23,18 @@ constexpr std::array<std::string_view, 6> QuestionKindNames = {"Information", "W
 bool HasAnswer(QuestionKind kind) { return kind != QuestionKind::Information && kind != QuestionKind::Warning; }
 
 template <typename Writer>
+void WriteMismatch(const RollLogMismatch& mismatch, Writer& writer) {
+  writer.StartObject();
+  writer.Key("Step");
+  writer.Uint64(mismatch.Step);
+  writer.Key("Difference");
+  std::string scratch;
+  const std::string_view text = WellFormedUtf8(mismatch.Difference, scratch);
+  writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+  writer.EndObject();
+}
+
+template <typename Writer>
 class LogWriter {
  public:
   explicit LogWriter(Writer& writer) : writer_(writer) {}
@@ -32,6 +44,7 @@ class LogWriter {
     for (std::size_t step = 0; step < log.StepCount(); ++step) {
       writer_.StartObject();
       Text("Step", log.StepName(step));
+      if (log.InputCount(step) > 0) Inputs(log, step);
       writer_.Key("Entries");
       writer_.StartArray();
       for (const RollLogEntry entry : log.StepEntries(step)) {
@@ -61,6 +74,21 @@ class LogWriter {
     writer_.Int(value);
   }
 
+  void Inputs(const RollLog& log, std::size_t step) {
+    writer_.Key("Inputs");
+    writer_.StartArray();
+    for (std::size_t i = 0; i < log.InputCount(step); ++i) {
+      const CommandInput input = log.InputOf(step, i);
+      writer_.StartObject();
+      Text("Input", input.Name);
+      Number("Code", input.Code);
+      Text("Text", input.Text);
+      writer_.EndObject();
+    }
+    writer_.EndArray();
+  }
+
+  // What the rules made of the roll follows what was rolled, each only when there is any.
   void Roll(const DiceRoll& roll) {
     writer_.StartObject();
     Number("Dice", roll.Count);
@@ -70,6 +98,13 @@ class LogWriter {
     for (const int face : roll.Faces) writer_.Int(face);
     writer_.EndArray();
     Number("Total", roll.Total);
+    if (!roll.For.empty()) Text("For", roll.For);
+    if (roll.Add != 0) Number("Add", roll.Add);
+    if (!roll.Gives.empty()) Text("Gives", roll.Gives);
+    if (roll.Again) {
+      writer_.Key("Again");
+      writer_.Bool(true);
+    }
     writer_.EndObject();
   }
 
@@ -186,9 +221,25 @@ class LogReader {
         !Count(entriesPath, entries->Size(), RollLogEntryLimit))
       return;
     log.BeginStep(*name);
+    if (const auto inputs = step.FindMember("Inputs"); inputs != step.MemberEnd())
+      Inputs(path + ".Inputs", inputs->value, log);
     for (rapidjson::SizeType i = 0; i < entries->Size() && Sound(); ++i)
       Entry(Indexed(entriesPath, i), (*entries)[i], log);
     log.EndStep();
+  }
+
+  // What the user chose for the step; older logs have none.
+  void Inputs(const std::string& path, const Value& inputs, RollLog& log) {
+    if (!Expect(path, inputs.IsArray(), inputs, "a list") || !Count(path, inputs.Size(), RollLogEntryLimit)) return;
+    for (rapidjson::SizeType i = 0; i < inputs.Size() && Sound(); ++i) {
+      const std::string inputPath = Indexed(path, i);
+      const Value& input = inputs[i];
+      if (!Expect(inputPath, input.IsObject(), input, "an object")) return;
+      const auto name = Text(input, "Input", inputPath, ShortTextLimit);
+      const auto code = Whole(input, "Code", inputPath, -IntegerLimit, IntegerLimit);
+      const auto text = Text(input, "Text", inputPath, LongTextLimit);
+      if (name && code && text) log.AddInput(*name, *code, *text);
+    }
   }
 
   void Entry(const std::string& path, const Value& entry, RollLog& log) {
@@ -220,7 +271,26 @@ class LogReader {
     const auto total = Whole(roll, "Total", path, INT32_MIN, INT32_MAX);
     if (!total) return;
     if (*total != sum) return Fail(path + ".Total is " + std::to_string(*total) + ", not the sum of the faces, " + std::to_string(sum));
+    // What the rules made of it, which older logs lack.
+    const auto what = OptionalText(roll, "For", path, ShortTextLimit);
+    const auto gives = OptionalText(roll, "Gives", path, LongTextLimit);
+    std::optional<int> add = 0;
+    if (roll.HasMember("Add")) add = Whole(roll, "Add", path, -IntegerLimit, IntegerLimit);
+    bool again = false;
+    if (const auto member = roll.FindMember("Again"); member != roll.MemberEnd()) {
+      if (!Expect(path + ".Again", member->value.IsBool(), member->value, "true or false")) return;
+      again = member->value.GetBool();
+    }
+    if (!what || !gives || !add) return;
     log.AddRoll(*sides, faces_, sum);
+    log.DescribeRoll(*what, *add, *gives, again);
+  }
+
+  // An optional text: empty when the member is missing.
+  std::optional<std::string_view> OptionalText(const Value& object, const char* name, const std::string& path,
+                                               std::size_t limit) {
+    if (!object.HasMember(name)) return Sound() ? std::optional<std::string_view>("") : std::nullopt;
+    return Text(object, name, path, limit);
   }
 
   void Question(const std::string& path, const Value& entry, RollLog& log) {
@@ -297,6 +367,37 @@ void AppendRollLogJson(const RollLog& log, std::string& out) {
 
 void WriteRollLogJson(const RollLog& log, rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer) {
   LogWriter(writer).Write(log);
+}
+
+void WriteRollLogMismatchJson(const RollLogMismatch& mismatch, rapidjson::Writer<rapidjson::StringBuffer>& writer) {
+  WriteMismatch(mismatch, writer);
+}
+
+void WriteRollLogMismatchJson(const RollLogMismatch& mismatch,
+                              rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer) {
+  WriteMismatch(mismatch, writer);
+}
+
+std::optional<std::string> ReadRollLogMismatchJson(const Value& mark, const RollLog& log, RollLogMismatch& out) {
+  const std::string path = RollLogMismatchMember;
+  if (!mark.IsObject()) return path + " is " + JsonTypeName(mark) + ", not an object";
+  const auto step = mark.FindMember("Step");
+  if (step == mark.MemberEnd()) return path + ".Step is missing";
+  const auto number = JsonWholeNumber(step->value);
+  if (!number) return path + ".Step is " + JsonTypeName(step->value) + ", not a whole number";
+  if (*number < 1 || *number > static_cast<std::int64_t>(log.StepCount()))
+    return OutOfRangeMessage(path + ".Step", JsonWholeNumberText(step->value), 1,
+                             static_cast<std::int64_t>(log.StepCount()));
+  const auto difference = mark.FindMember("Difference");
+  if (difference == mark.MemberEnd()) return path + ".Difference is missing";
+  if (!difference->value.IsString())
+    return path + ".Difference is " + JsonTypeName(difference->value) + ", not a string";
+  const std::string_view text(difference->value.GetString(), difference->value.GetStringLength());
+  if (text.size() > LongTextLimit)
+    return path + ".Difference is " + std::to_string(text.size()) + " bytes long, longer than " +
+           std::to_string(LongTextLimit);
+  out = {static_cast<std::size_t>(*number), std::string(text)};
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadRollLogJson(const Value& list, RollLog& out) {

@@ -465,6 +465,8 @@ WriteResult SaveCharacterAsHtml(const TCharacter& character, const std::string& 
   return WriteFile(path, CharacterSheetHtml(character));
 }
 
-WriteResult SaveRollLogAsText(const RollLog& log, const std::string& path) { return WriteFile(path, RollLogText(log)); }
+WriteResult SaveRollLogAsText(const TCharacter& character, const RollLog& log, const std::string& path) {
+  return WriteFile(path, RollLogDocument(character, &log));
+}
 
 }  // namespace kilnmark

@@ -23,7 +23,7 @@ std::string CharacterSheetHtml(const TCharacter& character);
 // whatever stood there untouched and gives a failure with the message to show.
 WriteResult SaveCharacterAsText(const TCharacter& character, const std::string& path);
 WriteResult SaveCharacterAsHtml(const TCharacter& character, const std::string& path);
-// The readable roll log (RollLogText) as a UTF-8 text file.
-WriteResult SaveRollLogAsText(const RollLog& log, const std::string& path);
+// The readable roll log with the title line (RollLogDocument) as a UTF-8 text file.
+WriteResult SaveRollLogAsText(const TCharacter& character, const RollLog& log, const std::string& path);
 
 }  // namespace kilnmark

@@ -2,9 +2,9 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/file_commands.h"
@@ -30,11 +30,17 @@ TfrmRollLog::TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent)
   moRollLog_->setLineWrapMode(QPlainTextEdit::NoWrap);
   moRollLog_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   moRollLog_->setToolTip(QStringLiteral("How every value of the character came about, step by step"));
+  moRollLog_->setAccessibleName(QStringLiteral("Roll log"));
+  // Tab goes on to the buttons: the text is only read, never typed into.
+  moRollLog_->setTabChangesFocus(true);
   btnSaveRollLog_ = new QPushButton(QStringLiteral("&Save As Text..."), this);
   btnSaveRollLog_->setObjectName(QStringLiteral("btnSaveRollLog"));
   btnSaveRollLog_->setToolTip(QStringLiteral("Save the roll log as a UTF-8 text file"));
+  btnSaveRollLog_->setAccessibleName(QStringLiteral("Save As Text"));
   auto* btnCloseRollLog = new QPushButton(QStringLiteral("&Close"), this);
   btnCloseRollLog->setObjectName(QStringLiteral("btnCloseRollLog"));
+  btnCloseRollLog->setToolTip(QStringLiteral("Close the Roll Log window"));
+  btnCloseRollLog->setAccessibleName(QStringLiteral("Close"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -43,8 +49,12 @@ TfrmRollLog::TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(moRollLog_);
   layout->addLayout(buttons);
+  // 72 columns of 40 lines where the screen has room, shrunk to it where not (PlaceBesideParentOnce),
+  // and never so small that a line of a step is cut to nothing.
   const QFontMetrics metrics(moRollLog_->font());
-  resize(metrics.horizontalAdvance(QLatin1Char('x')) * 72, metrics.lineSpacing() * 40);
+  const int column = metrics.horizontalAdvance(QLatin1Char('x'));
+  setMinimumSize(column * 30, metrics.lineSpacing() * 8);
+  resize(column * 72, metrics.lineSpacing() * 40);
 
   connect(btnSaveRollLog_, &QPushButton::clicked, this, &TfrmRollLog::btnSaveRollLogClick);
   connect(btnCloseRollLog, &QPushButton::clicked, this, &QWidget::close);
@@ -59,19 +69,25 @@ void TfrmRollLog::ShowBeside() {
 
 void TfrmRollLog::showEvent(QShowEvent* event) {
   Follow();
-  // Placed beside the main window once; after that the window stays where the user puts it.
-  if (!placed_ && parentWidget() != nullptr && parentWidget()->screen() != nullptr) {
-    placed_ = true;
-    move(OriginBeside(parentWidget()->frameGeometry(), frameGeometry().size(),
-                      parentWidget()->screen()->availableGeometry(), GapToTheMainWindow));
-  }
+  PlaceBesideParentOnce(*this, GapToTheMainWindow);
   QWidget::showEvent(event);
+}
+
+// Escape closes the window, as it does a dialog; the text passes the key on.
+void TfrmRollLog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TfrmRollLog::Follow() {
   if (!isVisible()) return;
-  btnSaveRollLog_->setEnabled(app_.CharacterShown);
-  const QString text = app_.CharacterShown ? QString::fromStdString(RollLogText(app_.Rolls)) : QString();
+  // A character saved without its log has nothing to save; the text says so.
+  btnSaveRollLog_->setEnabled(app_.CharacterShown && !app_.Rolls.Empty());
+  const QString text =
+      app_.CharacterShown ? QString::fromStdString(RollLogDocument(app_.Character, &app_.Rolls)) : QString();
   if (text == shown_) return;
   shown_ = text;
   moRollLog_->setPlainText(text);

@@ -1,7 +1,8 @@
 #pragma once
-// The Roll Log window: the shown character's roll log as readable text, beside the main window
-// and open alongside it. It follows the character: empty while none is shown, redrawn after every
-// change. The text can be selected and copied, and saved as a UTF-8 text file.
+// The Roll Log window: the shown character's roll log as readable text under its title line,
+// beside the main window and open alongside it, inside the screen. It follows the character:
+// empty while none is shown, redrawn after every change. The text can be selected and copied,
+// and saved as a UTF-8 text file; Escape closes the window.
 
 #include <QString>
 #include <QWidget>
@@ -23,7 +24,8 @@ class TfrmRollLog : public QWidget {
   // The state and the settings belong to the main window, the window's parent.
   TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent);
 
-  // Shows the window (beside its parent the first time) and brings it to the front.
+  // Shows the window (beside its parent the first time, PlaceBesideParentOnce) and brings it to
+  // the front.
   void ShowBeside();
   // Redraws the text from the log when the window is open; the text, its selection and scroll
   // position stay while the log reads the same.
@@ -33,6 +35,7 @@ class TfrmRollLog : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   AppState& app_;
@@ -40,7 +43,6 @@ class TfrmRollLog : public QWidget {
   QPlainTextEdit* moRollLog_;
   QPushButton* btnSaveRollLog_;
   QString shown_;
-  bool placed_ = false;
 };
 
 }  // namespace kilnmark

@@ -39,12 +39,24 @@ QPoint CentredOrigin(const QRect& area, const QSize& window) {
   return {area.x() + area.width() / 2 - window.width() / 2, area.y() + area.height() / 2 - window.height() / 2};
 }
 
-QPoint OriginBeside(const QRect& other, const QSize& window, const QRect& screen, int gap) {
-  const int right = other.x() + other.width() + gap;
-  const int left = other.x() - gap - window.width();
-  if (right + window.width() <= screen.x() + screen.width()) return {right, other.y()};
-  if (left >= screen.x()) return {left, other.y()};
-  return {std::max(screen.x(), screen.x() + screen.width() - window.width()), other.y()};
+QRect FrameBeside(const QRect& other, const QSize& wanted, const QSize& least, const QRect& screen, int gap) {
+  QSize size = wanted.boundedTo(screen.size());
+  const int rightRoom = screen.x() + screen.width() - (other.x() + other.width() + gap);
+  const int leftRoom = other.x() - gap - screen.x();
+  const int fitting = std::min(size.width(), std::max(least.width(), 1));
+  int x = 0;
+  if (rightRoom >= size.width()) {
+    x = other.x() + other.width() + gap;
+  } else if (leftRoom >= size.width()) {
+    x = other.x() - gap - size.width();
+  } else if (std::max(rightRoom, leftRoom) >= fitting) {
+    size.setWidth(std::max(rightRoom, leftRoom));
+    x = rightRoom >= leftRoom ? other.x() + other.width() + gap : screen.x();
+  } else {
+    x = screen.x() + screen.width() - size.width();
+  }
+  const int y = std::clamp(other.y(), screen.y(), screen.y() + screen.height() - size.height());
+  return {QPoint(x, y), size};
 }
 
 void PlaceBesideParentOnce(QWidget& window, int gap) {
@@ -52,8 +64,12 @@ void PlaceBesideParentOnce(QWidget& window, int gap) {
   static constexpr const char* Placed = "kilnmarkPlacedBeside";
   if (parent == nullptr || parent->screen() == nullptr || window.property(Placed).toBool()) return;
   window.setProperty(Placed, true);
-  window.move(OriginBeside(parent->frameGeometry(), window.frameGeometry().size(), parent->screen()->availableGeometry(),
-                           gap));
+  // The frame around the window's own area, known once the window system has decorated it.
+  const QSize decoration = window.frameGeometry().size() - window.size();
+  const QRect frame = FrameBeside(parent->frameGeometry(), window.frameGeometry().size(),
+                                  window.minimumSize() + decoration, parent->screen()->availableGeometry(), gap);
+  window.resize(frame.size() - decoration);
+  window.move(frame.topLeft());
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -21,13 +21,16 @@ inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFi
 // left = area left + area width / 2 - width / 2, each half truncated, and the same for top.
 QPoint CentredOrigin(const QRect& area, const QSize& window);
 
-// Top-left corner of a window of the given frame size beside another window's frame, `gap` pixels
-// apart and level with its top: to its right when the screen has room there, else to its left
-// when it has room there, else as far right as the screen allows.
-QPoint OriginBeside(const QRect& other, const QSize& window, const QRect& screen, int gap);
+// The frame of a window beside another window's frame, `gap` pixels apart and level with its top
+// where the screen lets it, always wholly inside the screen's area. Of the wanted size, shrunk to
+// the screen when larger: to the other's right when the screen has room there, else to its left;
+// else, narrower than wanted but at least `least` wide, on the side with more room; only when
+// neither side has that much, over the other window, as far right as the screen allows.
+QRect FrameBeside(const QRect& other, const QSize& wanted, const QSize& least, const QRect& screen, int gap);
 
-// Moves a window of its own beside its parent window the first time it is shown; after that it
-// stays where the user puts it. Call from the window's showEvent.
+// Puts a window of its own beside its parent window the first time it is shown, within the
+// parent's screen's available area, resized as FrameBeside says; after that it stays where the
+// user puts it. Call from the window's showEvent.
 void PlaceBesideParentOnce(QWidget& window, int gap);
 
 // Moves the window to the centre of the screen it is on (the primary screen before it is shown).

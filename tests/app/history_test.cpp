@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "accepting_prompts.h"
+#include "app/character_commands.h"
 #include "app/character_file_commands.h"
 #include "app/generate_commands.h"
 #include "model/dice.h"
@@ -198,7 +199,7 @@ TEST_F(HistoryTest, RestoreBringsTheCharacterBackWithTheFileItCameFrom) {
   ASSERT_TRUE(WriteCharacterFile(app.Character, saved, &app.Rolls).Ok);
   app.CharacterPath = saved;
   MarkUnchanged(app);
-  app.Character.Age += 3;  // changed since the save
+  TypeNameCommand(app, "Renamed Since The Save");
   history->KeepShown(app);
   const std::string changed = CharacterFileText(app.Character, &app.Rolls);
   ClearCommand(app, view);

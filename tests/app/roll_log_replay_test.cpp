@@ -1,5 +1,6 @@
-// The roll log is complete and harmless: replaying its faces and answers makes the same
-// character, and keeping it changes no roll.
+// The roll log is complete and harmless: replaying its inputs, faces and answers makes the same
+// character, it explains that character, every roll in it says what it decided, and keeping it
+// changes no roll.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "model/codes.h"
 #include "output/character_file.h"
 #include "output/record_changes.h"
+#include "output/roll_log_check.h"
 #include "random_career_walk.h"
 #include "recording_view.h"
 #include "roll_log_replay.h"
@@ -23,7 +25,7 @@
 namespace kilnmark {
 namespace {
 
-enum class Making { Npc, Ordinary, NpcWithCommands };
+enum class Making { Npc, Ordinary, NpcWithCommands, OrdinaryWithCommands };
 
 // What the user does, decided by dice of the user's own, so that a replay does the same: the
 // options and the race and gender of an ordinary generation, and the commands after it.
@@ -83,11 +85,11 @@ class User {
 };
 
 // Makes character `number` of the kind on the state's dice and prompts, with the user's choices
-// drawn from the number too.
+// drawn from the number too. An ordinary character's commands ask where an NPC's roll.
 void Make(AppState& app, Making making, int number) {
   User user(static_cast<std::uint32_t>(number));
   testing::RecordingView view;
-  if (making == Making::Ordinary) {
+  if (making == Making::Ordinary || making == Making::OrdinaryWithCommands) {
     user.ChooseOptions(app.Options);
     const Byte race = static_cast<Byte>(user.Roll(RaceCount) - 1);
     const Byte gender = static_cast<Byte>(user.Roll(2) - 1);
@@ -97,8 +99,7 @@ void Make(AppState& app, Making making, int number) {
   } else {
     GenerateRandomNpc(app);
   }
-  if (making == Making::NpcWithCommands) {
-    app.Character.IsNPC = user.Coin();  // an ordinary character's commands ask where an NPC's roll
+  if (making == Making::NpcWithCommands || making == Making::OrdinaryWithCommands) {
     for (int command = 0; command < 10; ++command) user.Command(app, view);
   }
 }
@@ -124,9 +125,10 @@ struct Run {
   Making making;
   int count;
 };
-constexpr Run Runs[] = {{Making::Npc, 1000}, {Making::Ordinary, 1000}, {Making::NpcWithCommands, 200}};
+constexpr Run Runs[] = {
+    {Making::Npc, 1000}, {Making::Ordinary, 1000}, {Making::NpcWithCommands, 200}, {Making::OrdinaryWithCommands, 200}};
 
-TEST(RollLog, ReplayingItsFacesAndAnswersMakesTheSameCharacter) {
+TEST(RollLog, ReplayingItsInputsFacesAndAnswersMakesTheSameCharacter) {
   for (const auto& [making, count] : Runs) {
     for (int number = 0; number < count; ++number) {
       const Made made = MadeOnSeed(making, number, true);
@@ -134,18 +136,36 @@ TEST(RollLog, ReplayingItsFacesAndAnswersMakesTheSameCharacter) {
       TCharacter read;
       RollLog kept;
       ASSERT_EQ(ReadCharacterFile(made.file, read, &kept), std::nullopt);
-      ASSERT_TRUE(kept == made.rolls) << "character " << number;
+      ASSERT_TRUE(kept == made.rolls) << "character " << number << " of kind " << static_cast<int>(making) << ": "
+                                      << (kept.Mismatch() ? kept.Mismatch()->Difference : "");
 
       testing::ScriptedDice dice;
       testing::ScriptedPrompts prompts;
       testing::ScriptFromRollLog(kept, dice, prompts);
       AppState replay(dice, prompts);
       StartRollLog(replay);
-      Make(replay, making, number);
+      testing::ReplayRollLog(kept, replay);
       ASSERT_EQ(CharacterFileText(replay.Character, &replay.Rolls), made.file)
           << "character " << number << " of kind " << static_cast<int>(making);
       ASSERT_EQ(dice.Remaining(), 0U);
       ASSERT_EQ(prompts.Remaining(), 0U);
+    }
+  }
+}
+
+// Each roll of every step and command says what it decided.
+TEST(RollLog, EveryRollSaysWhatItDecides) {
+  for (const auto& [making, count] : Runs) {
+    for (int number = 0; number < count / 4; ++number) {
+      const RollLog log = MadeOnSeed(making, number, true).rolls;
+      for (std::size_t step = 0; step < log.StepCount(); ++step) {
+        for (const RollLogEntry entry : log.StepEntries(step)) {
+          if (entry.Kind != RollEntryKind::Roll) continue;
+          ASSERT_FALSE(log.RollOf(entry).For.empty())
+              << "a roll of step " << step + 1 << ", " << log.StepName(step) << ", character " << number << " of kind "
+              << static_cast<int>(making);
+        }
+      }
     }
   }
 }

@@ -44,7 +44,7 @@ TEST(FamilySize, FollowsTheRaceRule) {
     SCOPED_TRACE(c.label);
     ScriptedDice dice;
     dice.Push(c.rolls);
-    EXPECT_EQ(RollFamilySize(dice, c.race), c.expected);
+    EXPECT_EQ(RollFamilySize(dice, c.race, "Siblings"), c.expected);
   }
 }
 

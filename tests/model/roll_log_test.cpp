@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/recording_prompts.h"
+#include "model/tables.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
 
@@ -73,6 +74,36 @@ TEST(RollLog, RollsGoIntoTheOutermostOpenStep) {
 
 // Every question is passed on with its answer, and logged with it while a step records; the
 // dice the answering prompts roll are theirs, not the rules'.
+// A description goes to the roll the rules just made, under the subject of the moment, and
+// nowhere when the dice recorded nothing (a formula of no dice, a roll while paused).
+TEST(RollLog, TheRulesDescribeTheRollTheyJustMade) {
+  testing::ScriptedDice dice{2, 5, 3, 4};
+  RollLog log;
+  dice.SetLog(&log);
+  log.BeginStep("RollSiblings");
+  DiceFormula{1, 3, 1}.RollFor(dice, "T");
+  DiceFormula{0, 0, 1}.RollFor(dice, "A");  // no die: T's roll stays as described
+  {
+    const RollSubject subject(dice, "Sibling", 2);
+    dice.RollFor("Sex", 1, 6);
+    log.Pause();
+    dice.RollFor("Answer", 1, 6);
+    log.Resume();
+  }
+  dice.RollFor("Siblings", 1, 6);
+  if (RollLog* recording = dice.Recording()) recording->Gives("3").Again();
+  log.EndStep();
+  dice.SetLog(nullptr);
+
+  std::vector<std::string> described;
+  for (const RollLogEntry entry : log.StepEntries(0)) {
+    const DiceRoll roll = log.RollOf(entry);
+    described.push_back(std::string(roll.For) + " " + std::to_string(roll.Add) + " " + std::string(roll.Gives) +
+                        (roll.Again ? " again" : ""));
+  }
+  EXPECT_EQ(described, (std::vector<std::string>{"T 1 ", "Sibling 2 sex 0 ", "Siblings 0 3 again"}));
+}
+
 TEST(RollLog, RecordingPromptsPassEveryQuestionOnAndLogItsAnswer) {
   const std::vector<PickerEntry> entries = {{"Axe", 3}, {"Bow", 7}};
   testing::ScriptedPrompts answering;

@@ -11,9 +11,9 @@ using testing::ScriptedDice;
 
 TEST(DiceFormula, RollsItsDiceAndAddsThePlus) {
   ScriptedDice dice{3, 4, 1};
-  EXPECT_EQ((DiceFormula{2, 4, -3}.Roll(dice)), 4);
-  EXPECT_EQ((DiceFormula{1, 6, 15}.Roll(dice)), 16);
-  EXPECT_EQ((DiceFormula{0, 0, 7}.Roll(dice)), 7);  // fixed: no die is rolled
+  EXPECT_EQ((DiceFormula{2, 4, -3}.RollFor(dice, "Test")), 4);
+  EXPECT_EQ((DiceFormula{1, 6, 15}.RollFor(dice, "Test")), 16);
+  EXPECT_EQ((DiceFormula{0, 0, 7}.RollFor(dice, "Test")), 7);  // fixed: no die is rolled
   EXPECT_EQ((DiceFormula{2, 10, 20}.Lowest()), 22);
 }
 

@@ -16,6 +16,7 @@
 #include "file_size_limit.h"
 #include "generation/driver.h"
 #include "careers/careers.h"
+#include "model/codes.h"
 #include "model/dice.h"
 #include "output/character_json.h"
 #include "output/record_changes.h"
@@ -95,8 +96,9 @@ TEST(CharacterFile, CharactersTakenThroughCareersSurviveTheRoundTripByteForByte)
     // Every fourth with its roll log.
     if (walk % 4 == 0) StartRollLog(app);
     else app.StopRollLog();
-    GenerateRandomNpc(app);
-    app.Character.IsNPC = false;
+    // An ordinary character: its later commands ask where an NPC's roll.
+    ResetCharacter(app.Character);
+    GenerateCharacter(app, static_cast<Byte>(app.Roll(1, RaceCount) - 1), static_cast<Byte>(app.Roll(1, 2) - 1));
     std::string path;
     for (int step = 0; step < 12; ++step) {
       path += testing::RandomCareerCommand(app) + "; ";

@@ -25,11 +25,11 @@ struct Banner {
 // default the record's own).
 template <typename Visitor>
 void VisitBannerFields(Visitor&& visit) {
-  visit(FieldRow<Banner, int>{0, "Level", &Banner::Level, FieldKind::WholeNumber});
-  visit(FieldRow<Banner, std::string>{1, "Motto", &Banner::Motto, FieldKind::Text, CodeKind::Race,
+  visit(FieldRow<Banner, int>{0, "Level", "Level", &Banner::Level, FieldKind::WholeNumber});
+  visit(FieldRow<Banner, std::string>{1, "Motto", "Motto", &Banner::Motto, FieldKind::Text, CodeKind::Race,
                                       ShortTextLimit, -IntegerLimit, IntegerLimit, 2,
                                       [](std::string& motto) { motto = "Onward"; }});
-  visit(FieldRow<Banner, std::string>{2, "Title", &Banner::Title, FieldKind::Text, CodeKind::Race,
+  visit(FieldRow<Banner, std::string>{2, "Title", "Title", &Banner::Title, FieldKind::Text, CodeKind::Race,
                                       ShortTextLimit, -IntegerLimit, IntegerLimit, 3});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A user who answers at random and drives a generated character through random career commands:
-// exits, class changes, advances and acquired skills, by the same dice as the rules.
+// exits, class changes, advances and acquired skills, by the same dice as the rules, each a
+// command of the window.
 
 #include <array>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "careers/skill_rules.h"
 #include "model/code_list.h"
 #include "model/prompts.h"
+#include "recording_view.h"
 
 namespace kilnmark::testing {
 
@@ -38,10 +40,11 @@ class RandomAnswers : public Prompts {
 // advances or an acquired career skill. Returns its name for a failure message.
 inline std::string RandomCareerCommand(AppState& app) {
   TCharacter& character = app.Character;
+  RecordingView view;
   const int command = app.Roll(1, 10);
   if (command == 1) {
     const Byte careerClass = static_cast<Byte>(app.Roll(1, 4) - 1);
-    ChangeCareerClass(app, careerClass);
+    CareerClassCommand(app, view, careerClass);
     return "class change to " + CareerClassName(careerClass);
   }
   if (command == 2) {
@@ -59,7 +62,7 @@ inline std::string RandomCareerCommand(AppState& app) {
   const std::vector<PickerEntry> exits = CareerExitEntries(character);
   if (exits.empty()) return "no exit";
   const PickerEntry& exit = exits[static_cast<std::size_t>(app.Roll(1, static_cast<int>(exits.size())) - 1)];
-  ChangeCareer(app, static_cast<Byte>(exit.Code), true);
+  ChooseCareerExit(app, view, exit.Code);
   return "exit to " + exit.Text;
 }
 

@@ -51,7 +51,6 @@
 #include "paper/paper_render.h"
 #include "pdf_reader.h"
 #include "output/display.h"
-#include "output/roll_log_text.h"
 #include "output/save.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
@@ -59,7 +58,6 @@
 #include "ui/options_dialog.h"
 #include "ui/picker.h"
 #include "ui/printing.h"
-#include "ui/roll_log_window.h"
 #include "ui/window_placement.h"
 
 using namespace kilnmark;
@@ -698,73 +696,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(name->text(), Q(c.Name));
     QVERIFY(!name->isModified());
     QCOMPARE(TitleText(*window_), Q(TitleLine(c)));
-  }
-
-  // View > Roll Log (Ctrl+L) opens a window of its own beside the main one, without blocking it.
-  // It shows the log of the shown character, grows with a career change, saves its text, and is
-  // emptied by Clear.
-  void rollLogWindowFollowsTheCharacter() {
-    QCOMPARE(Child<QAction>(*window_, "miRollLog")->text(), QStringLiteral("&Roll Log"));
-    QTest::keySequence(window_.get(), QKeySequence(QStringLiteral("Ctrl+L")));
-    auto* logWindow = window_->findChild<TfrmRollLog*>(QStringLiteral("frmRollLog"));
-    QVERIFY(logWindow != nullptr);
-    QTRY_VERIFY(logWindow->isVisible());
-    QVERIFY(logWindow->isWindow());
-    QVERIFY(!logWindow->isModal());
-    QCOMPARE(logWindow->frameGeometry().topLeft(),
-             OriginBeside(window_->frameGeometry(), logWindow->frameGeometry().size(),
-                          window_->screen()->availableGeometry(), 8));
-    auto* text = Child<QPlainTextEdit>(*logWindow, "moRollLog");
-    QVERIFY(text->isReadOnly());
-    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-    QVERIFY(text->toPlainText().isEmpty());
-
-    QVERIFY(ShowNpcWithCareer());
-    TCharacter& c = window_->App().Character;
-    const QString npcLog = text->toPlainText();
-    QCOMPARE(npcLog, Q(RollLogText(window_->App().Rolls)));
-    QVERIFY(npcLog.startsWith(QStringLiteral("Step 1: SetGenerated\n  Generated: No -> Yes\n")));
-    QVERIFY(npcLog.contains(QStringLiteral("\nStep 24: StartCurrentProfile\n")));
-
-    const std::vector<PickerEntry> offered = CareerExitEntries(c);
-    QVERIFY(!offered.empty());
-    const auto next = static_cast<Byte>(offered[0].Code);
-    const Byte before = c.Career;
-    const std::string question = ChangeCareerQuestion(before, next);
-    prompts_->ExpectConfirmYesNo(question, true).ExpectConfirmYesNo(CompleteCareerQuestion, false);
-    window_->cbExitsEnter();
-    window_->cbExitsClick(0);
-    VERIFY_SCRIPTED_QUESTIONS_ASKED();
-    QCOMPARE(c.Career, next);
-    const QString changed = text->toPlainText();
-    QVERIFY(changed.startsWith(npcLog));
-    QVERIFY2(changed.mid(npcLog.size()).startsWith(QStringLiteral("Step 25: Career exit\n")), qPrintable(changed.mid(npcLog.size())));
-    QVERIFY(changed.contains(Q("  Question, Yes or No: " + question.substr(0, question.find('\r')))));
-    QVERIFY(changed.contains(Q("  Career: " + CareerName(before) + " -> " + CareerName(next) + "\n")));
-
-    const QString path = folder_.filePath(QStringLiteral("rolls.txt"));
-    prompts_->ExpectSavePath(c.Name + " rolls.txt", path.toStdString());
-    Child<QPushButton>(*logWindow, "btnSaveRollLog")->click();
-    VERIFY_SCRIPTED_QUESTIONS_ASKED();
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(saved.readAll()), changed);
-
-    prompts_->ExpectWarningYesNo(ClearQuestion, true);
-    Child<QPushButton>(*window_, "btnClear")->click();
-    VERIFY_SCRIPTED_QUESTIONS_ASKED();
-    QVERIFY(text->toPlainText().isEmpty());
-    QVERIFY(!Child<QPushButton>(*logWindow, "btnSaveRollLog")->isEnabled());
-  }
-
-  // Beside the main window: right where there is room, else left, else as far right as fits.
-  void rollLogWindowGoesBesideTheMainWindow() {
-    const QRect screen(0, 0, 1000, 800);
-    const QSize window(300, 400);
-    QCOMPARE(OriginBeside(QRect(100, 50, 500, 300), window, screen, 8), QPoint(608, 50));
-    QCOMPARE(OriginBeside(QRect(400, 50, 500, 300), window, screen, 8), QPoint(92, 50));
-    QCOMPARE(OriginBeside(QRect(200, 50, 700, 300), window, screen, 8), QPoint(700, 50));
-    QCOMPARE(OriginBeside(QRect(0, 0, 900, 300), QSize(1200, 400), screen, 8), QPoint(0, 0));
   }
 
   void saveAsWhileEmpty() {
