@@ -349,6 +349,14 @@ TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
       {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\"}], \"Answer\": 0}"),
        "Rolls[0].Entries[0].Offered[0].Code is missing"},
       {bad("/Rolls/0/Entries/0", "{\"Ask\": \"SavePath\", \"Text\": \"Eva.txt\", \"Answer\": 1}"), "Rolls[0].Entries[0].Path is missing"},
+      // What the rules made of a roll, what the user chose, and the mark of a log that does not match.
+      {bad("/Rolls/1/Entries/0/For", "7"), "Rolls[1].Entries[0].For is a whole number, not a string"},
+      {bad("/Rolls/1/Entries/0/Add", "2000000"), "Rolls[1].Entries[0].Add is 2000000, outside -1000000 to 1000000"},
+      {bad("/Rolls/1/Entries/0/Again", "1"), "Rolls[1].Entries[0].Again is a whole number, not true or false"},
+      {bad("/Rolls/0/Inputs", "{}"), "Rolls[0].Inputs is an object, not a list"},
+      {bad("/Rolls/0/Inputs/0/Code", "\"1\""), "Rolls[0].Inputs[0].Code is a string, not a whole number"},
+      {bad("/RollsMismatch", "{\"Step\": 0, \"Difference\": \"Age\"}"), "RollsMismatch.Step is 0, outside 1 to 24"},
+      {bad("/RollsMismatch", "{\"Step\": 3}"), "RollsMismatch.Difference is missing"},
   };
   for (const auto& [file, problem] : cases) ExpectRefusedLeavingAllAsItWas(file(), problem);
   // What the file does not hold is no problem: a file without "Rolls" empties the log.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "accepting_prompts.h"
+#include "careers/careers.h"
 #include "model/codes.h"
 #include "model/dice.h"
 
@@ -65,6 +66,10 @@ TEST(RecordChanges, EachChangedFieldReadsAsItsDisplayTexts) {
       {[](TCharacter& c) { c.Description[1] = "Sneer"; }, "Description 2: (none) -> Sneer\n"},
       {[](TCharacter& c) { c.Siblings[0] = {Female, "Emma", 26}; }, "Siblings 1: (none) -> Female, Emma, age 26\n"},
       {[](TCharacter& c) { c.Father = {Male, "Franz", 0}; }, "Father: Male, dead -> Male, Franz, dead\n"},
+      // A code whose text is empty is no value unless it is the kind's none.
+      {[](TCharacter& c) { c.Career = 177; }, "Career: (none) -> career 177\n"},
+      {[](TCharacter& c) { c.CareerPath[0] = 23; c.CareerPath[1] = 177; },
+       "CareerPath: (none) -> " + CareerName(23) + ", career 177\n"},
   };
   LoggedApp logged;
   for (const auto& [edit, changes] : cases) {
