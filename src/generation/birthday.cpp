@@ -44,17 +44,9 @@ void RollBirthday(AppState& app) {
   const int month = app.RollFor("Birth month", 1, 12);
   const CalendarMonth& entry = Calendar[month - 1];
   if (RollLog* log = app.dice.Recording()) log->Gives(entry.Name);
+  // 1 to 3: the first ten days, 4 to 6 the second, 7 to 9 the third, 10 the days after them.
   const int decade = app.RollFor("Part of the month", 1, 10);
-  int tens = 0;
-  if (decade <= 3) {
-    tens = 0;
-  } else if (decade <= 6) {
-    tens = 10;
-  } else if (decade <= 9) {
-    tens = 20;
-  } else {
-    tens = 30;
-  }
+  const int tens = decade <= 3 ? 0 : decade <= 6 ? 10 : decade <= 9 ? 20 : 30;
   if (RollLog* log = app.dice.Recording())
     log->Gives(tens < 30 ? "days " + std::to_string(tens + 1) + " to " + std::to_string(tens + 10) : "days 31 on");
   int day = app.RollFor("Birthday", 1, tens < 30 ? 10 : HasLongLastDecade(month) ? 4 : 3) + tens;

@@ -52,19 +52,16 @@ Byte RollSex(Dice& dice) {
   return sex;
 }
 
-// "17 + 4 = 21": an age counted from another by a gap, each added or taken away.
-std::string AgeSumText(int from, int sign, int gap, int age) {
-  return std::to_string(from) + (sign < 0 ? " - " : " + ") + std::to_string(gap) + " = " + std::to_string(age);
-}
-
-// An age `gap` from `from` the other way (sign -1: younger), rolled and described as the age;
-// never below `lowest`.
+// The age a rolled gap below `from` (sign -1) or above it (sign 1), at least `lowest`; the roll
+// is described with the sum, "17 + 4 = 21".
 int AgeByGap(Dice& dice, int from, int sign, const DiceFormula& gap, int lowest) {
   const int years = gap.RollFor(dice, "Age");
-  const int age = std::max(from + sign * years, lowest);
+  const int counted = from + sign * years;
+  const int age = std::max(counted, lowest);
   if (RollLog* log = dice.Recording()) {
-    std::string text = AgeSumText(from, sign, years, from + sign * years);
-    if (age != from + sign * years) text += ", at least " + std::to_string(lowest);
+    std::string text =
+        std::to_string(from) + (sign < 0 ? " - " : " + ") + std::to_string(years) + " = " + std::to_string(counted);
+    if (age != counted) text += ", at least " + std::to_string(lowest);
     log->Gives(text);
   }
   return age;
@@ -83,8 +80,13 @@ constexpr int NoLowestAge = INT_MIN;
 bool RollUnderChance(Dice& dice, std::string_view what, int chance, std::string_view yes, std::string_view no) {
   // A chance of 30 succeeds on 1 to 29.
   const bool under = dice.RollFor(what, 1, 100) < chance;
-  if (RollLog* log = dice.Recording())
-    log->Gives(std::string(under ? yes : no) + (under ? ", below " : ", not below ") + std::to_string(chance));
+  if (RollLog* log = dice.Recording()) {
+    if (chance == 0) {
+      log->Gives(std::string(no) + ", none at this age");
+    } else {
+      log->Gives(std::string(under ? yes : no) + (under ? ", below " : ", not below ") + std::to_string(chance));
+    }
+  }
   return under;
 }
 

@@ -14,15 +14,19 @@ constexpr std::string_view EntryIndent = "  ";
 constexpr std::string_view DetailIndent = "    ";
 constexpr std::string_view Arrow = " -> ";
 
-// A message's own line breaks ("\r") continue the entry on indented lines.
+// A message's own line breaks ("\r") continue the entry on indented lines; an empty line stays
+// empty.
 void AppendMessage(std::string& out, std::string_view text) {
+  bool lineStart = false;
   for (const char c : text) {
     if (c == '\r') {
       out += '\n';
-      out += DetailIndent;
-    } else {
-      out += c;
+      lineStart = true;
+      continue;
     }
+    if (lineStart) out += DetailIndent;
+    lineStart = false;
+    out += c;
   }
 }
 
