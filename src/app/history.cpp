@@ -104,6 +104,15 @@ bool CreateNew(const std::string& path) {
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
+// A kept file's record, or the problem that makes it no sound character file. It is read no
+// further than a character file may be long, so that a huge file in the folder costs no memory.
+std::optional<std::string> ReadKeptCharacter(const std::string& path, TCharacter& character) {
+  const BoundedRead file = ReadRegularFileUpTo(path, CharacterFileSizeLimit);
+  if (file.problem == ReadProblem::TooLarge) return FileTooLargeText(file.size);
+  if (file.problem != ReadProblem::None) return ReadProblemText(file.problem);
+  return ReadCharacterFile(file.bytes, character);
+}
+
 // The entry of one file, read and described.
 HistoryEntry ReadHistoryEntry(const fs::path& path) {
   HistoryEntry entry;
@@ -111,8 +120,7 @@ HistoryEntry ReadHistoryEntry(const fs::path& path) {
   entry.FileName = path.filename().string();
   entry.KeptAtMs = TimeOfName(entry.FileName);
   TCharacter character;
-  const std::optional<std::string> bytes = ReadRegularFile(entry.Path);
-  entry.Problem = bytes ? ReadCharacterFile(*bytes, character) : std::optional<std::string>("the file cannot be read");
+  entry.Problem = ReadKeptCharacter(entry.Path, character);
   if (!entry.Problem) {
     entry.Name = character.Name;
     entry.Race = RaceText(character.Race);
@@ -322,9 +330,8 @@ void CharacterHistory::Prune() {
     }
     // Read again before it goes: someone may have put another file in its place.
     TCharacter character;
-    const std::optional<std::string> bytes = ReadRegularFile(*oldest);
     std::error_code error;
-    if (bytes && !ReadCharacterFile(*bytes, character) && !fs::remove(*oldest, error)) {
+    if (!ReadKeptCharacter(*oldest, character) && !fs::remove(*oldest, error)) {
       ++oldest;
       continue;
     }
@@ -338,8 +345,7 @@ void CharacterHistory::FindOwnEntries() {
   for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
     if (!IsEntryFile(it->path()) || TimeOfName(it->path().filename().string()) == 0) continue;
     TCharacter character;
-    const std::optional<std::string> bytes = ReadRegularFile(it->path().string());
-    if (bytes && !ReadCharacterFile(*bytes, character)) entries.push_back(it->path().string());
+    if (!ReadKeptCharacter(it->path().string(), character)) entries.push_back(it->path().string());
   }
   std::sort(entries.begin(), entries.end());
   ownEntries_ = std::move(entries);

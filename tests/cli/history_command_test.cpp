@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +45,16 @@ TEST(HistoryCommand, ListsTheNewestFirstWithTheProblemsOfBadFiles) {
   EXPECT_EQ(HistoryListing(history.string(), 1),
             prefix + "20261225-090500-250-Eva_Schwarz.kilnmark\tEva Schwarz\tHuman\tFemale\t\t2026-12-25T09:05:00Z\n");
   EXPECT_EQ(HistoryListing((history / "missing").string(), 10), "");
+}
+
+// A file too large for a character is named as such without being read into memory.
+TEST(HistoryCommand, AHugeFileIsUnreadableByItsSize) {
+  testing::TempFolder folder;
+  const fs::path huge = folder.Path() / "huge.kilnmark";
+  std::ofstream(huge) << "";
+  fs::resize_file(huge, std::uintmax_t{1} << 40);  // sparse
+  EXPECT_EQ(HistoryListing(folder.Path().string(), 10),
+            huge.string() + "\tunreadable: the file is 1099511627776 bytes long, longer than a character file may be (1048576)\n");
 }
 
 }  // namespace
