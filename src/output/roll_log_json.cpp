@@ -23,18 +23,6 @@ constexpr std::array<std::string_view, 6> QuestionKindNames = {"Information", "W
 bool HasAnswer(QuestionKind kind) { return kind != QuestionKind::Information && kind != QuestionKind::Warning; }
 
 template <typename Writer>
-void WriteMismatch(const RollLogMismatch& mismatch, Writer& writer) {
-  writer.StartObject();
-  writer.Key("Step");
-  writer.Uint64(mismatch.Step);
-  writer.Key("Difference");
-  std::string scratch;
-  const std::string_view text = WellFormedUtf8(mismatch.Difference, scratch);
-  writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-  writer.EndObject();
-}
-
-template <typename Writer>
 class LogWriter {
  public:
   explicit LogWriter(Writer& writer) : writer_(writer) {}
@@ -58,6 +46,14 @@ class LogWriter {
       writer_.EndObject();
     }
     writer_.EndArray();
+  }
+
+  void Mark(const RollLogMismatch& mismatch) {
+    writer_.StartObject();
+    writer_.Key("Step");
+    writer_.Uint64(mismatch.Step);
+    Text("Difference", mismatch.Difference);
+    writer_.EndObject();
   }
 
  private:
@@ -150,6 +146,16 @@ class LogReader {
   void Read(const Value& list, RollLog& log) {
     if (!Expect("Rolls", list.IsArray(), list, "a list") || !Count("Rolls", list.Size(), RollLogStepLimit)) return;
     for (rapidjson::SizeType i = 0; i < list.Size() && Sound(); ++i) Step(Indexed("Rolls", i), list[i], log);
+  }
+
+  // The mark beside the list of a log of that many steps.
+  std::optional<RollLogMismatch> Mark(const Value& mark, std::size_t steps) {
+    const std::string path = RollLogMismatchMember;
+    if (!Expect(path, mark.IsObject(), mark, "an object")) return std::nullopt;
+    const auto step = Whole(mark, "Step", path, 1, static_cast<std::int64_t>(steps));
+    const auto difference = Text(mark, "Difference", path, LongTextLimit);
+    if (!step || !difference) return std::nullopt;
+    return RollLogMismatch{static_cast<std::size_t>(*step), std::string(*difference)};
   }
 
  private:
@@ -370,33 +376,19 @@ void WriteRollLogJson(const RollLog& log, rapidjson::PrettyWriter<rapidjson::Str
 }
 
 void WriteRollLogMismatchJson(const RollLogMismatch& mismatch, rapidjson::Writer<rapidjson::StringBuffer>& writer) {
-  WriteMismatch(mismatch, writer);
+  LogWriter(writer).Mark(mismatch);
 }
 
 void WriteRollLogMismatchJson(const RollLogMismatch& mismatch,
                               rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer) {
-  WriteMismatch(mismatch, writer);
+  LogWriter(writer).Mark(mismatch);
 }
 
 std::optional<std::string> ReadRollLogMismatchJson(const Value& mark, const RollLog& log, RollLogMismatch& out) {
-  const std::string path = RollLogMismatchMember;
-  if (!mark.IsObject()) return path + " is " + JsonTypeName(mark) + ", not an object";
-  const auto step = mark.FindMember("Step");
-  if (step == mark.MemberEnd()) return path + ".Step is missing";
-  const auto number = JsonWholeNumber(step->value);
-  if (!number) return path + ".Step is " + JsonTypeName(step->value) + ", not a whole number";
-  if (*number < 1 || *number > static_cast<std::int64_t>(log.StepCount()))
-    return OutOfRangeMessage(path + ".Step", JsonWholeNumberText(step->value), 1,
-                             static_cast<std::int64_t>(log.StepCount()));
-  const auto difference = mark.FindMember("Difference");
-  if (difference == mark.MemberEnd()) return path + ".Difference is missing";
-  if (!difference->value.IsString())
-    return path + ".Difference is " + JsonTypeName(difference->value) + ", not a string";
-  const std::string_view text(difference->value.GetString(), difference->value.GetStringLength());
-  if (text.size() > LongTextLimit)
-    return path + ".Difference is " + std::to_string(text.size()) + " bytes long, longer than " +
-           std::to_string(LongTextLimit);
-  out = {static_cast<std::size_t>(*number), std::string(text)};
+  LogReader read;
+  std::optional<RollLogMismatch> mismatch = read.Mark(mark, log.StepCount());
+  if (!read.Sound()) return std::move(read).Problem();
+  out = *std::move(mismatch);
   return std::nullopt;
 }
 
