@@ -167,15 +167,18 @@ void CheckProfileSums(RecordCheck& check, const TCharacter& c) {
 
 // The sheets print M, S, T and A in one digit and the other characteristics in two; every rule
 // keeps a starting value, a scheme and the advances taken inside those columns, and only a
-// current value may pass them (a two-digit characteristic advanced past 99).
+// current value may pass them (a two-digit characteristic advanced past 99). A two-digit
+// starting value may fall below 0: two distinguishing characteristics take 20 from Dex.
 constexpr std::array<int, ProfileSize> ProfileColumnLimits = {9, 99, 99, 9, 9, 99, 99, 9, 99, 99, 99, 99, 99, 99};
+constexpr int ColumnFloor(int limit) { return limit == 9 ? 0 : -99; }
 
 void CheckProfileColumns(RecordCheck& check, const TCharacter& c) {
   const std::pair<const char*, const Profile*> profiles[] = {
       {"StarterProfile", &c.StarterProfile}, {"AdvanceScheme", &c.AdvanceScheme}, {"AdvancesTaken", &c.AdvancesTaken}};
   for (const auto& [name, profile] : profiles)
     for (int index = 0; index < ProfileSize; ++index)
-      check.Integer(Indexed(name, static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)], 0,
+      check.Integer(Indexed(name, static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)],
+                    profile == &c.StarterProfile ? ColumnFloor(ProfileColumnLimits[static_cast<std::size_t>(index)]) : 0,
                     ProfileColumnLimits[static_cast<std::size_t>(index)]);
   for (const int index : {0, 3, 4, 7})
     check.Integer(Indexed("CurrentProfile", static_cast<std::size_t>(index)),

@@ -298,8 +298,8 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/Character/CareerPathText", "\"Protagonist -> Labourer\""), "CareerPathText ends with \"Labourer\", not the current career, \"Protagonist\""},
       {WithEach({{"/Character/CareerPath/1", "20"}, {"/Character/CareerPathText", "\"Protagonist -> Labourer -> Protagonist\""}}), "CareerPathText does not name CareerPath[1], \"" + CareerName(20) + "\", after the careers before it"},
       {WithEach({{"/Character/StarterProfile/0", "10"}, {"/Character/CurrentProfile/0", "10"}}), "StarterProfile[0] is 10, outside 0 to 9"},
-      {WithEach({{"/Character/StarterProfile/1", "100"}, {"/Character/CurrentProfile/1", "100"}}), "StarterProfile[1] is 100, outside 0 to 99"},
-      {WithEach({{"/Character/StarterProfile/2", "-5"}, {"/Character/CurrentProfile/2", "-5"}}), "StarterProfile[2] is -5, outside 0 to 99"},
+      {WithEach({{"/Character/StarterProfile/1", "100"}, {"/Character/CurrentProfile/1", "100"}}), "StarterProfile[1] is 100, outside -99 to 99"},
+      {WithEach({{"/Character/StarterProfile/2", "-100"}, {"/Character/CurrentProfile/2", "-100"}}), "StarterProfile[2] is -100, outside -99 to 99"},
       {With("/Character/AdvanceScheme/3", "10"), "AdvanceScheme[3] is 10, outside 0 to 9"},
       {With("/Character/AdvanceScheme/13", "-10"), "AdvanceScheme[13] is -10, outside 0 to 99"},
       {With("/Character/Gender", "255"), "Gender is 255, but a generated character is 0 (male) or 1 (female)"},
@@ -313,6 +313,14 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
 }
 
 // The roll log beside the record is checked as closely; a bad one refuses the whole file.
+// Two distinguishing characteristics can take 20 from a low Dex: the rules' values below 0 read.
+TEST(CharacterFile, AStartingValueBelowZeroThatTheRulesGiveReads) {
+  TCharacter read;
+  const std::string file = WithEach({{"/Character/StarterProfile/8", "-18"}, {"/Character/CurrentProfile/8", "-18"}})();
+  EXPECT_EQ(ReadCharacterFile(file, read).value_or(""), "");
+  EXPECT_EQ(read.StarterProfile[Dex], -18);
+}
+
 TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
   const auto bad = [](const char* pointer, std::string json) { return With(pointer, std::move(json), GoodFileWithRolls); };
   const std::pair<std::function<std::string()>, std::string> cases[] = {
