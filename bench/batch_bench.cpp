@@ -27,8 +27,8 @@ class DroppingBuffer : public std::streambuf {
 void JsonBatch(benchmark::State& state) {
   const std::string count = std::to_string(BatchCount);
   const std::string jobs = std::to_string(state.range(0));
-  const char* const argv[] = {"kilnmark-cli", "npc",    "--count", count.c_str(), "--seed",
-                              "2026",         "--jobs", jobs.c_str(), "--format", "json"};
+  const char* const argv[] = {"kilnmark-cli", "npc",    "--count",    count.c_str(), "--seed",
+                              "2026",         "--jobs", jobs.c_str(), "--format",    "json"};
   DroppingBuffer dropped;
   std::ostream out(&dropped);
   for (auto _ : state) {
@@ -39,8 +39,8 @@ void JsonBatch(benchmark::State& state) {
     }
   }
   // Wall time per character, to set beside the time to generate one.
-  state.counters["per_npc"] = benchmark::Counter(BatchCount, benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
+  state.counters["per_npc"] =
+      benchmark::Counter(BatchCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(JsonBatch)
     ->Apply([](benchmark::internal::Benchmark* batch) {

@@ -1,7 +1,7 @@
 // Speed of each stage a batch runs per character: the random NPC generated (with its roll log
-// kept, too), then its text sheet, its HTML sheet and its JSON line rendered to memory. After the benchmarks a table gives each
-// stage as a multiple of the generation measured in the same run (the median when repeated), so
-// a slower or faster machine does not blur what the renderers cost.
+// kept, too), then its text sheet, its HTML sheet and its JSON line rendered to memory. After the benchmarks a table
+// gives each stage as a multiple of the generation measured in the same run (the median when repeated), so a slower or
+// faster machine does not blur what the renderers cost.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -25,9 +25,9 @@ void CareerClassCommand(AppState& app, CharacterView& view, int selectedClass);
 
 enum class AcquireOutcome {
   NotACareerSkill,  // no selection, or a code not in CareerSkills: nothing changes
-  Acquired,         // moved from CareerSkills to the end of Skills
-  AlreadyHeld,      // already in Skills: only taken out of CareerSkills
-  SkillsFull,       // Skills holds all it can: the user is told, nothing changes, no skill is lost
+  Acquired,  // moved from CareerSkills to the end of Skills
+  AlreadyHeld,  // already in Skills: only taken out of CareerSkills
+  SkillsFull,  // Skills holds all it can: the user is told, nothing changes, no skill is lost
 };
 
 // Acquire Skill with the skill code of the selected career-skills entry (-1: no selection).

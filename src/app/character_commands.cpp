@@ -1,17 +1,17 @@
 #include "app/character_commands.h"
 
 #include "model/codes.h"
-#include "output/record_changes.h"
 #include "origins/homeland.h"
 #include "origins/names.h"
+#include "output/record_changes.h"
 
 namespace kilnmark {
 
 std::string ReligionQuestion(Byte god, Byte alignment) {
   const Byte required = GodAlignment(god);
   if (required == NoAlignment || required == alignment) return "";
-  return "Changing your religion to\r" + GodText(god) + "\r" + "will also change the character's\r" +
-         "alignment to " + AlignmentText(required) + ".\r" + "Do you want to continue?";
+  return "Changing your religion to\r" + GodText(god) + "\r" + "will also change the character's\r" + "alignment to " +
+         AlignmentText(required) + ".\r" + "Do you want to continue?";
 }
 
 bool ChooseReligion(AppState& app, int selectedGod) {

@@ -172,9 +172,7 @@ bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion) {
   return mayGo;
 }
 
-std::string SaveChangesQuestion(const std::string& path) {
-  return "Save the changes to " + FileNameOfPath(path) + "?";
-}
+std::string SaveChangesQuestion(const std::string& path) { return "Save the changes to " + FileNameOfPath(path) + "?"; }
 
 std::string MissingFileMessage(const std::string& path) {
   return "Cannot open " + FileNameOfPath(path) + ": the file does not exist.";

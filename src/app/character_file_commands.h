@@ -49,7 +49,8 @@ bool MayOpenOver(AppState& app);
 // A character that may go is kept by the state's keeper (the history) first.
 bool CharacterMayGo(AppState& app, const std::function<bool()>& rulesQuestion);
 
-inline constexpr const char* OpenOverwriteQuestion = "Opening a character will replace the current character.\rContinue?";
+inline constexpr const char* OpenOverwriteQuestion =
+    "Opening a character will replace the current character.\rContinue?";
 // The messages name the file: "Save the changes to Eva.kilnmark?".
 std::string SaveChangesQuestion(const std::string& path);
 std::string RecentFileGoneMessage(const std::string& path);

@@ -66,7 +66,9 @@ std::int64_t TimeOfName(std::string_view name) {
     const bool dash = i == 8 || i == 15;
     if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
   }
-  const auto number = [&](std::size_t from, std::size_t length) { return std::stoi(std::string(name.substr(from, length))); };
+  const auto number = [&](std::size_t from, std::size_t length) {
+    return std::stoi(std::string(name.substr(from, length)));
+  };
   std::tm utc{};
   utc.tm_year = number(0, 4) - 1900;
   utc.tm_mon = number(4, 2) - 1;
@@ -139,7 +141,8 @@ int LoadHistoryKeep(const SettingsFile& settings) {
 
 std::string HistoryFolderFor(const char* xdgDataHome, const char* home) {
   if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return (fs::path(xdgDataHome) / "kilnmark" / "history").string();
-  if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local" / "share" / "kilnmark" / "history").string();
+  if (home != nullptr && home[0] != '\0')
+    return (fs::path(home) / ".local" / "share" / "kilnmark" / "history").string();
   return "";
 }
 

@@ -212,13 +212,11 @@ void ChooseInitiateReligion(AppState& app, bool byDice) {
 }
 
 std::string ChangeCareerQuestion(Byte from, Byte to) {
-  return "Are you sure you want to change your character's\rcareer from " + CareerName(from) + " to " +
-         CareerName(to) + "?";
+  return "Are you sure you want to change your character's\rcareer from " + CareerName(from) + " to " + CareerName(to) +
+         "?";
 }
 
-void ChangeCareer(AppState& app, Byte career, bool confirm) {
-  ChangeCareer(app, career, confirm, app.Character.IsNPC);
-}
+void ChangeCareer(AppState& app, Byte career, bool confirm) { ChangeCareer(app, career, confirm, app.Character.IsNPC); }
 
 void ChangeCareer(AppState& app, Byte career, bool confirm, bool byDice) {
   TCharacter& character = app.Character;

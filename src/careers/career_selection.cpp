@@ -13,7 +13,7 @@ namespace {
 
 constexpr int ClassThreshold = 30;
 constexpr int WoodElfRogueThreshold = 65;
-constexpr int ArtisanTradeDie = 95;        // five faces for each of the 19 trades
+constexpr int ArtisanTradeDie = 95;  // five faces for each of the 19 trades
 constexpr int EntertainerTypeDie = 23;
 
 // The trade, type and Gamekeeper-or-Poacher refinements, each on the value left by the one before.

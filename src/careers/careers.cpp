@@ -16,9 +16,7 @@ const std::string& CareerClassName(Byte careerClass) {
 
 Profile CareerAdvanceScheme(Byte code) { return CareerRow(code).Advances; }
 
-bool CareerOpenToRace(Byte code, Byte race) {
-  return race < RaceCount && CareerRow(code).RaceBarred[race] == 0;
-}
+bool CareerOpenToRace(Byte code, Byte race) { return race < RaceCount && CareerRow(code).RaceBarred[race] == 0; }
 
 CareerExitList CareerExitsFor(Byte code, Byte race, std::span<const Byte> careerPath) {
   CareerExitList offered{};

@@ -11,9 +11,9 @@
 
 namespace kilnmark {
 
-constexpr int CareerCount = 197;         // rows 0 to 196
-constexpr int CareerClassCount = 5;      // 0 to 3 and 4 (no class)
-constexpr int CareerSkillEntries = 20;   // a list ends at the first skill 0, at most 16 used
+constexpr int CareerCount = 197;  // rows 0 to 196
+constexpr int CareerClassCount = 5;  // 0 to 3 and 4 (no class)
+constexpr int CareerSkillEntries = 20;  // a list ends at the first skill 0, at most 16 used
 constexpr int CareerExitSlots = 25;
 
 constexpr Byte NoCareer = 0;
@@ -21,7 +21,7 @@ constexpr Byte NoCareer = 0;
 constexpr Byte OwnExitSlot = 255;
 
 struct TCareerSkill {
-  Byte Skill = 0;    // skill code; 0 ends the list, 1 is the choice placeholder
+  Byte Skill = 0;  // skill code; 0 ends the list, 1 is the choice placeholder
   int Chance = 100;  // granted when 1D100 is at most this
 };
 
@@ -223,20 +223,20 @@ enum CareerCode : Byte {
 
 // Code ranges of the families and of the table's parts.
 constexpr Byte FirstArtisanApprenticeTrade = CareerArtisansApprenticeArmourer;  // 4
-constexpr Byte LastArtisanApprenticeTrade = CareerArtisansApprenticeTanner;     // 22
-constexpr Byte FirstEntertainerType = CareerEntertainerAcrobat;                 // 32
-constexpr Byte LastEntertainerType = CareerEntertainerWrestler;                 // 54
-constexpr Byte FirstThiefSpeciality = CareerThiefBurglar;                       // 98
-constexpr Byte LastThiefSpeciality = CareerThiefPickpocket;                     // 101
-constexpr Byte FirstArtisanTrade = CareerArtisanArmourer;                       // 118
-constexpr Byte LastArtisanTrade = CareerArtisanTanner;                          // 136
+constexpr Byte LastArtisanApprenticeTrade = CareerArtisansApprenticeTanner;  // 22
+constexpr Byte FirstEntertainerType = CareerEntertainerAcrobat;  // 32
+constexpr Byte LastEntertainerType = CareerEntertainerWrestler;  // 54
+constexpr Byte FirstThiefSpeciality = CareerThiefBurglar;  // 98
+constexpr Byte LastThiefSpeciality = CareerThiefPickpocket;  // 101
+constexpr Byte FirstArtisanTrade = CareerArtisanArmourer;  // 118
+constexpr Byte LastArtisanTrade = CareerArtisanTanner;  // 136
 // An apprentice's trade row plus this is the Artisan row of the same trade.
 constexpr Byte ArtisanTradeOffset = FirstArtisanTrade - FirstArtisanApprenticeTrade;  // 114
-constexpr Byte FirstClericLevel = CareerClericLevel1;                           // 139
-constexpr Byte LastClericLevel = CareerClericLevel4;                            // 142
+constexpr Byte FirstClericLevel = CareerClericLevel1;  // 139
+constexpr Byte LastClericLevel = CareerClericLevel4;  // 142
 // Rows 177 to 196 hold no career data; 177 is still named as an exit by a few careers.
 constexpr Byte FirstEmptyCareer = 177;
-constexpr Byte LastCareerCode = CareerCount - 1;                                // 196
+constexpr Byte LastCareerCode = CareerCount - 1;  // 196
 
 // The table and the class names, built on first use.
 const CareerTableRows& CareerTable();

@@ -16,7 +16,7 @@ namespace {
 struct RacialSkills {
   std::array<Byte, 2> Fixed{};
   std::vector<Byte> Candidates;  // picker entries, in order
-  std::vector<Byte> Rolled;      // by dice: 1Dn over these
+  std::vector<Byte> Rolled;  // by dice: 1Dn over these
   const char* Prompt = "";
 };
 
@@ -113,8 +113,7 @@ ReligiousSkills ReligiousSkillsOf(AppState& app, Byte race, Byte career, Byte go
                          CodeRange(FirstSecretLanguage, LastSecretLanguage),
                          {SkillDemonLore, SkillHerbLore, SkillRiverLore, SkillRuneLore, SkillScrollLore,
                           SkillIdentifyMagicalArtifact, SkillIdentifyPlant, SkillIdentifyUndead}})};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -151,8 +150,8 @@ int RandomSkillCount(AppState& app, Byte race, int age) {
   return std::max(0, count);
 }
 
-void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count,
-                        std::span<Byte> list, std::size_t capacity) {
+void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count, std::span<Byte> list,
+                        std::size_t capacity) {
   const std::span<const Band<Byte>> bands = StartingSkillBands(careerClass, race);
   const auto canStillAdd = [&] {
     if (IsCodeListFull(list, capacity)) return false;
@@ -217,10 +216,8 @@ bool GainSkill(Byte skill, std::span<Byte> skills, std::span<Byte> careerSkills)
 }
 
 void TellSkillsFull(AppState& app) {
-  if (app.Character.IsNPC)
-    app.prompts.Warning(SkillsFullMessage);
-  else
-    app.prompts.Information(SkillsFullMessage);
+  if (app.Character.IsNPC) app.prompts.Warning(SkillsFullMessage);
+  else app.prompts.Information(SkillsFullMessage);
 }
 
 std::optional<std::string> SelectedSkillDescription(int selectedSkill) {

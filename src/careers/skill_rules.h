@@ -16,7 +16,7 @@
 namespace kilnmark {
 
 // How many codes each skill list of the record may hold (one slot always stays 0).
-inline constexpr std::size_t SkillListCapacity = SkillSlots - 1;              // 74
+inline constexpr std::size_t SkillListCapacity = SkillSlots - 1;  // 74
 inline constexpr std::size_t CareerSkillListCapacity = CareerSkillSlots - 1;  // 24
 
 // The random starting-skill table (skill codes by 1D100) of a class (0 Warrior, 1 Ranger,
@@ -39,13 +39,12 @@ int RandomSkillCount(AppState& app, Byte race, int age);
 // Rolls on the class's table for the race, adding each new skill to the list, until `count`
 // reaches `target`. A skill already held is rolled again. Stops early when no skill of the table
 // can be added any more (all held, or the list full), so it always ends.
-void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count,
-                        std::span<Byte> list, std::size_t capacity);
+void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count, std::span<Byte> list,
+                        std::size_t capacity);
 
 // The racial skills (with the second mandatory skill chosen by dice or in the picker) and the
 // random starting skills of the class, written into the list.
-void GrantStartingSkills(AppState& app, Byte race, Byte careerClass, int age, bool byDice,
-                         std::span<Byte> list);
+void GrantStartingSkills(AppState& app, Byte race, Byte careerClass, int age, bool byDice, std::span<Byte> list);
 
 // Generation step: GrantStartingSkills with the record's race, class, age, IsNPC and Skills.
 void StartingSkillsStep(AppState& app);

@@ -231,12 +231,12 @@ enum SkillCode : Byte {
 };
 
 // Code ranges the rules list in code order.
-constexpr Byte FirstArcaneLanguage = SkillArcaneLanguageArcaneDwarf;          // 13
-constexpr Byte LastArcaneLanguage = SkillArcaneLanguageOldSlann;              // 19
-constexpr Byte FirstSecretLanguage = SkillSecretLanguageBattleTongue;         // 135
-constexpr Byte LastSecretLanguage = SkillSecretLanguageThievesTongue;         // 139
-constexpr Byte FirstSpecialistWeapon = SkillSpecialistWeaponArtillery;        // 159
-constexpr Byte LastSpecialistWeapon = SkillSpecialistWeaponThrowingWeapons;   // 185
+constexpr Byte FirstArcaneLanguage = SkillArcaneLanguageArcaneDwarf;  // 13
+constexpr Byte LastArcaneLanguage = SkillArcaneLanguageOldSlann;  // 19
+constexpr Byte FirstSecretLanguage = SkillSecretLanguageBattleTongue;  // 135
+constexpr Byte LastSecretLanguage = SkillSecretLanguageThievesTongue;  // 139
+constexpr Byte FirstSpecialistWeapon = SkillSpecialistWeaponArtillery;  // 159
+constexpr Byte LastSpecialistWeapon = SkillSpecialistWeaponThrowingWeapons;  // 185
 
 // The names by skill code.
 extern const std::array<std::string_view, SkillCount> SkillNames;

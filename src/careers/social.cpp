@@ -39,8 +39,9 @@ constexpr SocialRule Keep = {};
 constexpr int LadderLevels = 4;
 // The empty rows from 177 on make five ladders of their own.
 constexpr Byte EmptyLadder(int ladder) { return static_cast<Byte>(FirstEmptyCareer + LadderLevels * ladder); }
-constexpr Byte LadderStarts[] = {CareerAlchemistLevel1, CareerClericLevel1, CareerDruidicPriestLevel1, EmptyLadder(0),
-                                 EmptyLadder(1),        EmptyLadder(2),     EmptyLadder(3),            EmptyLadder(4)};
+constexpr Byte LadderStarts[] = {CareerAlchemistLevel1, CareerClericLevel1, CareerDruidicPriestLevel1,
+                                 EmptyLadder(0),        EmptyLadder(1),     EmptyLadder(2),
+                                 EmptyLadder(3),        EmptyLadder(4)};
 
 // Every career but the higher levels of the ladders, by its rule.
 const SocialLine SocialLines[] = {
@@ -78,11 +79,27 @@ const SocialLine SocialLines[] = {
       CareerArtisanBuilder, CareerArtisanCartwright, CareerArtisanChandler, CareerArtisanCobbler, CareerArtisanPrinter,
       CareerArtisanShipwright, CareerArtisanTailor, CareerSapper}},
     {Set("C", 2, 6),
-     {CareerArtisansApprenticeBrewer, CareerArtisansApprenticeBuilder, CareerArtisansApprenticeCartwright,
-      CareerArtisansApprenticeChandler, CareerArtisansApprenticeCobbler, CareerArtisansApprenticeCooper,
-      CareerArtisansApprenticePrinter, CareerArtisansApprenticeShipwright, CareerArtisansApprenticeTailor,
-      CareerCoachman, CareerFisherman, CareerGamekeeper, CareerHunter, CareerMilitiaman, CareerMinstrel,
-      CareerMuleskinner, CareerSoldier, CareerTollKeeper, CareerTrader, CareerTrapper, CareerWatercoachman}},
+     {CareerArtisansApprenticeBrewer,
+      CareerArtisansApprenticeBuilder,
+      CareerArtisansApprenticeCartwright,
+      CareerArtisansApprenticeChandler,
+      CareerArtisansApprenticeCobbler,
+      CareerArtisansApprenticeCooper,
+      CareerArtisansApprenticePrinter,
+      CareerArtisansApprenticeShipwright,
+      CareerArtisansApprenticeTailor,
+      CareerCoachman,
+      CareerFisherman,
+      CareerGamekeeper,
+      CareerHunter,
+      CareerMilitiaman,
+      CareerMinstrel,
+      CareerMuleskinner,
+      CareerSoldier,
+      CareerTollKeeper,
+      CareerTrader,
+      CareerTrapper,
+      CareerWatercoachman}},
     {Set("D", 5, 4),
      {CareerAgitator, CareerGambler, CareerPitFighter, CareerProtagonist, CareerTrollSlayer, CareerCharlatan,
       CareerDemagogue, CareerRacketeer}},
@@ -96,12 +113,29 @@ const SocialLine SocialLines[] = {
       CareerRaconteur, CareerRatCatcher, CareerSeaman, CareerSeer, CareerSmuggler, CareerThiefBurglar,
       CareerTombRobber}},
     {Set("D", 2, 6),
-     {CareerBeggar, CareerEntertainerAcrobat, CareerEntertainerAnimalActBear, CareerEntertainerAnimalActHorse,
-      CareerEntertainerAnimalActDogs, CareerEntertainerBunkoArtist, CareerEntertainerComic,
-      CareerEntertainerEscapologist, CareerEntertainerFireEater, CareerEntertainerFortuneTeller,
-      CareerEntertainerHypnotist, CareerEntertainerImpressionist, CareerEntertainerJester, CareerEntertainerJuggler,
-      CareerEntertainerPavementArtist, CareerEntertainerTightRopeWalker, CareerEntertainerVentriloquist, CareerHerdsman,
-      CareerPoacher, CareerServant, CareerThief, CareerThiefPickpocket, CareerTorturer}},
+     {CareerBeggar,
+      CareerEntertainerAcrobat,
+      CareerEntertainerAnimalActBear,
+      CareerEntertainerAnimalActHorse,
+      CareerEntertainerAnimalActDogs,
+      CareerEntertainerBunkoArtist,
+      CareerEntertainerComic,
+      CareerEntertainerEscapologist,
+      CareerEntertainerFireEater,
+      CareerEntertainerFortuneTeller,
+      CareerEntertainerHypnotist,
+      CareerEntertainerImpressionist,
+      CareerEntertainerJester,
+      CareerEntertainerJuggler,
+      CareerEntertainerPavementArtist,
+      CareerEntertainerTightRopeWalker,
+      CareerEntertainerVentriloquist,
+      CareerHerdsman,
+      CareerPoacher,
+      CareerServant,
+      CareerThief,
+      CareerThiefPickpocket,
+      CareerTorturer}},
     {Keep, {NoCareer, CareerArtisansApprentice, CareerEntertainer, CareerArtisan}},
 };
 
@@ -138,8 +172,7 @@ void SetSocialLevel(AppState& app) {
       if (RollLog* log = app.dice.Recording()) log->Add(before + rule.Dice.Plus);
       break;
     }
-    case SocialChange::Keep:
-      break;
+    case SocialChange::Keep: break;
   }
 }
 

@@ -12,8 +12,8 @@
 #include "batch_output.h"
 #include "history_command.h"
 #include "npc_command.h"
-#include "sheet_command.h"
 #include "output/display.h"
+#include "sheet_command.h"
 
 namespace kilnmark {
 namespace {

@@ -39,7 +39,8 @@ std::string HistoryListing(const std::string& folder, std::size_t count) {
       lines += "\tunreadable: " + Field(*entry.Problem) + "\n";
       continue;
     }
-    for (const std::string* text : {&entry.Name, &entry.Race, &entry.Gender, &entry.Career}) lines += "\t" + Field(*text);
+    for (const std::string* text : {&entry.Name, &entry.Race, &entry.Gender, &entry.Career})
+      lines += "\t" + Field(*text);
     lines += "\t" + (entry.KeptAtMs != 0 ? HistoryTimeText(entry.KeptAtMs) : std::string()) + "\n";
   }
   return lines;

@@ -14,13 +14,13 @@
 #include "batch_output.h"
 #include "cli_arguments.h"
 #include "dice_prompts.h"
-#include "ordered_jobs.h"
-#include "pdf_output.h"
-#include "progress_line.h"
 #include "generation/driver.h"
 #include "model/codes.h"
+#include "ordered_jobs.h"
 #include "output/display.h"
 #include "output/record_changes.h"
+#include "pdf_output.h"
+#include "progress_line.h"
 
 namespace kilnmark {
 namespace {
@@ -36,9 +36,7 @@ constexpr long CharactersPerPiece = 64;
 // while the writer catches up.
 constexpr std::size_t PiecesAheadPerJob = 2;
 
-std::size_t DefaultJobs() {
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaximumJobs);
-}
+std::size_t DefaultJobs() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaximumJobs); }
 
 struct NpcRequest {
   long count = 1;
@@ -122,7 +120,7 @@ std::uint64_t CharacterDiceState(std::uint32_t batchSeed, long number) {
 // What one job made of a run of consecutive characters.
 struct MadeCharacters {
   std::string bytes;  // for standard output: the characters one after another
-  long written = 0;   // how many were written to the folder, or made for standard output
+  long written = 0;  // how many were written to the folder, or made for standard output
   MessageTally messages;
   std::optional<std::string> failure;  // a file that could not be written: the run stops there
 };
@@ -148,7 +146,8 @@ MadeCharacters MakeCharacters(const NpcRequest& request, std::uint32_t batchSeed
   for (long number = first; number < first + count && !made.failure; ++number) {
     RollLog log;
     const RollLog* rolls = request.rolls ? &log : nullptr;
-    const TCharacter character = MakeCharacter(request, batchSeed, number, made.messages, request.rolls ? &log : nullptr);
+    const TCharacter character =
+        MakeCharacter(request, batchSeed, number, made.messages, request.rolls ? &log : nullptr);
     if (request.output) {
       std::string bytes;
       AppendRendered(character, request.format, rolls, bytes);
@@ -218,8 +217,9 @@ NpcCommand::NpcCommand(CLI::App& program)
   command_->add_option("--count", a.count, "How many characters")
       ->capture_default_str()
       ->type_name(WholeNumberType(1, MaximumCount));
-  command_->add_option("--first", a.first,
-                       "Number of the first character; --first 7 --count 1 makes character 7 of the batch alone")
+  command_
+      ->add_option("--first", a.first,
+                   "Number of the first character; --first 7 --count 1 makes character 7 of the batch alone")
       ->capture_default_str()
       ->type_name(WholeNumberType(1, MaximumCount));
   command_->add_option("--jobs", a.jobs, "How many characters are made at once (default: one per core)")

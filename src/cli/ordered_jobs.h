@@ -98,8 +98,8 @@ class OrderedJobs {
   std::condition_variable pieceMade_;
   std::condition_variable slotFreed_;
   std::vector<Slot> slots_;  // piece n waits in slot n % window until it is taken
-  std::size_t next_ = 0;     // the number of the next piece to start
-  std::size_t taken_ = 0;    // how many pieces have been taken
+  std::size_t next_ = 0;  // the number of the next piece to start
+  std::size_t taken_ = 0;  // how many pieces have been taken
   bool stopped_ = false;
   std::vector<std::thread> threads_;
 };

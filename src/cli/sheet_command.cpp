@@ -17,9 +17,9 @@
 
 #include "batch_output.h"
 #include "cli_arguments.h"
-#include "pdf_output.h"
 #include "model/file_io.h"
 #include "output/character_file.h"
+#include "pdf_output.h"
 
 namespace kilnmark {
 namespace {
@@ -122,7 +122,8 @@ std::optional<std::string> VisitJsonLinesFile(const std::string& path, const Cha
     ++number;
     if (length == 0) continue;
     TCharacter character;
-    auto problem = length > CharacterFileSizeLimit ? LineTooLongText(length) : ReadCharacterJsonLine(line, character, &rolls);
+    auto problem =
+        length > CharacterFileSizeLimit ? LineTooLongText(length) : ReadCharacterJsonLine(line, character, &rolls);
     if (problem) {
       if (!firstProblem) firstProblem = cannotOpen + "line " + std::to_string(number) + ": " + *problem;
       continue;
@@ -191,8 +192,8 @@ class RenderedSpool {
     bytes.resize(static_cast<std::size_t>(entry.size));
     std::size_t filled = 0;
     while (filled < bytes.size()) {
-      const ssize_t count = ::pread(descriptor_, bytes.data() + filled, bytes.size() - filled,
-                                    static_cast<off_t>(entry.offset + filled));
+      const ssize_t count =
+          ::pread(descriptor_, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(entry.offset + filled));
       if (count < 0 && errno == EINTR) continue;
       if (count <= 0) return false;
       filled += static_cast<std::size_t>(count);
@@ -260,10 +261,9 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   }
   if (folderFailure) return Reported(err, *folderFailure, CliFailed);
   if (oneForStream && lastNumber > 1)
-    return Reported(err,
-                    std::string(format.Name) +
-                        " goes to standard output only for one character; use --output DIR for more",
-                    CliBadInput);
+    return Reported(
+        err, std::string(format.Name) + " goes to standard output only for one character; use --output DIR for more",
+        CliBadInput);
   if (pdf) {
     if (const auto problem = PdfRequestProblem(lastNumber, request.output)) return Reported(err, *problem, CliBadInput);
     if (!pages.empty()) {
@@ -293,7 +293,8 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
 
 SheetCommand::SheetCommand(CLI::App& program)
     : command_(program.add_subcommand("sheet", "Render saved characters: character files and JSON lines.")) {
-  command_->add_option("FILE", arguments_.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
+  command_
+      ->add_option("FILE", arguments_.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
       ->required()
       ->type_name("PATH");
   AddFormatAndOutputOptions(*command_, InSheetCommand, arguments_.format, arguments_.output);
@@ -303,7 +304,8 @@ bool SheetCommand::Parsed() const { return command_->parsed(); }
 
 int SheetCommand::Run(std::ostream& out, std::ostream& err) const {
   SheetRequest request;
-  if (const auto problem = ReadSheetRequest(*command_, arguments_, request)) return Reported(err, *problem, CliBadInput);
+  if (const auto problem = ReadSheetRequest(*command_, arguments_, request))
+    return Reported(err, *problem, CliBadInput);
   return WriteSheets(request, out, err);
 }
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "model/app_state.h"
 #include "generation/physical.h"
+#include "model/app_state.h"
 #include "model/character.h"
 #include "model/tables.h"
 
@@ -31,12 +31,46 @@ std::span<const char* const> EyeSuggestions();
 
 // The distinguishing characteristics, in table order; the table is indexed by this code.
 enum class Feature : int {
-  LargeNose, FlatNose, HookNose, ScarOnFace, OneEye, OneArm, CharismaticEyes, AttractiveFace,
-  HugeFrame, BigBelly, Limp, Bald, VeryLongHair, CurlyHair, ExcessivelyHairy, LongBeard,
-  VeryShortHair, Stooping, BarrelChested, VeryTall, VeryShort, VerySkinny, PaleSkinned,
-  ScarredSkin, Sneer, HaughtyExpression, BrokenTeeth, VeryWhiteTeeth, Lisp, Stutter,
-  VeryClearVoice, StrongAccent, LoudVoice, BushyEyebrows, BigEars, Moustache, Birthmark,
-  ShortLegs, RoughHands, LongNails,
+  LargeNose,
+  FlatNose,
+  HookNose,
+  ScarOnFace,
+  OneEye,
+  OneArm,
+  CharismaticEyes,
+  AttractiveFace,
+  HugeFrame,
+  BigBelly,
+  Limp,
+  Bald,
+  VeryLongHair,
+  CurlyHair,
+  ExcessivelyHairy,
+  LongBeard,
+  VeryShortHair,
+  Stooping,
+  BarrelChested,
+  VeryTall,
+  VeryShort,
+  VerySkinny,
+  PaleSkinned,
+  ScarredSkin,
+  Sneer,
+  HaughtyExpression,
+  BrokenTeeth,
+  VeryWhiteTeeth,
+  Lisp,
+  Stutter,
+  VeryClearVoice,
+  StrongAccent,
+  LoudVoice,
+  BushyEyebrows,
+  BigEars,
+  Moustache,
+  Birthmark,
+  ShortLegs,
+  RoughHands,
+  LongNails,
 };
 constexpr int FeatureCount = static_cast<int>(Feature::LongNails) + 1;
 

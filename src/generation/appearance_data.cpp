@@ -13,47 +13,48 @@ using ColourColumn = std::array<const char*, ColourBands>;
 
 // The colours the window's boxes suggest, lightest first; every colour of the tables is one.
 constexpr std::array<const char*, 14> HairSuggestionList = {
-    "White", "Silver", "Ash-blond", "Corn",      "Yellow", "Copper", "Red",
-    "Light Brown", "Mid Brown", "Dark Brown", "Sienna", "Blue-black", "Black", "Jet Black"};
+    "White",       "Silver",    "Ash-blond",  "Corn",   "Yellow",     "Copper", "Red",
+    "Light Brown", "Mid Brown", "Dark Brown", "Sienna", "Blue-black", "Black",  "Jet Black"};
 constexpr std::array<const char*, 15> EyeSuggestionList = {
-    "Pale Grey", "Grey",   "Grey-blue",   "Blue",   "Green",  "Hazel",        "Light Brown", "Mid Brown",
+    "Pale Grey",  "Grey",   "Grey-blue",   "Blue",   "Green",  "Hazel",        "Light Brown", "Mid Brown",
     "Dark Brown", "Copper", "Blue-purple", "Purple", "Silver", "Silver-green", "Black"};
 
 constexpr std::array<ColourColumn, RaceCount> HairColours = {{
     // Human
-    {"White", "White", "Silver", "Silver", "Ash-blond", "Corn", "Corn", "Corn", "Yellow", "Copper", "Copper", "Red",
-     "Light Brown", "Light Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Sienna", "Black"},
+    {"White",     "White",     "Silver",     "Silver",     "Ash-blond", "Corn",        "Corn",
+     "Corn",      "Yellow",    "Copper",     "Copper",     "Red",       "Light Brown", "Light Brown",
+     "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Sienna",    "Black"},
     // Wood Elf
-    {"White", "Silver", "Silver", "Ash-blond", "Ash-blond", "Corn", "Corn", "Yellow", "Yellow", "Copper",
-     "Light Brown", "Light Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Sienna", "Blue-black",
-     "Black", "Black"},
+    {"White",      "Silver",     "Silver", "Ash-blond",   "Ash-blond",   "Corn",      "Corn",
+     "Yellow",     "Yellow",     "Copper", "Light Brown", "Light Brown", "Mid Brown", "Mid Brown",
+     "Dark Brown", "Dark Brown", "Sienna", "Blue-black",  "Black",       "Black"},
     // Dwarf
-    {"White", "White", "Ash-blond", "Ash-blond", "Corn", "Yellow", "Yellow", "Red", "Red", "Copper", "Copper",
-     "Light Brown", "Light Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Blue-black",
-     "Jet Black"},
+    {"White",     "White",     "Ash-blond",  "Ash-blond",  "Corn",        "Yellow",      "Yellow",
+     "Red",       "Red",       "Copper",     "Copper",     "Light Brown", "Light Brown", "Mid Brown",
+     "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Blue-black",  "Jet Black"},
     // Halfling
-    {"White", "Ash-blond", "Ash-blond", "Corn", "Corn", "Corn", "Yellow", "Yellow", "Copper", "Red", "Light Brown",
-     "Light Brown", "Light Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Sienna",
-     "Jet Black"},
+    {"White",     "Ash-blond", "Ash-blond",  "Corn",        "Corn",        "Corn",        "Yellow",
+     "Yellow",    "Copper",    "Red",        "Light Brown", "Light Brown", "Light Brown", "Mid Brown",
+     "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown",  "Sienna",      "Jet Black"},
 }};
 
 constexpr std::array<ColourColumn, RaceCount> EyeColours = {{
     // Human
-    {"Pale Grey", "Pale Grey", "Grey-blue", "Grey-blue", "Blue", "Blue", "Blue", "Green", "Hazel", "Hazel",
-     "Light Brown", "Light Brown", "Light Brown", "Light Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown",
-     "Dark Brown", "Purple"},
+    {"Pale Grey", "Pale Grey", "Grey-blue", "Grey-blue",   "Blue",        "Blue",        "Blue",
+     "Green",     "Hazel",     "Hazel",     "Light Brown", "Light Brown", "Light Brown", "Light Brown",
+     "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown",  "Dark Brown",  "Purple"},
     // Wood Elf
-    {"Pale Grey", "Grey-blue", "Grey-blue", "Blue", "Blue", "Green", "Green", "Light Brown", "Light Brown", "Copper",
-     "Mid Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown", "Silver", "Blue-purple",
-     "Silver-green", "Black"},
+    {"Pale Grey",   "Grey-blue",   "Grey-blue", "Blue",        "Blue",         "Green",     "Green",
+     "Light Brown", "Light Brown", "Copper",    "Mid Brown",   "Mid Brown",    "Mid Brown", "Mid Brown",
+     "Dark Brown",  "Dark Brown",  "Silver",    "Blue-purple", "Silver-green", "Black"},
     // Dwarf
-    {"Pale Grey", "Pale Grey", "Blue", "Blue", "Hazel", "Light Brown", "Light Brown", "Light Brown", "Light Brown",
-     "Copper", "Copper", "Mid Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown",
-     "Blue-purple", "Purple"},
+    {"Pale Grey",   "Pale Grey",   "Blue",       "Blue",       "Hazel",       "Light Brown", "Light Brown",
+     "Light Brown", "Light Brown", "Copper",     "Copper",     "Mid Brown",   "Mid Brown",   "Mid Brown",
+     "Mid Brown",   "Mid Brown",   "Dark Brown", "Dark Brown", "Blue-purple", "Purple"},
     // Halfling
-    {"Pale Grey", "Blue", "Blue", "Hazel", "Hazel", "Hazel", "Light Brown", "Light Brown", "Copper", "Mid Brown",
-     "Mid Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Mid Brown", "Dark Brown", "Dark Brown",
-     "Dark Brown", "Dark Brown"},
+    {"Pale Grey",   "Blue",      "Blue",       "Hazel",      "Hazel",      "Hazel",     "Light Brown",
+     "Light Brown", "Copper",    "Mid Brown",  "Mid Brown",  "Mid Brown",  "Mid Brown", "Mid Brown",
+     "Mid Brown",   "Mid Brown", "Dark Brown", "Dark Brown", "Dark Brown", "Dark Brown"},
 }};
 
 std::string ColourFor(const std::array<ColourColumn, RaceCount>& table, Byte race, int roll) {
@@ -129,10 +130,16 @@ constexpr std::array<Band<DistinguishingRow>, FeatureCount> Rows = {{
 // Male, female.
 using HeightPair = std::array<FeetAndInches, 2>;
 constexpr std::array<HeightPair, RaceCount> VeryTallHeights = {{
-    {{{6, 2}, {5, 10}}}, {{{6, 4}, {6, 2}}}, {{{5, 2}, {5, 0}}}, {{{4, 2}, {4, 0}}},
+    {{{6, 2}, {5, 10}}},
+    {{{6, 4}, {6, 2}}},
+    {{{5, 2}, {5, 0}}},
+    {{{4, 2}, {4, 0}}},
 }};
 constexpr std::array<HeightPair, RaceCount> VeryShortHeights = {{
-    {{{5, 5}, {5, 1}}}, {{{5, 7}, {5, 5}}}, {{{4, 5}, {4, 3}}}, {{{3, 5}, {3, 3}}},
+    {{{5, 5}, {5, 1}}},
+    {{{5, 7}, {5, 5}}},
+    {{{4, 5}, {4, 3}}},
+    {{{3, 5}, {3, 3}}},
 }};
 
 FeetAndInches HeightFor(const std::array<HeightPair, RaceCount>& table, Byte race, Byte gender) {

@@ -33,7 +33,7 @@ struct FamilyRules {
   DiceFormula ParentalGap;  // a parent over the oldest child, and the eldest child under a parent
   DiceFormula SiblingGap;
   DiceFormula SpouseGap;
-  std::span<const Band<int>> SpouseChance;    // percent, by age
+  std::span<const Band<int>> SpouseChance;  // percent, by age
   std::span<const Band<int>> ChildrenChance;  // percent, by age
   ParentDeathRule ParentDeath;
   // A relative's forename, of the sex, for a character born in the realm.

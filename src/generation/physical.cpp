@@ -18,10 +18,10 @@ struct AgeDice {
 };
 
 constexpr std::array<AgeDice, RaceCount> AgeDiceByRace = {{
-    {{6, 6}, {6, 10}},     // Human
+    {{6, 6}, {6, 10}},  // Human
     {{10, 12}, {10, 20}},  // Wood Elf
-    {{9, 12}, {9, 20}},    // Dwarf
-    {{10, 6}, {10, 12}},   // Halfling
+    {{9, 12}, {9, 20}},  // Dwarf
+    {{10, 6}, {10, 12}},  // Halfling
 }};
 
 // Male, female.
@@ -77,9 +77,9 @@ constexpr std::array<std::span<const Band<WeightChange>>, RaceCount> HeightCorre
 // For each face of 1D6.
 constexpr std::array<std::array<WeightChange, 6>, RaceCount> FemaleCorrections = {{
     {Minus(2, 10), Minus(1, 20), Minus(1, 10), Minus(1, 10), Minus(1, 6), NoChange},  // Human
-    {NoChange, NoChange, NoChange, NoChange, NoChange, NoChange},                     // Wood Elf
+    {NoChange, NoChange, NoChange, NoChange, NoChange, NoChange},  // Wood Elf
     {NoChange, Minus(2, 10), Minus(1, 20), Minus(1, 20), Minus(1, 10), Minus(1, 6)},  // Dwarf
-    {Minus(1, 20), Minus(1, 10), Minus(1, 6), Minus(1, 6), NoChange, Plus(1, 6)},     // Halfling
+    {Minus(1, 20), Minus(1, 10), Minus(1, 6), Minus(1, 6), NoChange, Plus(1, 6)},  // Halfling
 }};
 
 struct WeightMarks {

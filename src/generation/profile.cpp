@@ -19,24 +19,24 @@ constexpr DiceFormula Fixed(int value) { return {0, 0, value}; }
 // In profile order: M, WS, BS, S, T, W, I, A, Dex, Ld, Int, Cl, WP, Fel.
 constexpr std::array<ProfileFormulas, RaceCount> RaceProfiles = {{
     // Human
-    {D3(2), TwoD10(20), TwoD10(20), D3(1), D3(1), D3(4), TwoD10(20), Fixed(1), TwoD10(20), TwoD10(20),
-     TwoD10(20), TwoD10(20), TwoD10(20), TwoD10(20)},
+    {D3(2), TwoD10(20), TwoD10(20), D3(1), D3(1), D3(4), TwoD10(20), Fixed(1), TwoD10(20), TwoD10(20), TwoD10(20),
+     TwoD10(20), TwoD10(20), TwoD10(20)},
     // Wood Elf
-    {D3(2), TwoD10(20), TwoD10(30), D3(1), D3(1), D3(3), TwoD10(50), Fixed(1), TwoD10(30), TwoD10(30),
-     TwoD10(40), TwoD10(40), TwoD10(30), TwoD10(30)},
+    {D3(2), TwoD10(20), TwoD10(30), D3(1), D3(1), D3(3), TwoD10(50), Fixed(1), TwoD10(30), TwoD10(30), TwoD10(40),
+     TwoD10(40), TwoD10(30), TwoD10(30)},
     // Dwarf
-    {D2(2), TwoD10(30), TwoD10(10), D3(1), D3(2), D3(5), TwoD10(10), Fixed(1), TwoD10(10), TwoD10(40),
-     TwoD10(20), TwoD10(40), TwoD10(40), TwoD10(10)},
+    {D2(2), TwoD10(30), TwoD10(10), D3(1), D3(2), D3(5), TwoD10(10), Fixed(1), TwoD10(10), TwoD10(40), TwoD10(20),
+     TwoD10(40), TwoD10(40), TwoD10(10)},
     // Halfling
-    {D2(2), TwoD10(10), TwoD10(20), D3(0), D3(0), D3(3), TwoD10(40), Fixed(1), TwoD10(30), TwoD10(10),
-     TwoD10(20), TwoD10(10), TwoD10(30), TwoD10(30)},
+    {D2(2), TwoD10(10), TwoD10(20), D3(0), D3(0), D3(3), TwoD10(40), Fixed(1), TwoD10(30), TwoD10(10), TwoD10(20),
+     TwoD10(10), TwoD10(30), TwoD10(30)},
 }};
 
 constexpr std::array<DiceFormula, RaceCount> FatePointFormulas = {{
-    {1, 3, 1},   // Human
+    {1, 3, 1},  // Human
     {1, 3, -1},  // Wood Elf
-    {1, 3, 0},   // Dwarf
-    {1, 4, 0},   // Halfling
+    {1, 3, 0},  // Dwarf
+    {1, 4, 0},  // Halfling
 }};
 
 using RacialMinimumTable = std::array<Profile, RaceCount>;
@@ -71,9 +71,7 @@ void SetRacialPsychology(AppState& app) {
   if (app.Character.Race == Dwarf) app.Character.Psychology = DwarfPsychology;
 }
 
-void SetStartingAlignment(AppState& app) {
-  app.Character.Alignment = app.Character.Race == WoodElf ? Good : Neutral;
-}
+void SetStartingAlignment(AppState& app) { app.Character.Alignment = app.Character.Race == WoodElf ? Good : Neutral; }
 
 void RollFatePoints(AppState& app) {
   const Byte race = app.Character.Race;

@@ -85,7 +85,7 @@ struct AppState {
   RecordingPrompts recordingPrompts_;
   RecordComparison compare_ = nullptr;
   std::unique_ptr<TCharacter> before_;  // the record as the open step found it
-  bool beforeIsCurrent_ = false;        // `before_` equals the record the last step left
+  bool beforeIsCurrent_ = false;  // `before_` equals the record the last step left
 };
 
 // A step of the roll log for as long as it lives, while the log is on: the rolls and questions
@@ -100,7 +100,7 @@ struct AppState {
 class RollLogStep {
  public:
   enum class Start {
-    Fresh,          // the record may have changed since the last step
+    Fresh,  // the record may have changed since the last step
     AfterLastStep,  // nothing has touched the record since the last step ended (the driver's rows)
     // A new character: its values count from a freshly reset record's, whatever the record kept
     // from the one before (ResetCharacter keeps the fate points and the birthday).

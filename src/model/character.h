@@ -11,21 +11,34 @@ using Byte = std::uint8_t;
 
 // Profile index order, shared by every 14-element profile in the program.
 enum ProfileIndex : int {
-  M = 0, WS, BS, S, T, W, I, A, Dex, Ld, Int, Cl, WP, Fel,
+  M = 0,
+  WS,
+  BS,
+  S,
+  T,
+  W,
+  I,
+  A,
+  Dex,
+  Ld,
+  Int,
+  Cl,
+  WP,
+  Fel,
 };
 constexpr int ProfileSize = 14;
 using Profile = std::array<int, ProfileSize>;
 
 // The characteristics' names as the window and the sheets head their columns.
-inline constexpr std::array<const char*, ProfileSize> ProfileNames = {
-    "M", "WS", "BS", "S", "T", "W", "I", "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
+inline constexpr std::array<const char*, ProfileSize> ProfileNames = {"M", "WS",  "BS", "S",   "T",  "W",  "I",
+                                                                      "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
 
 constexpr Byte NoSex = 255;
 
 struct TRelation {
-  Byte Sex = NoSex;   // 0 male, 1 female, 255 no such person
+  Byte Sex = NoSex;  // 0 male, 1 female, 255 no such person
   std::string Name;
-  int Age = 0;        // parent: 0 or less is dead; spouse: 0 or less is none
+  int Age = 0;  // parent: 0 or less is dead; spouse: 0 or less is none
 };
 
 // Code lists: read from slot 0 up to the first 0; a list of N slots holds at most N - 1 codes.

@@ -10,10 +10,12 @@ constexpr std::array<const char*, RaceCount> RaceTexts = {"Human", "Wood Elf", "
 constexpr std::array<const char*, 5> AlignmentTexts = {"Law", "Good", "Neutral", "Evil", "Chaos"};
 
 constexpr std::array<const char*, LanguageCount> LanguageTexts = {
-    "Old Worlder (Albion)",    "Old Worlder (Breton)",     "Old Worlder (Estalian)",
-    "Old Worlder (Tilean)",    "Old Worlder (Reikspiel)",  "Old Worlder (Slavic)",
-    "Old Worlder (Dwarven)",   "Old Worlder (Wood Elvish)", "Old Worlder (Halfling)",
-    "Khazalid",                "Elthárin (Tar-Elthárin)",  "Elthárin (Fan-Elthárin)",
+    "Old Worlder (Albion)",    "Old Worlder (Breton)",
+    "Old Worlder (Estalian)",  "Old Worlder (Tilean)",
+    "Old Worlder (Reikspiel)", "Old Worlder (Slavic)",
+    "Old Worlder (Dwarven)",   "Old Worlder (Wood Elvish)",
+    "Old Worlder (Halfling)",  "Khazalid",
+    "Elthárin (Tar-Elthárin)", "Elthárin (Fan-Elthárin)",
 };
 
 struct God {
@@ -57,9 +59,7 @@ std::string RaceText(Byte race) { return race < RaceTexts.size() ? RaceTexts[rac
 
 std::string GenderText(Byte gender) { return gender == Male ? "Male" : "Female"; }
 
-std::string AlignmentText(Byte alignment) {
-  return alignment < AlignmentTexts.size() ? AlignmentTexts[alignment] : "";
-}
+std::string AlignmentText(Byte alignment) { return alignment < AlignmentTexts.size() ? AlignmentTexts[alignment] : ""; }
 
 std::string LanguageText(Byte language) {
   if (language >= 1 && language <= LanguageCount) return LanguageTexts[language - 1];

@@ -39,9 +39,33 @@ enum LanguageCode : Byte {
 };
 
 enum GodCode : Byte {
-  Alluminas = 0, Arianka, Daora, Esmeralda, Grungni, Handrich, HornedRat, Karnos, Khaine, Khorne,
-  Liadriel, Malal, Manann, Morr, Myrmidia, Nurgle, Ranald, Rhya, Shallya, Sigmar, Slaanesh, Solkan,
-  Stromfels, Taal, Tzeentch, Ulric, Verena,
+  Alluminas = 0,
+  Arianka,
+  Daora,
+  Esmeralda,
+  Grungni,
+  Handrich,
+  HornedRat,
+  Karnos,
+  Khaine,
+  Khorne,
+  Liadriel,
+  Malal,
+  Manann,
+  Morr,
+  Myrmidia,
+  Nurgle,
+  Ranald,
+  Rhya,
+  Shallya,
+  Sigmar,
+  Slaanesh,
+  Solkan,
+  Stromfels,
+  Taal,
+  Tzeentch,
+  Ulric,
+  Verena,
 };
 constexpr Byte NoReligion = 255;
 constexpr int GodCount = 27;

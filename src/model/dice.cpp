@@ -41,8 +41,7 @@ std::uint32_t TimeOfDaySeed() {
   const auto sinceMidnight = now - floor<days>(now);
   const hh_mm_ss<milliseconds> time{duration_cast<milliseconds>(sinceMidnight)};
   return SeedFromTimeOfDay(static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                           static_cast<int>(time.seconds().count()),
-                           static_cast<int>(time.subseconds().count()));
+                           static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
 }
 
 }  // namespace kilnmark

@@ -66,8 +66,8 @@ enum class Outcome { Done, Failed, Unsupported };
 // when nothing stands there, else under a hidden name renamed over the path at once.
 Outcome WriteUnnamed(const std::string& path, std::string_view bytes, const struct stat* replaced) {
   const int descriptor = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (descriptor < 0) return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) ? Outcome::Unsupported
-                                                                                         : Outcome::Failed;
+  if (descriptor < 0)
+    return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) ? Outcome::Unsupported : Outcome::Failed;
   if (!FillFile(descriptor, replaced, bytes)) {
     ::close(descriptor);
     return Outcome::Failed;

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -45,8 +45,8 @@ bool ParseInteger(const char* text, int& value) {
 }
 
 // The words the page layout's orientations are written as.
-constexpr std::array<std::pair<PaperOrientation, const char*>, 2> OrientationWords = {{
-    {PaperOrientation::Portrait, "Portrait"}, {PaperOrientation::Landscape, "Landscape"}}};
+constexpr std::array<std::pair<PaperOrientation, const char*>, 2> OrientationWords = {
+    {{PaperOrientation::Portrait, "Portrait"}, {PaperOrientation::Landscape, "Landscape"}}};
 
 template <typename Choice, std::size_t N>
 Choice ChoiceOf(const std::string& word, const std::array<std::pair<Choice, const char*>, N>& words, Choice fallback) {
@@ -166,11 +166,11 @@ WriteResult SaveGenerationOptions(SettingsFile& file, const GenerationOptions& o
   };
   const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
   const Entry entries[] = {
-      {"RandomBirth", flag(options.RandomBirth)},   {"RandomName", flag(options.RandomName)},
+      {"RandomBirth", flag(options.RandomBirth)},       {"RandomName", flag(options.RandomName)},
       {"AgeChoice", std::to_string(options.AgeChoice)}, {"Age", std::to_string(options.Age)},
-      {"WeightGen", flag(options.WeightGen)},       {"WeightMods", flag(options.WeightMods)},
-      {"DistCharGen", flag(options.DistCharGen)},   {"RandomClass", flag(options.RandomClass)},
-      {"RandomCareer", flag(options.RandomCareer)}, {"OptionsX", std::to_string(options.OptionsX)},
+      {"WeightGen", flag(options.WeightGen)},           {"WeightMods", flag(options.WeightMods)},
+      {"DistCharGen", flag(options.DistCharGen)},       {"RandomClass", flag(options.RandomClass)},
+      {"RandomCareer", flag(options.RandomCareer)},     {"OptionsX", std::to_string(options.OptionsX)},
       {"OptionsY", std::to_string(options.OptionsY)},
   };
   // Re-adding every key keeps the fixed order even when an older file had another.
@@ -190,7 +190,8 @@ WriteResult StoreSaveFolder(SettingsFile& file, const std::string& folder) {
 bool IsPaperSizeName(const std::string& name) {
   if (name.empty() || name.size() > 32) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_';
   });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The user's generation options and the settings file that keeps them between runs.
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,8 +77,7 @@ class SettingsFile {
 
   int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
   bool ReadFlag(const std::string& section, const std::string& key, bool fallback) const;
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& fallback) const;
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
 
   // Writes in memory, appending a new key after the section's existing keys. A value with a
   // control character (a line break above all) is refused: false, and the old value stays.

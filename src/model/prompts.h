@@ -10,18 +10,18 @@ namespace kilnmark {
 
 // What the save dialog is prepared with.
 struct SaveDialogRequest {
-  std::string FilterName;             // "Text files"
+  std::string FilterName;  // "Text files"
   std::vector<std::string> Patterns;  // "*.TXT"
-  std::string DefaultSuffix;          // "txt", without the dot
-  std::string ProposedName;           // Name + ".txt", the name made a safe file name
-  std::string StartFolder;            // the remembered folder; empty: the current directory
+  std::string DefaultSuffix;  // "txt", without the dot
+  std::string ProposedName;  // Name + ".txt", the name made a safe file name
+  std::string StartFolder;  // the remembered folder; empty: the current directory
 };
 
 // What the open dialog is prepared with.
 struct OpenDialogRequest {
-  std::string FilterName;             // "Kilnmark characters"
+  std::string FilterName;  // "Kilnmark characters"
   std::vector<std::string> Patterns;  // "*.kilnmark"
-  std::string StartFolder;            // the remembered folder; empty: the current directory
+  std::string StartFolder;  // the remembered folder; empty: the current directory
 };
 
 // The answer to "save the changes first?".
@@ -45,8 +45,7 @@ class Prompts {
   // Confirmation box with Yes and No; true for Yes.
   virtual bool ConfirmYesNo(const std::string& text) = 0;
   // The picker: returns the position of the chosen entry; always a valid position for a non-empty list.
-  virtual int Pick(const std::string& title, const std::string& prompt,
-                   const std::vector<PickerEntry>& entries) = 0;
+  virtual int Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) = 0;
   // The save dialog: the chosen full path, or nothing when the user cancelled.
   virtual std::optional<std::string> ChooseSavePath(const SaveDialogRequest& request) = 0;
   // The open dialog: the chosen full path, or nothing when the user cancelled. Prompts that

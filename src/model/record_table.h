@@ -26,18 +26,29 @@ constexpr std::size_t LongTextLimit = 10000;
 constexpr std::int64_t IntegerLimit = 1000000;
 
 // The kinds of code the record stores, each with its own range (IsValidCode, src/output).
-enum class CodeKind : std::uint8_t { Race, Gender, Sex, CareerClass, Alignment, Career, Birthplace, God, Language, Skill };
+enum class CodeKind : std::uint8_t {
+  Race,
+  Gender,
+  Sex,
+  CareerClass,
+  Alignment,
+  Career,
+  Birthplace,
+  God,
+  Language,
+  Skill
+};
 
 enum class FieldKind : std::uint8_t {
-  Flag,          // bool
-  WholeNumber,   // int within Minimum .. Maximum
-  Text,          // UTF-8 of at most TextLimit bytes
-  TextList,      // texts, each as Text
-  Code,          // one code of the CodeKind
-  CodeList,      // codes of the CodeKind from slot 0, ended by 0 (model/code_list.h)
-  Profile,       // 14 whole numbers in ProfileIndex order
-  FlagProfile,   // 14 flags in ProfileIndex order
-  Relation,      // one TRelation
+  Flag,  // bool
+  WholeNumber,  // int within Minimum .. Maximum
+  Text,  // UTF-8 of at most TextLimit bytes
+  TextList,  // texts, each as Text
+  Code,  // one code of the CodeKind
+  CodeList,  // codes of the CodeKind from slot 0, ended by 0 (model/code_list.h)
+  Profile,  // 14 whole numbers in ProfileIndex order
+  FlagProfile,  // 14 flags in ProfileIndex order
+  Relation,  // one TRelation
   RelationList,  // TRelation slots, the people first
 };
 
@@ -49,7 +60,7 @@ inline constexpr int CharacterFileFormatVersion = 1;
 template <typename Record, typename T>
 struct FieldRow {
   using Value = T;
-  std::size_t Index;      // the row's place in the table, from 0
+  std::size_t Index;  // the row's place in the table, from 0
   std::string_view Name;  // in character files, JSON lines and the roll log
   // As the readable roll log names it; a list field's names each value, its place (the
   // characteristic, the number from 1) standing for the '%'.
@@ -217,15 +228,16 @@ constexpr bool RowsFollowMembers() {
     return false;  // the count's own check below says what to do
   } else {
     Record record{};
-    auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20, m21, m22,
-           m23, m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35] = record;
+    auto& [m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19, m20, m21, m22, m23,
+           m24, m25, m26, m27, m28, m29, m30, m31, m32, m33, m34, m35] = record;
     const void* members[] = {&m0,  &m1,  &m2,  &m3,  &m4,  &m5,  &m6,  &m7,  &m8,  &m9,  &m10, &m11,
                              &m12, &m13, &m14, &m15, &m16, &m17, &m18, &m19, &m20, &m21, &m22, &m23,
                              &m24, &m25, &m26, &m27, &m28, &m29, &m30, &m31, &m32, &m33, &m34, &m35};
     std::size_t index = 0;
     bool follows = true;
     VisitRecordFields([&](const auto& row) {
-      follows = follows && index < std::size(members) && static_cast<const void*>(&(record.*row.Member)) == members[index];
+      follows =
+          follows && index < std::size(members) && static_cast<const void*>(&(record.*row.Member)) == members[index];
       ++index;
     });
     return follows;
@@ -258,9 +270,8 @@ constexpr bool KindFits(FieldKind kind) {
 
 constexpr bool KindsFitTypes() {
   bool fit = true;
-  VisitRecordFields([&](const auto& row) {
-    fit = fit && KindFits<typename std::remove_cvref_t<decltype(row)>::Value>(row.Kind);
-  });
+  VisitRecordFields(
+      [&](const auto& row) { fit = fit && KindFits<typename std::remove_cvref_t<decltype(row)>::Value>(row.Kind); });
   return fit;
 }
 

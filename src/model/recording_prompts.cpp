@@ -4,13 +4,19 @@ namespace kilnmark {
 
 void RecordingPrompts::Information(const std::string& text) {
   if (!log_.Recording()) return answering_.Information(text);
-  Answer([&] { answering_.Information(text); return 0; });
+  Answer([&] {
+    answering_.Information(text);
+    return 0;
+  });
   log_.AddQuestion({QuestionKind::Information, "", text});
 }
 
 void RecordingPrompts::Warning(const std::string& text) {
   if (!log_.Recording()) return answering_.Warning(text);
-  Answer([&] { answering_.Warning(text); return 0; });
+  Answer([&] {
+    answering_.Warning(text);
+    return 0;
+  });
   log_.AddQuestion({QuestionKind::Warning, "", text});
 }
 
@@ -28,7 +34,8 @@ bool RecordingPrompts::ConfirmYesNo(const std::string& text) {
   return yes;
 }
 
-int RecordingPrompts::Pick(const std::string& title, const std::string& prompt, const std::vector<PickerEntry>& entries) {
+int RecordingPrompts::Pick(const std::string& title, const std::string& prompt,
+                           const std::vector<PickerEntry>& entries) {
   if (!log_.Recording()) return answering_.Pick(title, prompt, entries);
   const int position = Answer([&] { return answering_.Pick(title, prompt, entries); });
   log_.AddQuestion({QuestionKind::Pick, title, prompt, entries, position});

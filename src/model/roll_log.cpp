@@ -5,9 +5,12 @@
 namespace kilnmark {
 
 bool LoggedQuestion::operator==(const LoggedQuestion& other) const {
-  const auto sameEntry = [](const PickerEntry& a, const PickerEntry& b) { return a.Text == b.Text && a.Code == b.Code; };
+  const auto sameEntry = [](const PickerEntry& a, const PickerEntry& b) {
+    return a.Text == b.Text && a.Code == b.Code;
+  };
   return Kind == other.Kind && Title == other.Title && Text == other.Text && Answer == other.Answer &&
-         Path == other.Path && std::equal(Entries.begin(), Entries.end(), other.Entries.begin(), other.Entries.end(), sameEntry);
+         Path == other.Path &&
+         std::equal(Entries.begin(), Entries.end(), other.Entries.begin(), other.Entries.end(), sameEntry);
 }
 
 DiceRoll RollLog::RollOf(RollLogEntry entry) const {

@@ -34,10 +34,10 @@ struct DiceRoll {
   int Sides = 0;
   std::span<const int> Faces;
   int Total = 0;
-  std::string_view For;    // what the roll decides: "WS", "Height", "Sibling 2 sex"
-  int Add = 0;             // a number added to the dice: 20 in 2D10 + 20
+  std::string_view For;  // what the roll decides: "WS", "Height", "Sibling 2 sex"
+  int Add = 0;  // a number added to the dice: 20 in 2D10 + 20
   std::string_view Gives;  // what came of it where that is more than the number: "5' 10\"", "Seer"
-  bool Again = false;      // it did not count and was rolled again (a row taken already)
+  bool Again = false;  // it did not count and was rolled again (a row taken already)
 
   // The number the roll came to.
   int Value() const { return Add + Total; }
@@ -65,7 +65,7 @@ struct RollLogMismatch {
 struct LoggedQuestion {
   QuestionKind Kind = QuestionKind::Information;
   std::string Title;  // the picker's title; empty for the other kinds
-  std::string Text;   // the message, the picker's prompt, or the file name the save dialog proposed
+  std::string Text;  // the message, the picker's prompt, or the file name the save dialog proposed
   std::vector<PickerEntry> Entries;  // the picker's entries
   int Answer = 0;
   std::string Path;  // the chosen save path
@@ -213,7 +213,7 @@ class RollLog {
     int add = 0;
     bool again = false;
     std::string_view lastingFor;  // what the roll decides when that lives on outside the log
-    TextRef forText, gives;       // `forText` otherwise
+    TextRef forText, gives;  // `forText` otherwise
   };
   struct InputRecord {
     TextRef name;
@@ -222,7 +222,7 @@ class RollLog {
   };
   struct ChangeRecord {
     std::string_view lastingField;  // the field's name when it lives on outside the log
-    TextRef field, before, after;   // `field` otherwise
+    TextRef field, before, after;  // `field` otherwise
   };
 
   std::string_view TextOf(TextRef ref) const { return std::string_view(text_).substr(ref.offset, ref.length); }

@@ -48,9 +48,9 @@ constexpr Byte HalflingEmpireOrigin = 169;
 struct TOrigin {
   Byte Code = 0;
   Byte Realm = RealmEmpire;
-  Byte Parent = 0;        // the row one level up; 0 at the top of a list
+  Byte Parent = 0;  // the row one level up; 0 at the top of a list
   bool HasChildren = false;  // choosing it in the picker leads to a further list
-  Byte ListRace = 0;      // the race whose picker list holds the row
+  Byte ListRace = 0;  // the race whose picker list holds the row
   std::string Name;
 };
 

@@ -191,10 +191,9 @@ constexpr std::array<OriginSource, OriginCount - 1> OriginRows = {{
 }};
 
 constexpr std::array<const char*, RealmCount> RealmNameTexts = {
-    "None",        "The Empire",     "Wasteland",       "Bretonnia",      "Albion",
-    "Kislev",      "Norsca",         "Tilea",           "Estalia",        "Border Princes",
-    "Southlands",  "Steppes",        "Moot",            "Araby",          "Black Mountains",
-    "Grey Mountains", "The Vaults",  "Worlds Edge Mountains",
+    "None",   "The Empire", "Wasteland",       "Bretonnia",      "Albion",     "Kislev",
+    "Norsca", "Tilea",      "Estalia",         "Border Princes", "Southlands", "Steppes",
+    "Moot",   "Araby",      "Black Mountains", "Grey Mountains", "The Vaults", "Worlds Edge Mountains",
 };
 
 // --- Human table and the tables it rolls on ---

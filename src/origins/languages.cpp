@@ -36,11 +36,8 @@ void SetLanguages(AppState& app) {
       add(Khazalid);
       add(OldWorlderDwarven);
       break;
-    case Halfling:
-      add(OldWorlderHalfling);
-      break;
-    default:
-      break;
+    case Halfling: add(OldWorlderHalfling); break;
+    default: break;
   }
   add(RealmLanguage(RealmOf(app.Character.Birthplace)));
 }

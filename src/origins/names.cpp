@@ -67,8 +67,8 @@ constexpr std::array<RealmNameLists, 5> OwnNameLists = {{
     {RealmTilea, HumanNameList::TileaMale, HumanNameList::TileaFemale, HumanNameList::TileaSurnames},
     {RealmEstalia, HumanNameList::EstaliaMale, HumanNameList::EstaliaFemale, HumanNameList::EstaliaSurnames},
 }};
-constexpr RealmNameLists EmpireNameLists = {RealmEmpire, HumanNameList::EmpireMalePick,
-                                            HumanNameList::EmpireFemalePick, HumanNameList::EmpireSurnames};
+constexpr RealmNameLists EmpireNameLists = {RealmEmpire, HumanNameList::EmpireMalePick, HumanNameList::EmpireFemalePick,
+                                            HumanNameList::EmpireSurnames};
 
 // The realm's own lists; nothing for a realm that uses the Empire's.
 const RealmNameLists* OwnNameListsOf(Byte realm) {
@@ -217,9 +217,8 @@ std::optional<std::string> GenerateName(Dice& dice, Byte race, Byte sex, Byte re
 void NameCharacter(AppState& app) {
   TCharacter& character = app.Character;
   if (!character.IsNPC && character.Race == Human && !app.Options.RandomName) return;
-  const std::optional<std::string> name = GenerateName(app.dice, character.Race, character.Gender,
-                                                       RealmOf(character.Birthplace), character.Father,
-                                                       character.Mother);
+  const std::optional<std::string> name = GenerateName(
+      app.dice, character.Race, character.Gender, RealmOf(character.Birthplace), character.Father, character.Mother);
   if (name) character.Name = *name;
 }
 

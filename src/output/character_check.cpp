@@ -107,8 +107,7 @@ class RecordCheck {
       if (!Sound()) return;
       if (person.Sex == NoSex) {
         freeBefore = true;
-        if (!person.Name.empty() || person.Age != 0)
-          Fail(name + " is a free slot (Sex 255) but has a name or an age");
+        if (!person.Name.empty() || person.Age != 0) Fail(name + " is a free slot (Sex 255) but has a name or an age");
       } else if (freeBefore) {
         Fail(name + " is in use after a free slot");
       }
@@ -135,7 +134,8 @@ void CheckField(RecordCheck& check, const CharacterField<T>& row, const TCharact
     for (std::size_t index = 0; index < value.size(); ++index)
       check.Integer(Indexed(row.Name, index), value[index], row.Minimum, row.Maximum);
   } else if constexpr (std::is_same_v<ListItemOf<T>, std::string>) {
-    for (std::size_t line = 0; line < value.size(); ++line) check.Text(Indexed(row.Name, line), value[line], row.TextLimit);
+    for (std::size_t line = 0; line < value.size(); ++line)
+      check.Text(Indexed(row.Name, line), value[line], row.TextLimit);
   } else if constexpr (std::is_same_v<ListItemOf<T>, Byte>) {
     check.CodeList(row.Name, value, row.Code);
   } else if constexpr (std::is_same_v<ListItemOf<T>, TRelation>) {
@@ -177,12 +177,14 @@ void CheckProfileColumns(RecordCheck& check, const TCharacter& c) {
       {"StarterProfile", &c.StarterProfile}, {"AdvanceScheme", &c.AdvanceScheme}, {"AdvancesTaken", &c.AdvancesTaken}};
   for (const auto& [name, profile] : profiles)
     for (int index = 0; index < ProfileSize; ++index)
-      check.Integer(Indexed(name, static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)],
-                    profile == &c.StarterProfile ? ColumnFloor(ProfileColumnLimits[static_cast<std::size_t>(index)]) : 0,
-                    ProfileColumnLimits[static_cast<std::size_t>(index)]);
+      check.Integer(
+          Indexed(name, static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)],
+          profile == &c.StarterProfile ? ColumnFloor(ProfileColumnLimits[static_cast<std::size_t>(index)]) : 0,
+          ProfileColumnLimits[static_cast<std::size_t>(index)]);
   for (const int index : {0, 3, 4, 7})
     check.Integer(Indexed("CurrentProfile", static_cast<std::size_t>(index)),
-                  c.CurrentProfile[static_cast<std::size_t>(index)], 0, ProfileColumnLimits[static_cast<std::size_t>(index)]);
+                  c.CurrentProfile[static_cast<std::size_t>(index)], 0,
+                  ProfileColumnLimits[static_cast<std::size_t>(index)]);
 }
 
 // Ages from 0; only a spouse may be younger than that, as one who is no longer alive.
@@ -248,8 +250,8 @@ void CheckCareerPathText(RecordCheck& check, const TCharacter& c) {
     }
   }
   if (names.front() != CareerName(c.CareerPath[0])) {
-    check.Fail("CareerPathText begins with \"" + std::string(names.front()) + "\", not the first career of CareerPath, \"" +
-               CareerName(c.CareerPath[0]) + "\"");
+    check.Fail("CareerPathText begins with \"" + std::string(names.front()) +
+               "\", not the first career of CareerPath, \"" + CareerName(c.CareerPath[0]) + "\"");
   } else if (names.back() != CareerName(c.Career)) {
     check.Fail("CareerPathText ends with \"" + std::string(names.back()) + "\", not the current career, \"" +
                CareerName(c.Career) + "\"");

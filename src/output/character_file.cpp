@@ -33,7 +33,8 @@ constexpr std::array<FormatUpgrade, 0> FormatUpgrades{};
 std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file, int& version) {
   if (!file.IsObject()) return "the file holds " + JsonTypeName(file) + ", not a JSON object";
   const auto format = file.FindMember("Format");
-  if (format == file.MemberEnd() || !format->value.IsString() || format->value.GetString() != std::string_view(CharacterFileFormat))
+  if (format == file.MemberEnd() || !format->value.IsString() ||
+      format->value.GetString() != std::string_view(CharacterFileFormat))
     return std::string("the file is no character file: its \"Format\" is not \"") + CharacterFileFormat + "\"";
   const auto formatVersion = file.FindMember("FormatVersion");
   if (formatVersion == file.MemberEnd()) return "FormatVersion is missing";
@@ -59,7 +60,8 @@ constexpr const char* SavedAsMember = "SavedAs";
 std::optional<std::string> SavedAsProblem(const rapidjson::Document& file, std::string& path) {
   const auto member = file.FindMember(SavedAsMember);
   if (member == file.MemberEnd()) return std::nullopt;
-  if (!member->value.IsString()) return std::string(SavedAsMember) + " is " + JsonTypeName(member->value) + ", not a string";
+  if (!member->value.IsString())
+    return std::string(SavedAsMember) + " is " + JsonTypeName(member->value) + ", not a string";
   const std::string_view text(member->value.GetString(), member->value.GetStringLength());
   if (text.size() > LongTextLimit)
     return std::string(SavedAsMember) + " is " + std::to_string(text.size()) + " bytes long, longer than " +
@@ -73,7 +75,8 @@ std::optional<std::string> SavedAsProblem(const rapidjson::Document& file, std::
 std::optional<std::string> ReadCheckedRecord(const Value& object, int version, const Value& holder, TCharacter& out,
                                              RollLog* rolls) {
   TCharacter character;
-  if (auto problem = ReadRecordFields(object, version, [](auto&& visit) { VisitRecordFields(visit); }, character))
+  if (auto problem = ReadRecordFields(
+          object, version, [](auto&& visit) { VisitRecordFields(visit); }, character))
     return problem;
   if (auto problem = ValidateCharacter(character)) return problem;
   RollLog log;

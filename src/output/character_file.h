@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "model/character.h"
+#include "model/options.h"
 #include "model/record_table.h"
 #include "model/roll_log.h"
-#include "model/options.h"
 
 namespace kilnmark {
 

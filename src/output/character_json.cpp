@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <type_traits>
 #include <cstddef>
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "careers/career_progression.h"
@@ -61,8 +61,8 @@ class AppendingStream {
   std::size_t Written() const { return next_ == nullptr ? start_ : static_cast<std::size_t>(next_ - out_.data()); }
 
   std::string& out_;
-  std::size_t start_;       // the size of `out_` before this line
-  char* next_ = nullptr;    // where the next byte goes, in the room reserved ahead
+  std::size_t start_;  // the size of `out_` before this line
+  char* next_ = nullptr;  // where the next byte goes, in the room reserved ahead
   char* end_ = nullptr;
 };
 
@@ -85,9 +85,8 @@ using JsonWriter = rapidjson::Writer<AppendingStream, rapidjson::UTF8<>, rapidjs
 template <>
 inline bool kilnmark::JsonWriter::ScanWriteUnescapedString(StringStream& is, std::size_t length) {
   const char* end = is.head_ + length;
-  const char* stop = std::find_if(is.src_, end, [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-  });
+  const char* stop =
+      std::find_if(is.src_, end, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
   os_->AppendUnchecked(is.src_, static_cast<std::size_t>(stop - is.src_));
   is.src_ = stop;
   return stop != end;
@@ -158,7 +157,7 @@ class CharacterJsonWriter {
 
   // Code lists and profiles: numbers only, formatted here and written in one piece.
   template <typename Number, std::size_t N>
-    requires std::is_same_v<Number, Byte> || std::is_same_v<Number, int>
+  requires std::is_same_v<Number, Byte> || std::is_same_v<Number, int>
   void Value(const std::array<Number, N>& numbers) {
     std::array<char, N * 12 + 2> text;  // "[", a sign, ten digits and a comma a number, "]"
     char* next = text.data();

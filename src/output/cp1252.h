@@ -8,7 +8,7 @@ namespace kilnmark {
 
 // What a character that Windows-1252 lacks becomes.
 enum class UnencodableAs {
-  QuestionMark,        // "?" (plain text)
+  QuestionMark,  // "?" (plain text)
   CharacterReference,  // "&#N;" with the Unicode code point N (HTML)
 };
 

@@ -7,7 +7,7 @@
 namespace kilnmark {
 
 enum class HtmlPlace {
-  Text,       // between tags: &, < and > are escaped
+  Text,  // between tags: &, < and > are escaped
   Attribute,  // inside a double-quoted attribute value: the quote as well
 };
 

@@ -20,15 +20,15 @@ enum class OutputFormat { Text, Html, Json, Kilnmark, Pdf, Rolls };
 
 // The places a format is offered; a row holds them as bits.
 enum OfferedIn : unsigned {
-  InSaveAs = 1u << 0,        // the window's File > Save As
-  InNpcCommand = 1u << 1,    // kilnmark-cli npc --format
+  InSaveAs = 1u << 0,  // the window's File > Save As
+  InNpcCommand = 1u << 1,  // kilnmark-cli npc --format
   InSheetCommand = 1u << 2,  // kilnmark-cli sheet --format
 };
 
 // How the window's save dialog offers a format: "Text files" (*.TXT), "Hans.txt" proposed.
 struct SaveDialogFilter {
   std::string_view Name;
-  std::string_view Patterns;       // separated by spaces: "*.HTM *.HTML"
+  std::string_view Patterns;  // separated by spaces: "*.HTM *.HTML"
   std::string_view DefaultSuffix;  // without the dot
 };
 
@@ -42,14 +42,14 @@ using OutputWriter = void (*)(const TCharacter& character, std::string& out, con
 
 struct OutputFormatRow {
   OutputFormat Format;
-  std::string_view Name;                        // on the command line
-  std::string_view Note = {};                   // said of it in the command line's help, after the name
-  std::string_view Extension;                   // of the command line's files, with the dot
+  std::string_view Name;  // on the command line
+  std::string_view Note = {};  // said of it in the command line's help, after the name
+  std::string_view Extension;  // of the command line's files, with the dot
   std::optional<SaveDialogFilter> Dialog = {};  // for the formats the window saves
-  bool ManyPerFile;                             // one file or stream holds a run of characters
-  unsigned Offered;                             // OfferedIn bits
+  bool ManyPerFile;  // one file or stream holds a run of characters
+  unsigned Offered;  // OfferedIn bits
   WrittenBy Side;
-  OutputWriter Writer = nullptr;                // the core's; none when the paper side writes it
+  OutputWriter Writer = nullptr;  // the core's; none when the paper side writes it
 };
 
 // The core's writers but AppendCharacterJsonLine (character_json.h).
@@ -90,7 +90,8 @@ inline constexpr OutputFormatRow OutputFormats[] = {
      .Name = "kilnmark",
      .Note = "character files",
      .Extension = CharacterFileExtension,
-     .Dialog = SaveDialogFilter{"Kilnmark characters", "*.kilnmark", std::string_view(CharacterFileExtension).substr(1)},
+     .Dialog =
+         SaveDialogFilter{"Kilnmark characters", "*.kilnmark", std::string_view(CharacterFileExtension).substr(1)},
      .ManyPerFile = false,
      .Offered = InSaveAs | InNpcCommand | InSheetCommand,
      .Side = WrittenBy::Core,

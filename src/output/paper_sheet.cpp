@@ -65,9 +65,8 @@ PaperBand TitleBand(const TCharacter& c) {
   PaperTable table{std::vector<double>(5, 1), true, {{}, {}}};
   for (const char* heading : {"Race", "Gender", "Career Class", "Alignment", "Current Career"})
     table.Rows[0].push_back(Label(heading));
-  for (const std::string& value :
-       {RaceText(c.Race), GenderText(c.Gender), CareerClassName(c.CareerClass), AlignmentText(c.Alignment),
-        CareerName(c.Career)})
+  for (const std::string& value : {RaceText(c.Race), GenderText(c.Gender), CareerClassName(c.CareerClass),
+                                   AlignmentText(c.Alignment), CareerName(c.Career)})
     table.Rows[1].push_back(Value(value));
   return Across({{PaperBlockKind::Title, Clean(c.Name), {}}, Table(std::move(table))});
 }
@@ -136,8 +135,9 @@ PaperBand LanguagesMovementAndPsychologyBand(const TCharacter& c) {
   PaperBand band;
   band.Columns.push_back({32, {Heading("Languages"), Text(languages.empty() ? "None" : Joined(languages, "\n"))}});
   band.Columns.push_back({4, {}});
-  band.Columns.push_back(
-      {64, {Heading("Movement Rates"), Table(MovementTable(c)), Heading("Psychology & Health"), Text(Clean(c.Psychology))}});
+  band.Columns.push_back({64,
+                          {Heading("Movement Rates"), Table(MovementTable(c)), Heading("Psychology & Health"),
+                           Text(Clean(c.Psychology))}});
   return band;
 }
 

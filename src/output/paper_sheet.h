@@ -36,10 +36,10 @@ struct PaperTable {
 };
 
 enum class PaperBlockKind {
-  Title,    // the name, large and bold
+  Title,  // the name, large and bold
   Heading,  // a section's heading, bold
-  Text,     // plain lines ('\n' between them), wrapped to the column
-  Note,     // a small grey remark under a table
+  Text,  // plain lines ('\n' between them), wrapped to the column
+  Note,  // a small grey remark under a table
   Table,
 };
 

@@ -216,7 +216,8 @@ class Comparison {
   // `name` lives as long as the program: a literal or a value's name.
   template <typename T, typename TextOf>
   void Changed(std::string_view name, const T& was, const T& now, TextOf textOf) {
-    log_.AddChangeWritten(name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
+    log_.AddChangeWritten(
+        name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
   }
 
   TCharacter& before_;

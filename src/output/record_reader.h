@@ -106,7 +106,8 @@ class RecordReader {
   template <std::size_t N>
   void Read(const std::string& path, const Value& value, std::array<Byte, N>& out, CodeKind kind) {
     if (!Length(path, value, N)) return;
-    for (std::size_t slot = 0; slot < N && Sound(); ++slot) Code(Indexed(path, slot), value[slot], out[slot], kind, true);
+    for (std::size_t slot = 0; slot < N && Sound(); ++slot)
+      Code(Indexed(path, slot), value[slot], out[slot], kind, true);
   }
 
   void Read(const std::string& path, const Value& value, bool& out, CodeKind) {
@@ -138,8 +139,8 @@ class RecordReader {
   }
 
   template <typename T, std::size_t N>
-    requires(!std::is_same_v<T, Byte>)
-  void Read(const std::string& path, const Value& value, std::array<T, N>& out, CodeKind kind) {
+  requires(!std::is_same_v<T, Byte>) void Read(const std::string& path, const Value& value, std::array<T, N>& out,
+                                               CodeKind kind) {
     if (!Length(path, value, N)) return;
     for (std::size_t slot = 0; slot < N && Sound(); ++slot) Read(Indexed(path, slot), value[slot], out[slot], kind);
   }

@@ -17,8 +17,8 @@ namespace {
 using rapidjson::Value;
 
 // The names of the question kinds in the file, in the order of QuestionKind.
-constexpr std::array<std::string_view, 6> QuestionKindNames = {"Information", "Warning", "WarningYesNo",
-                                                               "ConfirmYesNo", "Pick", "SavePath"};
+constexpr std::array<std::string_view, 6> QuestionKindNames = {"Information",  "Warning", "WarningYesNo",
+                                                               "ConfirmYesNo", "Pick",    "SavePath"};
 
 bool HasAnswer(QuestionKind kind) { return kind != QuestionKind::Information && kind != QuestionKind::Warning; }
 
@@ -173,8 +173,7 @@ class LogReader {
   }
 
   bool Count(const std::string& path, std::size_t count, std::size_t limit) {
-    if (count > limit)
-      Fail(path + " has " + std::to_string(count) + " entries, more than " + std::to_string(limit));
+    if (count > limit) Fail(path + " has " + std::to_string(count) + " entries, more than " + std::to_string(limit));
     return Sound();
   }
 
@@ -251,7 +250,8 @@ class LogReader {
   void Entry(const std::string& path, const Value& entry, RollLog& log) {
     if (!Expect(path, entry.IsObject(), entry, "an object")) return;
     const int kinds = int{entry.HasMember("Dice")} + int{entry.HasMember("Ask")} + int{entry.HasMember("Field")};
-    if (kinds != 1) return Fail(path + " is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\"");
+    if (kinds != 1)
+      return Fail(path + " is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\"");
     if (entry.HasMember("Dice")) return Roll(path, entry, log);
     if (entry.HasMember("Ask")) return Question(path, entry, log);
     Change(path, entry, log);
@@ -276,7 +276,8 @@ class LogReader {
     }
     const auto total = Whole(roll, "Total", path, INT32_MIN, INT32_MAX);
     if (!total) return;
-    if (*total != sum) return Fail(path + ".Total is " + std::to_string(*total) + ", not the sum of the faces, " + std::to_string(sum));
+    if (*total != sum)
+      return Fail(path + ".Total is " + std::to_string(*total) + ", not the sum of the faces, " + std::to_string(sum));
     // What the rules made of it, which older logs lack.
     const auto what = OptionalText(roll, "For", path, ShortTextLimit);
     const auto gives = OptionalText(roll, "Gives", path, LongTextLimit);

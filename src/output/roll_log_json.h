@@ -27,7 +27,7 @@ namespace kilnmark {
 constexpr std::size_t RollLogStepLimit = 100000;
 constexpr std::size_t RollLogEntryLimit = 100000;  // in one step
 constexpr std::size_t RollLogOfferedLimit = 10000;  // entries of one picker
-constexpr int RollLogDiceLimit = 1000;              // dice of one roll
+constexpr int RollLogDiceLimit = 1000;  // dice of one roll
 constexpr int RollLogSidesLimit = 1000000;
 
 // The list on one line, appended to `out`.

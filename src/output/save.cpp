@@ -150,8 +150,8 @@ class SheetBuilder {
 
 // The label on the first item's line, the label's width in spaces before every later item;
 // with no items the label stands alone when `labelWhenEmpty`, else nothing is written.
-void AddListLines(SheetBuilder& sheet, std::string_view label, std::size_t width,
-                  const std::vector<std::string>& items, bool labelWhenEmpty) {
+void AddListLines(SheetBuilder& sheet, std::string_view label, std::size_t width, const std::vector<std::string>& items,
+                  bool labelWhenEmpty) {
   if (items.empty()) {
     if (labelWhenEmpty) sheet.Line(LeftAligned{label, width});
     return;

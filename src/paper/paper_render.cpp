@@ -7,10 +7,10 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashSeed>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QHashSeed>
 #include <QPdfWriter>
 #include <QTextLayout>
 
@@ -41,7 +41,9 @@ constexpr double ColumnGapPoints = 18;
 // The footer and the notes under tables, in a dark grey.
 const QColor FooterColour(0x40, 0x40, 0x40);
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Without ligatures, so that a reader's search and copy find "fi" as the two letters typed.
 QFont SheetFont(double points) {
@@ -206,21 +208,15 @@ class SheetLayout {
   void AddColumn(const std::vector<PaperBlock>& blocks, double left, double width, std::vector<Piece>& pieces) {
     for (const PaperBlock& block : blocks) {
       switch (block.Kind) {
-        case PaperBlockKind::Title:
-          AddLines(block.Text, title_, 0, TitleSpaceAfter, true, left, width, pieces);
-          break;
+        case PaperBlockKind::Title: AddLines(block.Text, title_, 0, TitleSpaceAfter, true, left, width, pieces); break;
         case PaperBlockKind::Heading:
           AddLines(block.Text, heading_, HeadingSpaceBefore, HeadingSpaceAfter, true, left, width, pieces);
           break;
-        case PaperBlockKind::Text:
-          AddLines(block.Text, plain_, 0, 0, false, left, width, pieces);
-          break;
+        case PaperBlockKind::Text: AddLines(block.Text, plain_, 0, 0, false, left, width, pieces); break;
         case PaperBlockKind::Note:
           AddLines(block.Text, note_, NoteSpaceBefore, 0, false, left, width, pieces, &FooterColour);
           break;
-        case PaperBlockKind::Table:
-          AddTable(block.Table, left, width, pieces);
-          break;
+        case PaperBlockKind::Table: AddTable(block.Table, left, width, pieces); break;
       }
     }
   }
@@ -245,8 +241,8 @@ class SheetLayout {
 
   // A text outside tables, a piece for each of its lines so that a long one goes on over pages;
   // the first line takes the space before, the last the space after.
-  void AddLines(const std::string& text, const QFont& font, double before, double after, bool keepWithNext,
-                double left, double width, std::vector<Piece>& pieces, const QColor* colour = &BodyColour) {
+  void AddLines(const std::string& text, const QFont& font, double before, double after, bool keepWithNext, double left,
+                double width, std::vector<Piece>& pieces, const QColor* colour = &BodyColour) {
     double height = 0;
     const QTextLayout& layout = Typeset(text, font, Qt::AlignLeft, width, height);
     const int count = layout.lineCount();
@@ -282,9 +278,11 @@ class SheetLayout {
         const bool label = cell.Style == PaperCellStyle::Label || cell.Style == PaperCellStyle::NumberLabel;
         const bool centred = cell.Style == PaperCellStyle::Number || cell.Style == PaperCellStyle::NumberLabel;
         double height = 0;
-        const QTextLayout& layout = Typeset(cell.Text, label ? bold_ : plain_, centred ? Qt::AlignHCenter : Qt::AlignLeft,
-                                            std::max(0.0, cellWidth - 2 * padding), height);
-        for (int i = 0; i < layout.lineCount(); ++i) row.lines.push_back({&layout, i, QPointF(x + padding, padding), &BodyColour});
+        const QTextLayout& layout =
+            Typeset(cell.Text, label ? bold_ : plain_, centred ? Qt::AlignHCenter : Qt::AlignLeft,
+                    std::max(0.0, cellWidth - 2 * padding), height);
+        for (int i = 0; i < layout.lineCount(); ++i)
+          row.lines.push_back({&layout, i, QPointF(x + padding, padding), &BodyColour});
         row.height = std::max(row.height, height + 2 * padding);
         placed.push_back({QRectF(x, 0, cellWidth, 0), label && table.Ruled});
       }
@@ -452,8 +450,8 @@ int PaperSheetPainter::Draw(const TCharacter& character) {
   double topHeight = 0;
   if (!top.Pieces().empty()) topHeight = topPlaced.front().back().second + topPlaced.front().back().first->height + gap;
   SheetLayout layout(device, rest, columnWidth, bodyHeight);
-  const std::vector<Placement> placed =
-      Paginate(layout.Pieces(), [&](std::size_t n) { return n < std::size_t(columns) ? bodyHeight - topHeight : bodyHeight; });
+  const std::vector<Placement> placed = Paginate(
+      layout.Pieces(), [&](std::size_t n) { return n < std::size_t(columns) ? bodyHeight - topHeight : bodyHeight; });
   const int pages = static_cast<int>((placed.size() + columns - 1) / columns);
 
   const QString name = FromUtf8(character.Name);
@@ -608,4 +606,3 @@ WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& la
 }
 
 }  // namespace kilnmark
-

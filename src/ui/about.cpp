@@ -7,8 +7,7 @@
 
 namespace kilnmark {
 
-TfrmAbout::TfrmAbout(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags | Qt::WindowStaysOnTopHint) {
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, FixedDialogFlags | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromLatin1(ProgramTitle));
   setModal(true);

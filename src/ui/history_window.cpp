@@ -80,7 +80,8 @@ TfrmHistory::TfrmHistory(AppState& app, SettingsFile& settings, CharacterHistory
                       QStringLiteral("Remove the selected character from the history"), this);
   btnDeleteAll_ = Button(QStringLiteral("Delete A&ll..."), "btnHistoryDeleteAll",
                          QStringLiteral("Remove every character listed from the history"), this);
-  auto* btnClose = Button(QStringLiteral("&Close"), "btnHistoryClose", QStringLiteral("Close the History window"), this);
+  auto* btnClose =
+      Button(QStringLiteral("&Close"), "btnHistoryClose", QStringLiteral("Close the History window"), this);
 
   auto* filterRow = new QHBoxLayout;
   filterRow->addWidget(lblFilter);
@@ -169,7 +170,8 @@ std::string TfrmHistory::SelectedPath() const {
 
 void TfrmHistory::EnableButtons() {
   const std::string path = SelectedPath();
-  const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const HistoryEntry& e) { return e.Path == path; });
+  const auto entry =
+      std::find_if(entries_.begin(), entries_.end(), [&](const HistoryEntry& e) { return e.Path == path; });
   const bool readable = entry != entries_.end() && !entry->Problem;
   btnRestore_->setEnabled(readable);
   btnSaveAs_->setEnabled(readable);

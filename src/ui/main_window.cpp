@@ -45,8 +45,8 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "model/control_characters.h"
-#include "output/character_file.h"
 #include "origins/homeland.h"
+#include "output/character_file.h"
 #include "output/display.h"
 #include "output/movement.h"
 #include "output/record_changes.h"
@@ -338,15 +338,15 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::StartHistory() {
-  history_ = std::make_unique<CharacterHistory>(
-      setup_.historyFolder.empty() ? HistoryFolder() : setup_.historyFolder, LoadHistoryKeep(settings_));
+  history_ = std::make_unique<CharacterHistory>(setup_.historyFolder.empty() ? HistoryFolder() : setup_.historyFolder,
+                                                LoadHistoryKeep(settings_));
   app_.keeper = history_.get();
   historyTimer_ = new QTimer(this);
   historyTimer_->setSingleShot(true);
   historyTimer_->setInterval(HistoryDelayMs);
   connect(historyTimer_, &QTimer::timeout, this, &TfrmMain::KeepShownCharacter);
-  frmHistory = new TfrmHistory(app_, settings_, *history_,
-                               [this](const std::string& entryPath) { return RestoreFromHistory(entryPath); }, this);
+  frmHistory = new TfrmHistory(
+      app_, settings_, *history_, [this](const std::string& entryPath) { return RestoreFromHistory(entryPath); }, this);
   const std::vector<std::string> unclosed = history_->StartRun();
   if (unclosed.empty()) return;
   // The newest of them, when more than one run ended so.
@@ -499,8 +499,8 @@ void TfrmMain::EnableCharacterControls(bool enable) {
 
 void TfrmMain::UpdateWindowTitle(bool showTitleLine) {
   // The window's title is also the task-bar text on this desktop.
-  setWindowTitle(TitleWithModifiedMark(showTitleLine ? Text(TitleLine(app_.Character))
-                                                     : QString::fromUtf8(EmptyWindowCaption)));
+  setWindowTitle(
+      TitleWithModifiedMark(showTitleLine ? Text(TitleLine(app_.Character)) : QString::fromUtf8(EmptyWindowCaption)));
   RefreshModifiedMark();
 }
 

@@ -38,7 +38,7 @@ class TfrmMain;
 class NamePage;
 class SkillsPage;
 class MiscPage;
-}
+}  // namespace Ui
 
 // What the window takes from outside besides the application state. Every member may stay
 // empty: the window then uses the default printer and the program's settings file.

@@ -6,8 +6,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +33,7 @@ Widget* Named(const char* name, Arguments&&... arguments) {
 // Every text the status panel can show, so that the dialog is wide enough for the longest.
 QStringList AllStatusTexts() {
   QStringList texts;
-  const OptionsControl controls[] = {OptionsControl::Birth,    OptionsControl::Name,       OptionsControl::Weight,
+  const OptionsControl controls[] = {OptionsControl::Birth,      OptionsControl::Name,     OptionsControl::Weight,
                                      OptionsControl::WeightMods, OptionsControl::DistChar, OptionsControl::CareerClass,
                                      OptionsControl::BasicCareer};
   for (OptionsControl control : controls) texts << Shown(*OptionsStatusText(control, AgeYoung, Human));
@@ -44,8 +44,7 @@ QStringList AllStatusTexts() {
 
 }  // namespace
 
-TfrmCGenOpt::TfrmCGenOpt(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags) {
+TfrmCGenOpt::TfrmCGenOpt(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
   setObjectName(QStringLiteral("frmCGenOpt"));
   setWindowTitle(QStringLiteral("Character Generation Options"));
   setModal(true);
@@ -61,9 +60,9 @@ TfrmCGenOpt::TfrmCGenOpt(QWidget* parent)
     connect(button, &QRadioButton::clicked, this, &TfrmCGenOpt::rbAgeClick);
   connect(meAge, &QLineEdit::textChanged, this, &TfrmCGenOpt::meAgeChange);
 
-  for (QWidget* control : std::initializer_list<QWidget*>{cbxBirth, cbxName, rbYoung, rbOld, rbSpecific, meAge,
-                                                           cbxWeight, cbxWeightMods, cbxDistChar, cbxCareerClass,
-                                                           cbxBasicCareer})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{cbxBirth, cbxName, rbYoung, rbOld, rbSpecific, meAge, cbxWeight, cbxWeightMods,
+                                       cbxDistChar, cbxCareerClass, cbxBasicCareer})
     control->installEventFilter(this);
 }
 
@@ -224,8 +223,7 @@ void TfrmCGenOpt::rbAgeClick() {
 }
 
 void TfrmCGenOpt::meAgeChange() {
-  const std::optional<bool> accepted =
-      SpecificAgeAccepted(ageLimitRace_, AgeFromText(meAge->text().toStdString()));
+  const std::optional<bool> accepted = SpecificAgeAccepted(ageLimitRace_, AgeFromText(meAge->text().toStdString()));
   if (accepted) btnOK->setEnabled(*accepted);
 }
 

@@ -102,8 +102,8 @@ int TfrmPicker::ShowModal() {
 
 void TfrmPicker::FitListToEntries() {
   // Room for the vertical scroll bar too, which a long list shows.
-  const int entriesWidth = lbList_->sizeHintForColumn(0) + 2 * lbList_->frameWidth() +
-                           lbList_->verticalScrollBar()->sizeHint().width();
+  const int entriesWidth =
+      lbList_->sizeHintForColumn(0) + 2 * lbList_->frameWidth() + lbList_->verticalScrollBar()->sizeHint().width();
   lbList_->setFixedWidth(std::max(NarrowestList, entriesWidth));
   layout()->activate();
   const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();

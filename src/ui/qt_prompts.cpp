@@ -100,8 +100,8 @@ std::optional<std::string> QtPrompts::ChooseOpenPath(const OpenDialogRequest& re
 
 SaveChoice QtPrompts::SaveDiscardCancel(const std::string& text) {
   const QMessageBox::StandardButton answer =
-      ShowBox(parent_, QMessageBox::Warning, "Warning", text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-              QMessageBox::Save,
+      ShowBox(parent_, QMessageBox::Warning, "Warning", text,
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
               // The toolkit's own labels carry no access keys.
               {{QMessageBox::Save, "&Save"}, {QMessageBox::Discard, "&Discard"}, {QMessageBox::Cancel, "&Cancel"}});
   if (answer == QMessageBox::Save) return SaveChoice::Save;

@@ -12,7 +12,8 @@ namespace kilnmark {
 QString SettingsFilePathFor(const QString& programFolder, const QString& fallbackFolder, const QString& installFolder) {
   const QString fileName = QString::fromLatin1(SettingsFileName);
   const QFileInfo program(programFolder);
-  const bool installed = !installFolder.isEmpty() && program.canonicalFilePath() == QFileInfo(installFolder).canonicalFilePath();
+  const bool installed =
+      !installFolder.isEmpty() && program.canonicalFilePath() == QFileInfo(installFolder).canonicalFilePath();
   if (!installed && program.isDir() && program.isWritable()) return QDir(programFolder).filePath(fileName);
   QDir().mkpath(fallbackFolder);
   return QDir(fallbackFolder).filePath(fileName);

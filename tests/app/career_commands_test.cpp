@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "career_rig.h"
+#include "career_scripts.h"
 #include "careers/career_progression.h"
 #include "careers/career_selection.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
 #include "careers/skills.h"
+#include "code_lists.h"
 #include "model/code_list.h"
 #include "model/codes.h"
-#include "career_rig.h"
-#include "career_scripts.h"
-#include "code_lists.h"
 #include "recording_view.h"
 
 namespace kilnmark {
@@ -46,14 +46,16 @@ TEST(ChooseCareerExit, LeavingWithACareerSkillLeftLosesItOrCompletesTheCareer) {
   const Profile watchman = CareerAdvanceScheme(CareerWatchman);
   struct Case {
     const char* name;
-    bool complete;             // the answer to completing the Watchman
+    bool complete;  // the answer to completing the Watchman
     std::vector<Byte> skills;  // after the change
     Profile advancesTaken;
   };
   const Case cases[] = {
       {"not completed: the skill is lost", false, {SkillStrikeMightyBlow, SkillStrikeToStun}, Profile{}},
-      {"completed: the skill and the advances are taken", true,
-       {SkillStrikeMightyBlow, SkillStrikeToStun, left}, watchman},
+      {"completed: the skill and the advances are taken",
+       true,
+       {SkillStrikeMightyBlow, SkillStrikeToStun, left},
+       watchman},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -150,8 +150,8 @@ TEST_F(RenameTest, ATypedNameIsOneStepOfTheLogWhileTypingGoesOn) {
   RenameCharacterCommand(app);
   TypeNameCommand(app, "Anna");
   TypeNameCommand(app, "Annabel");
-  EXPECT_EQ(StepsOf(app.Rolls), (Steps{"Rename: Name Old Name -> Ann", "Rename (roll or question)",
-                                       "Rename: Name Ann -> Annabel"}));
+  EXPECT_EQ(StepsOf(app.Rolls),
+            (Steps{"Rename: Name Old Name -> Ann", "Rename (roll or question)", "Rename: Name Ann -> Annabel"}));
 }
 
 }  // namespace

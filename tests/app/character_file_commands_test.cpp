@@ -244,8 +244,7 @@ TEST_F(CharacterFileCommands, RecentFilesKeepTheNewestEightAndLoseAFileThatIsGon
 
   const std::string shown = CharacterFileText(s_.app.Character);
   std::filesystem::remove(paths[8]);
-  s_.prompts.ExpectWarning(
-      "Cannot open C8.kilnmark: the file is no longer there, so it leaves the recent files.");
+  s_.prompts.ExpectWarning("Cannot open C8.kilnmark: the file is no longer there, so it leaves the recent files.");
   EXPECT_FALSE(OpenCharacterFileCommand(s_.app, view_, settings_, paths[8]));
   EXPECT_EQ(LoadRecentFiles(settings_),
             (std::vector<std::string>{paths[5], paths[9], paths[7], paths[6], paths[4], paths[3], paths[2]}));

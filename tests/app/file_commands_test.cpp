@@ -162,8 +162,8 @@ TEST(SaveSheetCommand, EachFormatGoesToItsOwnWriter) {
   EXPECT_EQ(written, std::vector<std::string>{pdf});
 
   // A format the window comes to save is added here.
-  const auto savedByTheWindow = std::ranges::count_if(
-      OutputFormats, [](const OutputFormatRow& row) { return (row.Offered & InSaveAs) != 0; });
+  const auto savedByTheWindow =
+      std::ranges::count_if(OutputFormats, [](const OutputFormatRow& row) { return (row.Offered & InSaveAs) != 0; });
   EXPECT_EQ(savedByTheWindow, std::ssize(cases) + 1);
 }
 

@@ -258,8 +258,13 @@ TEST(HistoryKeep, ReadsTheSettingWithinItsRange) {
   const struct {
     const char* written;
     int read;
-  } cases[] = {{"", DefaultHistoryKeep}, {"0", 0}, {"2", 2}, {"100000", 100000}, {"100001", DefaultHistoryKeep},
-               {"-1", DefaultHistoryKeep}, {"many", DefaultHistoryKeep}};
+  } cases[] = {{"", DefaultHistoryKeep},
+               {"0", 0},
+               {"2", 2},
+               {"100000", 100000},
+               {"100001", DefaultHistoryKeep},
+               {"-1", DefaultHistoryKeep},
+               {"many", DefaultHistoryKeep}};
   for (const auto& c : cases) {
     const fs::path path = folder.Path() / "kilnmark.ini";
     std::ofstream(path) << "[History]\nKeep=" << c.written << "\n";

@@ -11,7 +11,7 @@ TEST(ScaledPrintSize, FitsThePageKeepingProportions) {
   };
   const Case cases[] = {
       // A wide window on a portrait page: full width, height by proportion (632 * 4800 / 632 ...).
-      {{632, 453}, {4800, 6800}, {4800, 3441}},     // 453 * 4800 / 632 = 3440.5 -> 3441
+      {{632, 453}, {4800, 6800}, {4800, 3441}},  // 453 * 4800 / 632 = 3440.5 -> 3441
       // A tall image on a landscape page: full height.
       {{300, 600}, {1000, 800}, {400, 800}},
       // Exactly the page's proportions: the width test is "less than", so full width.

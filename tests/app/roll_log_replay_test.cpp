@@ -60,7 +60,8 @@ class User {
       }
       case 3: {
         const auto held = HeldCodes(app.Character.CareerSkills);
-        AcquireCareerSkill(app, held.empty() ? -1 : held[static_cast<std::size_t>(Roll(static_cast<int>(held.size())) - 1)]);
+        AcquireCareerSkill(app,
+                           held.empty() ? -1 : held[static_cast<std::size_t>(Roll(static_cast<int>(held.size())) - 1)]);
         return;
       }
       case 4: ChooseReligion(app, Roll(GodCount) - 1); return;
@@ -75,7 +76,8 @@ class User {
       }
       default: {
         const std::vector<PickerEntry> exits = CareerExitEntries(app.Character);
-        if (!exits.empty()) ChooseCareerExit(app, view, exits[static_cast<std::size_t>(Roll(static_cast<int>(exits.size())) - 1)].Code);
+        if (!exits.empty())
+          ChooseCareerExit(app, view, exits[static_cast<std::size_t>(Roll(static_cast<int>(exits.size())) - 1)].Code);
       }
     }
   }

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "career_rig.h"
+#include "career_scripts.h"
 #include "careers/career_selection.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
 #include "careers/skills.h"
+#include "code_lists.h"
 #include "model/code_list.h"
 #include "model/codes.h"
-#include "career_rig.h"
-#include "career_scripts.h"
-#include "code_lists.h"
 
 namespace kilnmark {
 namespace {
@@ -47,9 +47,17 @@ TEST(CareerExitEntries, OfferedExitsWithTheirNamesInSlotOrder) {
     std::vector<Byte> exits;
   };
   const Case cases[] = {
-      {"Human Watchman", Human, Warrior, CareerWatchman, CareerWatchman,
+      {"Human Watchman",
+       Human,
+       Warrior,
+       CareerWatchman,
+       CareerWatchman,
        {CareerBountyHunter, CareerJudicialChampion, CareerMercenarySergeant, CareerRacketeer, CareerRoadwarden}},
-      {"Halfling Watchman: no Roadwarden", Halfling, Warrior, CareerWatchman, CareerWatchman,
+      {"Halfling Watchman: no Roadwarden",
+       Halfling,
+       Warrior,
+       CareerWatchman,
+       CareerWatchman,
        {CareerBountyHunter, CareerJudicialChampion, CareerMercenarySergeant, CareerRacketeer}},
       {"Acrobat: every other type of entertainer, then Thief", Human, Rogue, CareerEntertainerAcrobat,
        CareerEntertainerAcrobat, Joined(otherEntertainers, {CareerThief})},
@@ -75,19 +83,35 @@ TEST(ChangeCareer, AFullSkillListKeepsEveryCareerSkill) {
     const char* name;
     Byte first, from, to;
     bool complete, npc;
-    std::vector<Byte> left;          // career skills of the career left
+    std::vector<Byte> left;  // career skills of the career left
     std::vector<Byte> careerSkills;  // after the change
     int tells;
-    int socialDice;                  // of the career entered
+    int socialDice;  // of the career entered
   };
   const std::vector<Byte> bountyHunter = CareerSkillsOf(CareerBountyHunter);
   const std::vector<Byte> trader = CareerSkillsOf(CareerTrader);
   const std::vector<Byte> fenceLeft = {SkillBribery, SkillGemCutting};
   const Case cases[] = {
-      {"later career, completed", CareerWatchman, CareerWatchman, CareerBountyHunter, true, false, {SkillSwim},
-       Joined(bountyHunter, {SkillSwim}), 1, 3},
-      {"later career of an NPC, completed", CareerWatchman, CareerWatchman, CareerBountyHunter, true, true,
-       {SkillSwim}, Joined(bountyHunter, {SkillSwim}), 1, 3},
+      {"later career, completed",
+       CareerWatchman,
+       CareerWatchman,
+       CareerBountyHunter,
+       true,
+       false,
+       {SkillSwim},
+       Joined(bountyHunter, {SkillSwim}),
+       1,
+       3},
+      {"later career of an NPC, completed",
+       CareerWatchman,
+       CareerWatchman,
+       CareerBountyHunter,
+       true,
+       true,
+       {SkillSwim},
+       Joined(bountyHunter, {SkillSwim}),
+       1,
+       3},
       // Told twice: once for completing the Fence, once for entering the Trader again.
       {"first career again, completed", CareerTrader, CareerFence, CareerTrader, true, false, fenceLeft,
        Joined(fenceLeft, trader), 2, 2},
@@ -106,10 +130,8 @@ TEST(ChangeCareer, AFullSkillListKeepsEveryCareerSkill) {
     rig.prompts.ExpectConfirmYesNo(ChangeCareerQuestion(c.from, c.to), true)
         .ExpectConfirmYesNo(CompleteCareerQuestion, c.complete);
     for (int told = 0; told < c.tells; ++told) {
-      if (c.npc)
-        rig.prompts.ExpectWarning(SkillsFullMessage);
-      else
-        rig.prompts.ExpectInformation(SkillsFullMessage);
+      if (c.npc) rig.prompts.ExpectWarning(SkillsFullMessage);
+      else rig.prompts.ExpectInformation(SkillsFullMessage);
     }
     PushCareerEntry(rig.dice, c.to, c.socialDice);
     ChangeCareer(rig.app, c.to, true);
@@ -202,9 +224,10 @@ TEST(ChangeCareer, ReligionPickerAsksAboutTheAlignmentUntilAGodIsAccepted) {
   const std::string title = "Select a religion from the list";
   const std::string prompt = "As an Initiate, the character\rneeds a religion to follow.\rPlease pick one.";
   rig.prompts.ExpectPickCode(title, prompt, Alluminas, gods)
-      .ExpectConfirmYesNo("Alluminas, Master of Light\ris a deity aligned with the forces of Law.\rSelecting this deity "
-                          "will also change\rthe character's alignment to Law.\rDo you want to continue?",
-                          false)
+      .ExpectConfirmYesNo(
+          "Alluminas, Master of Light\ris a deity aligned with the forces of Law.\rSelecting this deity "
+          "will also change\rthe character's alignment to Law.\rDo you want to continue?",
+          false)
       .ExpectPickCode(title, prompt, Solkan, gods)
       .ExpectConfirmYesNo(DeityAlignmentQuestion(Solkan, Law), true);
   PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
@@ -227,8 +250,9 @@ TEST(ChangeCareer, ReligionWithoutQuestionWhenTheAlignmentAlreadyFitsOrTheGodBri
     rig.prompts.ExpectPickCode(ReligionPickerTitle, ReligionPickerPrompt, c.god);
     if (c.asked)
       rig.prompts.ExpectConfirmYesNo(
-          GodText(c.god) + "\ris a deity aligned with the forces of Chaos.\rSelecting this deity will also "
-                           "change\rthe character's alignment to Chaos.\rDo you want to continue?",
+          GodText(c.god) +
+              "\ris a deity aligned with the forces of Chaos.\rSelecting this deity will also "
+              "change\rthe character's alignment to Chaos.\rDo you want to continue?",
           true);
     PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
     ChangeCareer(rig.app, CareerInitiate, false);
@@ -281,10 +305,8 @@ TEST(ChangeCareer, FirstCareerIntoAFullSkillListKeepsItsSkillsAndTheGodsAsCareer
     const std::vector<Byte> initiate = CareerSkillsOf(CareerInitiate);
     character.Skills = testing::FullSkillsWithout(Joined(initiate, {c.gift}));
     const auto fullSkills = character.Skills;
-    if (c.npc)
-      rig.prompts.ExpectWarning(SkillsFullMessage);
-    else
-      rig.prompts.ExpectInformation(SkillsFullMessage);
+    if (c.npc) rig.prompts.ExpectWarning(SkillsFullMessage);
+    else rig.prompts.ExpectInformation(SkillsFullMessage);
     PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
     ChangeCareer(rig.app, CareerInitiate, false);
     EXPECT_EQ(character.Skills, fullSkills);
@@ -299,7 +321,8 @@ TEST(ChangeCareer, WitchhunterBecomingInitiateGetsTheSkillsNotHeldAsCareerSkills
   rig.InCareer(NoCareerClass, CareerTemplar, CareerWitchhunter, true);
   character.Skills = {SkillReadWrite, SkillMarksmanship};
   rig.prompts
-      .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Witchhunter to Initiate?", true)
+      .ExpectConfirmYesNo("Are you sure you want to change your character's\rcareer from Witchhunter to Initiate?",
+                          true)
       .ExpectPickCode(ReligionPickerTitle, ReligionPickerPrompt, Solkan);
   PushCareerEntry(rig.dice, CareerInitiate, 2);  // social level 2D4
   ChangeCareer(rig.app, CareerInitiate, true);
@@ -352,14 +375,18 @@ TEST(GrantCareerSkills, ChoicePlaceholderIsReplacedInPlace) {
     bool byDice;
     std::vector<Byte> heldBefore;
     std::vector<int> choiceFaces;  // after the skill rolls
-    std::optional<Byte> picked;    // the picker's answer, when the choice is asked
+    std::optional<Byte> picked;  // the picker's answer, when the choice is asked
     std::vector<Byte> list;
   };
   const Case cases[] = {
       {"Watercoachman, picked", CareerWatercoachman, false, {}, {}, SkillPoetry, replaced(watercoachman, SkillPoetry)},
       {"Watercoachman, rolled", CareerWatercoachman, true, {}, {3}, std::nullopt, replaced(watercoachman, SkillSing)},
-      {"the Outlaw's choice is always rolled, here a skill held", CareerOutlaw, false,
-       {SkillSecretLanguageThievesTongue}, {2}, std::nullopt,
+      {"the Outlaw's choice is always rolled, here a skill held",
+       CareerOutlaw,
+       false,
+       {SkillSecretLanguageThievesTongue},
+       {2},
+       std::nullopt,
        Joined({SkillSecretLanguageThievesTongue}, Without(outlaw, std::vector<Byte>{SkillChoice}))},
   };
   for (const Case& c : cases) {
@@ -383,9 +410,10 @@ TEST(ChangeCareerClass, WarriorToRogueAnsweringNoRollsACareerAndAsksForTheType) 
   rig.InCareer(Warrior, CareerSoldier, CareerSoldier, true);
   rig.prompts
       .ExpectConfirmYesNo("Do you really want to change your character's\rcareer class from Warrior to Rogue?", true)
-      .ExpectConfirmYesNo("According to the rules a random basic career from the\rnew class should be taken.  Would "
-                          "you rather pick one?",
-                          false)
+      .ExpectConfirmYesNo(
+          "According to the rules a random basic career from the\rnew class should be taken.  Would "
+          "you rather pick one?",
+          false)
       .ExpectPickCode(EntertainerTypeTitle, EntertainerTypePrompt, CareerEntertainerJuggler);
   rig.dice.Push({30});  // Entertainer
   PushCareerEntry(rig.dice, CareerEntertainerJuggler, 2);  // social level 2D6

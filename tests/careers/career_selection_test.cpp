@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "career_scripts.h"
 #include "careers/careers.h"
 #include "careers/skills.h"
+#include "code_lists.h"
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
-#include "career_scripts.h"
-#include "code_lists.h"
 #include "scripted_app.h"
 
 namespace kilnmark {
@@ -37,9 +37,7 @@ struct Rig : testing::ScriptedApp {
   }
 };
 
-bool Offers(const std::vector<PickerEntry>& entries, Byte career) {
-  return FindEntryByCode(entries, career) >= 0;
-}
+bool Offers(const std::vector<PickerEntry>& entries, Byte career) { return FindEntryByCode(entries, career) >= 0; }
 
 TEST(QualifyingCareerClasses, Thresholds) {
   struct Case {
@@ -119,8 +117,8 @@ TEST(BasicCareerTables, EveryTableHoldsBasicCareersOfItsClass) {
   for (Byte careerClass = Warrior; careerClass <= Academic; ++careerClass) {
     for (Byte race = 0; race < RaceCount; ++race) {
       for (Byte realm : {RealmEmpire, RealmWasteland}) {
-        SCOPED_TRACE(::testing::Message() << "class " << int(careerClass) << " race " << int(race) << " realm "
-                                          << int(realm));
+        SCOPED_TRACE(::testing::Message()
+                     << "class " << int(careerClass) << " race " << int(race) << " realm " << int(realm));
         const auto bands = BasicCareerBands(careerClass, race, realm);
         ASSERT_FALSE(bands.empty());
         for (const Band<Byte>& band : bands) {
@@ -149,19 +147,26 @@ TEST(BasicCareerTables, BandExamples) {
     int roll;
     Byte career;
   } cases[] = {
-      {Warrior, Human, RealmWasteland, 46, CareerNoble},    {Warrior, Human, RealmEmpire, 46, CareerOutlaw},
-      {Warrior, Dwarf, RealmEmpire, 80, CareerTrollSlayer}, {Warrior, Dwarf, RealmWasteland, 90, CareerTunnelFighter},
-      {Warrior, Halfling, RealmWasteland, 81, CareerWatchman}, {Ranger, Human, RealmWasteland, 91, CareerWatercoachman},
-      {Ranger, Human, RealmEmpire, 91, CareerWoodsman},     {Ranger, Dwarf, RealmWasteland, 95, CareerTollKeeper},
-      {Ranger, Dwarf, RealmWasteland, 96, CareerWatercoachman}, {Ranger, Dwarf, RealmEmpire, 71, CareerRunner},
-      {Ranger, WoodElf, RealmWasteland, 100, CareerWatercoachman}, {Rogue, WoodElf, RealmEmpire, 41, CareerMinstrel},
-      {Rogue, Human, RealmWasteland, 26, CareerEntertainer}, {Academic, Dwarf, RealmEmpire, 35, CareerEngineer},
-      {Academic, Halfling, RealmEmpire, 99, CareerWizardsApprentice}, {Academic, Human, RealmEmpire, 50, CareerInitiate},
+      {Warrior, Human, RealmWasteland, 46, CareerNoble},
+      {Warrior, Human, RealmEmpire, 46, CareerOutlaw},
+      {Warrior, Dwarf, RealmEmpire, 80, CareerTrollSlayer},
+      {Warrior, Dwarf, RealmWasteland, 90, CareerTunnelFighter},
+      {Warrior, Halfling, RealmWasteland, 81, CareerWatchman},
+      {Ranger, Human, RealmWasteland, 91, CareerWatercoachman},
+      {Ranger, Human, RealmEmpire, 91, CareerWoodsman},
+      {Ranger, Dwarf, RealmWasteland, 95, CareerTollKeeper},
+      {Ranger, Dwarf, RealmWasteland, 96, CareerWatercoachman},
+      {Ranger, Dwarf, RealmEmpire, 71, CareerRunner},
+      {Ranger, WoodElf, RealmWasteland, 100, CareerWatercoachman},
+      {Rogue, WoodElf, RealmEmpire, 41, CareerMinstrel},
+      {Rogue, Human, RealmWasteland, 26, CareerEntertainer},
+      {Academic, Dwarf, RealmEmpire, 35, CareerEngineer},
+      {Academic, Halfling, RealmEmpire, 99, CareerWizardsApprentice},
+      {Academic, Human, RealmEmpire, 50, CareerInitiate},
   };
   for (const Case& c : cases)
     EXPECT_EQ(BasicCareerForRoll(c.careerClass, c.race, c.realm, c.roll), c.career)
-        << "class " << int(c.careerClass) << " race " << int(c.race) << " realm " << int(c.realm) << " roll "
-        << c.roll;
+        << "class " << int(c.careerClass) << " race " << int(c.race) << " realm " << int(c.realm) << " roll " << c.roll;
 }
 
 TEST(ChooseEntertainerType, ByDice) {
@@ -233,19 +238,40 @@ TEST(ChooseBasicCareer, RollsOnTheTableRefinesAndEntersTheCareer) {
     Byte careerClass, alignment;
     bool npc;
     Byte birthplace;
-    std::vector<int> faces;                // the table roll and any refinement by dice
+    std::vector<int> faces;  // the table roll and any refinement by dice
     std::optional<bool> gamekeeperAnswer;  // to the Gamekeeper or Poacher question, when asked
     Byte career;
     int socialDice;
   };
   const Case cases[] = {
-      {"a Neutral NPC's Gamekeeper, Poacher on 6-10", Ranger, Neutral, true, Altdorf, {25, 7}, std::nullopt,
-       CareerPoacher, 2},
-      {"a Lawful Gamekeeper stays one without question", Ranger, Law, false, Altdorf, {21}, std::nullopt,
-       CareerGamekeeper, 2},
+      {"a Neutral NPC's Gamekeeper, Poacher on 6-10",
+       Ranger,
+       Neutral,
+       true,
+       Altdorf,
+       {25, 7},
+       std::nullopt,
+       CareerPoacher,
+       2},
+      {"a Lawful Gamekeeper stays one without question",
+       Ranger,
+       Law,
+       false,
+       Altdorf,
+       {21},
+       std::nullopt,
+       CareerGamekeeper,
+       2},
       {"an Evil character is asked", Ranger, Evil, false, Altdorf, {30}, true, CareerGamekeeper, 2},
-      {"a Wasteland place reads the Wasteland table", Warrior, NoAlignment, true, wasteland, {46}, std::nullopt,
-       CareerNoble, 5},
+      {"a Wasteland place reads the Wasteland table",
+       Warrior,
+       NoAlignment,
+       true,
+       wasteland,
+       {46},
+       std::nullopt,
+       CareerNoble,
+       5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,10 +299,11 @@ TEST(ChooseBasicCareer, PickedWhenCareerIsNotRandom) {
   TCharacter& character = rig.app.Character;
   character.CareerClass = Warrior;
   rig.app.Options.RandomCareer = false;
-  rig.prompts.ExpectPickCode("Select Warrior Basic Career",
-                             "Characters with a career class of\rWarrior can have any of the\rbasic careers in the list "
-                             "opposite.\rPlease pick one.",
-                             CareerWatchman);
+  rig.prompts.ExpectPickCode(
+      "Select Warrior Basic Career",
+      "Characters with a career class of\rWarrior can have any of the\rbasic careers in the list "
+      "opposite.\rPlease pick one.",
+      CareerWatchman);
   PushCareerEntry(rig.dice, CareerWatchman, 4);  // social level 4D4
   ChooseBasicCareer(rig.app);
   EXPECT_EQ(character.Career, CareerWatchman);

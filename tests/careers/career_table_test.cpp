@@ -20,8 +20,8 @@ std::vector<Byte> Range(int first, int last) {
 // The rows whose advance schemes and skills are ours to write (every one must have both).
 std::vector<Byte> RowsWrittenForThisGame() {
   std::vector<Byte> rows = {2, 107, 109, 137, 138};
-  for (auto [first, last] : {std::pair{23, 30}, {55, 58}, {60, 64}, {66, 73}, {75, 80}, {82, 96},
-                             {102, 105}, {111, 116}, {140, 175}}) {
+  for (auto [first, last] :
+       {std::pair{23, 30}, {55, 58}, {60, 64}, {66, 73}, {75, 80}, {82, 96}, {102, 105}, {111, 116}, {140, 175}}) {
     for (Byte code : Range(first, last)) rows.push_back(code);
   }
   return rows;
@@ -45,9 +45,8 @@ std::vector<Byte> Offered(const CareerExitList& exits) {
 }
 
 bool SameSkills(const std::vector<TCareerSkill>& a, const std::vector<TCareerSkill>& b) {
-  return std::ranges::equal(a, b, [](const TCareerSkill& x, const TCareerSkill& y) {
-    return x.Skill == y.Skill && x.Chance == y.Chance;
-  });
+  return std::ranges::equal(
+      a, b, [](const TCareerSkill& x, const TCareerSkill& y) { return x.Skill == y.Skill && x.Chance == y.Chance; });
 }
 
 TEST(CareerTable, RowsCarryTheirOwnCodesAndTheEmptyRowsHoldNothing) {
@@ -100,7 +99,7 @@ TEST(CareerTable, OnlyTheSixtyThreeBasicCareersHaveAClass) {
 
 TEST(CareerTable, RaceBarsAsListed) {
   const std::vector<std::pair<Byte, std::array<Byte, 4>>> barred = {
-      {29, {0, 1, 1, 1}}, {30, {1, 1, 0, 1}}, {87, {1, 1, 0, 1}},
+      {29, {0, 1, 1, 1}},  {30, {1, 1, 0, 1}},  {87, {1, 1, 0, 1}},
       {106, {1, 1, 0, 1}}, {154, {1, 1, 0, 1}}, {166, {1, 1, 0, 1}},
   };
   for (const TCareerRecord& row : CareerTable()) {
@@ -115,8 +114,8 @@ TEST(CareerTable, ExitsAreRowsAndOnlyEntertainerTypesMarkTheirOwnSlot) {
   for (const TCareerRecord& row : CareerTable()) {
     for (int slot = 0; slot < CareerExitSlots; ++slot) {
       const Byte exit = row.Exits[slot];
-      const bool ownEntertainerSlot =
-          row.Code >= FirstEntertainerType && row.Code <= LastEntertainerType && slot == row.Code - FirstEntertainerType;
+      const bool ownEntertainerSlot = row.Code >= FirstEntertainerType && row.Code <= LastEntertainerType &&
+                                      slot == row.Code - FirstEntertainerType;
       EXPECT_TRUE(exit < CareerCount || exit == OwnExitSlot) << int(row.Code) << " slot " << slot;
       EXPECT_EQ(exit == OwnExitSlot, ownEntertainerSlot) << int(row.Code) << " slot " << slot;
       if (row.Code != NoCareer) {
@@ -184,14 +183,22 @@ TEST(CareerTable, TellingRowsInFull) {
       {3, {0, 0, 0, 0, 0, 1, 10, 0, 10, 0, 0, 10, 0, 0}, {{63}, {202, 25}, {203, 25}}, {26, 57}},
       {4, {0, 0, 0, 0, 0, 1, 10, 0, 10, 0, 0, 10, 0, 0}, {{63}, {202, 25}, {203, 25}, {105, 25}}, {118, 26, 57}},
       {11, {0, 0, 0, 0, 0, 1, 10, 0, 10, 0, 0, 10, 0, 0}, {{63}, {202, 25}, {203, 25}}, {125, 26, 57}},
-      {81, {0, 0, 20, 1, 0, 2, 0, 0, 0, 0, 0, 10, 0, 0},
-       {{49}, {103}, {145}, {151}, {153}, {186}, {10, 10}}, {29, 74, 84, 88, 168}},
-      {100, {0, 10, 10, 0, 0, 2, 10, 0, 10, 0, 0, 0, 0, 10},
-       {{50}, {139}, {148}, {153}, {154}, {68, 25}, {118}, {125, 50}, {194, 25}}, {98, 99, 101, 151, 89, 104}},
-      {133, {0, 0, 0, 1, 1, 2, 20, 0, 20, 10, 0, 10, 10, 10}, {{63}, {98}, {134}, {137}, {140}, {27}, {24}},
+      {81,
+       {0, 0, 20, 1, 0, 2, 0, 0, 0, 0, 0, 10, 0, 0},
+       {{49}, {103}, {145}, {151}, {153}, {186}, {10, 10}},
+       {29, 74, 84, 88, 168}},
+      {100,
+       {0, 10, 10, 0, 0, 2, 10, 0, 10, 0, 0, 0, 0, 10},
+       {{50}, {139}, {148}, {153}, {154}, {68, 25}, {118}, {125, 50}, {194, 25}},
+       {98, 99, 101, 151, 89, 104}},
+      {133,
+       {0, 0, 0, 1, 1, 2, 20, 0, 20, 10, 0, 10, 10, 10},
+       {{63}, {98}, {134}, {137}, {140}, {27}, {24}},
        {118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 134, 135, 136}},
-      {176, {0, 30, 30, 1, 1, 6, 30, 2, 20, 20, 10, 10, 40, 10},
-       {{103}, {124}, {153}, {154}, {156}, {176}, {174}, {166}, {185}, {190}}, {65, 174}},
+      {176,
+       {0, 30, 30, 1, 1, 6, 30, 2, 20, 20, 10, 10, 40, 10},
+       {{103}, {124}, {153}, {154}, {156}, {176}, {174}, {166}, {185}, {190}},
+       {65, 174}},
   };
   for (const Telling& expected : rows) {
     SCOPED_TRACE(int(expected.Code));
@@ -297,10 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitsCase{"DwarfTrollSlayerBecomesGiantSlayer", 106, Dwarf, {106}, {154}},
         ExitsCase{"HumanTrollSlayerHasNoWayOn", 106, Human, {106}, {0}},
         ExitsCase{"WizardsApprenticeOffersTheEmptyRow", 110, Human, {}, {23, 138, 31, 58, 60, 103, 177}},
-        ExitsCase{"EngineerClosedToHalflingArtisans", 121, Halfling, {},
-                  {118, 119, 120, 0, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 0}},
-        ExitsCase{"DwarfBuilderMayBecomeEngineer", 121, Dwarf, {},
-                  {118, 119, 120, 0, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 30}},
+        ExitsCase{
+            "EngineerClosedToHalflingArtisans", 121, Halfling, {}, {118, 119, 120, 0,   122, 123, 124, 125, 126, 127,
+                                                                    128, 129, 130, 131, 132, 133, 134, 135, 136, 0}},
+        ExitsCase{"DwarfBuilderMayBecomeEngineer", 121, Dwarf, {}, {118, 119, 120, 0,   122, 123, 124, 125, 126, 127,
+                                                                    128, 129, 130, 131, 132, 133, 134, 135, 136, 30}},
         ExitsCase{"NoCareerNoExits", 0, Human, {}, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

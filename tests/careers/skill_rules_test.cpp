@@ -6,9 +6,9 @@
 
 #include "careers/careers.h"
 #include "careers/skills.h"
+#include "code_lists.h"
 #include "model/code_list.h"
 #include "model/codes.h"
-#include "code_lists.h"
 #include "scripted_app.h"
 
 namespace kilnmark {
@@ -50,13 +50,20 @@ TEST(StartingSkillTables, TellingBands) {
     int roll;
     Byte skill;
   } cases[] = {
-      {Warrior, Human, 56, SkillReadWrite},       {Warrior, Human, 75, SkillRide},
-      {Warrior, WoodElf, 80, SkillSilentMoveRural}, {Warrior, Dwarf, 46, SkillNightVision},
-      {Warrior, Dwarf, 90, SkillVeryResilient},   {Warrior, Halfling, 76, SkillSilentMoveUrban},
-      {Ranger, Human, 61, SkillPreparePoisonsHerbal}, {Ranger, WoodElf, 26, SkillFleetFooted},
-      {Ranger, Dwarf, 51, SkillOrientation},      {Ranger, Halfling, 100, SkillVeryStrong},
-      {Rogue, Human, 100, SkillVeryResilient},    {Rogue, WoodElf, 100, SkillVeryStrong},
-      {Rogue, Dwarf, 41, SkillLuck},              {Rogue, Halfling, 85, SkillStreetFighter},
+      {Warrior, Human, 56, SkillReadWrite},
+      {Warrior, Human, 75, SkillRide},
+      {Warrior, WoodElf, 80, SkillSilentMoveRural},
+      {Warrior, Dwarf, 46, SkillNightVision},
+      {Warrior, Dwarf, 90, SkillVeryResilient},
+      {Warrior, Halfling, 76, SkillSilentMoveUrban},
+      {Ranger, Human, 61, SkillPreparePoisonsHerbal},
+      {Ranger, WoodElf, 26, SkillFleetFooted},
+      {Ranger, Dwarf, 51, SkillOrientation},
+      {Ranger, Halfling, 100, SkillVeryStrong},
+      {Rogue, Human, 100, SkillVeryResilient},
+      {Rogue, WoodElf, 100, SkillVeryStrong},
+      {Rogue, Dwarf, 41, SkillLuck},
+      {Rogue, Halfling, 85, SkillStreetFighter},
   };
   for (const Case& c : cases)
     EXPECT_EQ(StartingSkillForRoll(c.careerClass, c.race, c.roll), c.skill)
@@ -68,11 +75,10 @@ TEST(RandomSkillCount, OneDieFourPlusTheAgeModifierNeverBelowZero) {
     Byte race;
     int age, die, count;
   } cases[] = {
-      {Human, 75, 2, 0},    {Human, 75, 1, 0},    {Human, 20, 3, 3},    {Human, 21, 3, 4},
-      {Human, 35, 4, 6},    {Human, 55, 2, 2},    {Human, 81, 1, 1},    {WoodElf, 40, 1, 1},
-      {WoodElf, 141, 4, 7}, {WoodElf, 210, 1, 2}, {WoodElf, 211, 1, 1}, {Dwarf, 30, 1, 1},
-      {Dwarf, 71, 2, 4},    {Dwarf, 195, 1, 0},   {Dwarf, 201, 1, 1},   {Halfling, 70, 1, 2},
-      {Halfling, 130, 3, 1}, {Halfling, 141, 1, 1},
+      {Human, 75, 2, 0},    {Human, 75, 1, 0},     {Human, 20, 3, 3},     {Human, 21, 3, 4},    {Human, 35, 4, 6},
+      {Human, 55, 2, 2},    {Human, 81, 1, 1},     {WoodElf, 40, 1, 1},   {WoodElf, 141, 4, 7}, {WoodElf, 210, 1, 2},
+      {WoodElf, 211, 1, 1}, {Dwarf, 30, 1, 1},     {Dwarf, 71, 2, 4},     {Dwarf, 195, 1, 0},   {Dwarf, 201, 1, 1},
+      {Halfling, 70, 1, 2}, {Halfling, 130, 3, 1}, {Halfling, 141, 1, 1},
   };
   for (const Case& c : cases) {
     Rig rig;
@@ -91,11 +97,21 @@ TEST(GrantStartingSkills, TheRacesSkillsThenRandomOnesOfTheClass) {
     std::vector<Byte> skills;
   };
   const Case cases[] = {
-      {"a Dwarf with one random skill gets only the fixed skills", Dwarf, Academic, 30, false, {1},
+      {"a Dwarf with one random skill gets only the fixed skills",
+       Dwarf,
+       Academic,
+       30,
+       false,
+       {1},
        {SkillNightVision, SkillMining}},
       // k = 4: target 5; the racial skills and Sing make 3, then 53 (Night Vision), 33 (Excellent
       // Vision) and 85 (Sing) are held and rolled again; 1 and 60 add Acute Hearing and Read/Write.
-      {"a Wood Elf Warrior rolls again for skills it holds", WoodElf, Warrior, 20, true, {4, 3, 53, 33, 85, 1, 60},
+      {"a Wood Elf Warrior rolls again for skills it holds",
+       WoodElf,
+       Warrior,
+       20,
+       true,
+       {4, 3, 53, 33, 85, 1, 60},
        {SkillNightVision, SkillExcellentVision, SkillSing, SkillAcuteHearing, SkillReadWrite}},
       {"a Human gets only random skills", Human, Rogue, 16, true, {2, 11, 91}, {SkillBlather, SkillStreetFighter}},
       {"a Human Academic gets none", Human, Academic, 35, true, {4}, {}},
@@ -117,14 +133,21 @@ TEST(GrantStartingSkills, SecondMandatorySkillIsPickedWithTheRacesPrompt) {
     Byte chosen;
     std::vector<Byte> skills;
   } cases[] = {
-      {Dwarf, DwarfMandatorySkillPrompt, Entries({SkillSmithing, SkillMetallurgy}), SkillMetallurgy,
+      {Dwarf,
+       DwarfMandatorySkillPrompt,
+       Entries({SkillSmithing, SkillMetallurgy}),
+       SkillMetallurgy,
        {SkillNightVision, SkillMining, SkillMetallurgy}},
-      {WoodElf, WoodElfMandatorySkillPrompt,
+      {WoodElf,
+       WoodElfMandatorySkillPrompt,
        Entries({SkillDance, SkillMusicianship, SkillMusicianshipPercussionInstruments,
                 SkillMusicianshipStringedInstruments, SkillMusicianshipWindInstruments, SkillSing}),
-       SkillMusicianshipWindInstruments, {SkillNightVision, SkillExcellentVision, SkillMusicianshipWindInstruments}},
-      {Halfling, HalflingMandatorySkillPrompt,
-       Entries({SkillHerbLore, SkillSpecialistWeaponSling, SkillSilentMoveRural}), SkillSilentMoveRural,
+       SkillMusicianshipWindInstruments,
+       {SkillNightVision, SkillExcellentVision, SkillMusicianshipWindInstruments}},
+      {Halfling,
+       HalflingMandatorySkillPrompt,
+       Entries({SkillHerbLore, SkillSpecialistWeaponSling, SkillSilentMoveRural}),
+       SkillSilentMoveRural,
        {SkillNightVision, SkillCook, SkillSilentMoveRural}},
   };
   for (const Case& c : cases) {
@@ -141,8 +164,8 @@ TEST(GrantStartingSkills, ByDiceTheSecondMandatorySkillIsRolled) {
     Byte race;
     int die;
     Byte skill;
-  } cases[] = {{WoodElf, 1, SkillDance}, {WoodElf, 2, SkillMusicianship}, {WoodElf, 3, SkillSing},
-               {Dwarf, 1, SkillSmithing}, {Dwarf, 2, SkillMetallurgy}, {Halfling, 2, SkillSpecialistWeaponSling}};
+  } cases[] = {{WoodElf, 1, SkillDance},  {WoodElf, 2, SkillMusicianship}, {WoodElf, 3, SkillSing},
+               {Dwarf, 1, SkillSmithing}, {Dwarf, 2, SkillMetallurgy},     {Halfling, 2, SkillSpecialistWeaponSling}};
   for (const Case& c : cases) {
     Rig rig;
     rig.dice.Push({2, c.die});
@@ -190,27 +213,80 @@ struct ReligionCase {
 TEST(GrantReligiousSkill, EachGodsGiftByCareer) {
   const std::vector<ReligionCase> cases = {
       {"Manann Initiate", CareerInitiate, Manann, {}, {}, {}, std::nullopt, 0, {SkillSwim}, {}},
-      {"Manann Cleric", CareerClericLevel1, Manann, {}, {}, {},
-       Entries({SkillBoatBuilding, SkillFish, SkillOrientation, SkillSailing}), SkillFish, {}, {SkillFish}},
-      {"Manann Cleric holding two", CareerClericLevel2, Manann, {SkillFish, SkillSailing}, {}, {},
-       Entries({SkillBoatBuilding, SkillOrientation}), SkillOrientation, {SkillFish, SkillSailing}, {SkillOrientation}},
-      {"Ulric Cleric", CareerClericLevel1, Ulric, {}, {}, {},
+      {"Manann Cleric",
+       CareerClericLevel1,
+       Manann,
+       {},
+       {},
+       {},
+       Entries({SkillBoatBuilding, SkillFish, SkillOrientation, SkillSailing}),
+       SkillFish,
+       {},
+       {SkillFish}},
+      {"Manann Cleric holding two",
+       CareerClericLevel2,
+       Manann,
+       {SkillFish, SkillSailing},
+       {},
+       {},
+       Entries({SkillBoatBuilding, SkillOrientation}),
+       SkillOrientation,
+       {SkillFish, SkillSailing},
+       {SkillOrientation}},
+      {"Ulric Cleric",
+       CareerClericLevel1,
+       Ulric,
+       {},
+       {},
+       {},
        Entries({SkillDisarm, SkillDodgeBlow, SkillFrenziedAttack, SkillStrikeMightyBlow, SkillWrestling}),
-       SkillWrestling, {SkillCharmAnimalWolf}, {SkillWrestling}},
-      {"Ulric Initiate", CareerInitiate, Ulric, {}, {}, {},
+       SkillWrestling,
+       {SkillCharmAnimalWolf},
+       {SkillWrestling}},
+      {"Ulric Initiate",
+       CareerInitiate,
+       Ulric,
+       {},
+       {},
+       {},
        Entries({SkillDisarm, SkillDodgeBlow, SkillFrenziedAttack, SkillStrikeMightyBlow, SkillWrestling}),
-       SkillDisarm, {}, {SkillDisarm}},
+       SkillDisarm,
+       {},
+       {SkillDisarm}},
       {"Morr Initiate", CareerInitiate, Morr, {}, {}, {}, std::nullopt, 0, {}, {SkillDivining}},
-      {"Morr Initiate holding Divining", CareerInitiate, Morr, {SkillDivining}, {}, {}, std::nullopt, 0,
-       {SkillDivining}, {}},
-      {"Morr Cleric", CareerClericLevel3, Morr, {SkillNightVision}, {}, {},
-       Entries({SkillArcaneLanguageMagickNecromantic, SkillIdentifyUndead}), SkillIdentifyUndead,
-       {SkillNightVision}, {SkillIdentifyUndead}},
+      {"Morr Initiate holding Divining",
+       CareerInitiate,
+       Morr,
+       {SkillDivining},
+       {},
+       {},
+       std::nullopt,
+       0,
+       {SkillDivining},
+       {}},
+      {"Morr Cleric",
+       CareerClericLevel3,
+       Morr,
+       {SkillNightVision},
+       {},
+       {},
+       Entries({SkillArcaneLanguageMagickNecromantic, SkillIdentifyUndead}),
+       SkillIdentifyUndead,
+       {SkillNightVision},
+       {SkillIdentifyUndead}},
       {"Shallya Initiate", CareerInitiate, Shallya, {}, {}, {}, std::nullopt, 0, {SkillCureDisease}, {}},
       {"Taal Initiate", CareerInitiate, Taal, {}, {}, {}, std::nullopt, 0, {}, {SkillCharmAnimal}},
       // Acute Hearing is held, Ambidextrous is already a career skill: rolled until Astronomy.
-      {"Taal Cleric", CareerClericLevel1, Taal, {SkillAcuteHearing}, {SkillAmbidextrous}, {3, 8, 12}, std::nullopt, 0,
-       {SkillAcuteHearing}, {SkillAmbidextrous, SkillAstronomy}},
+      {"Taal Cleric",
+       CareerClericLevel1,
+       Taal,
+       {SkillAcuteHearing},
+       {SkillAmbidextrous},
+       {3, 8, 12},
+       std::nullopt,
+       0,
+       {SkillAcuteHearing},
+       {SkillAmbidextrous, SkillAstronomy}},
       {"Sigmar", CareerInitiate, Sigmar, {}, {}, {}, std::nullopt, 0, {}, {}},
   };
   for (const ReligionCase& c : cases) {

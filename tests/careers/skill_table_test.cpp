@@ -10,8 +10,10 @@ namespace {
 TEST(SkillTable, NamesByCode) {
   ASSERT_EQ(SkillNames.size(), 206u);
   const std::pair<Byte, const char*> names[] = {
-      {0, "None"},        {1, "Choice - Depends on career"},
-      {72, "Flee!"},      {125, "Read/Write"},
+      {0, "None"},
+      {1, "Choice - Depends on career"},
+      {72, "Flee!"},
+      {125, "Read/Write"},
       {18, "Arcane Language - Magick (Necromantic)"},
       {139, "Secret Language - Thieves' Tongue"},
       {167, "Specialist Weapon - Two-handed Weapons"},
@@ -38,7 +40,7 @@ TEST(SkillTable, DescriptionsArePendingExceptTheRuleTextsAndTheEmptyOnes) {
 }
 
 TEST(SkillTable, RuleTextsHaveTheirLengthsAndWindowsLineBreaks) {
-  const std::pair<Byte, std::size_t> lengths[] = {{2, 777}, {3, 345},  {4, 199}, {5, 222},  {6, 370}, {7, 246},
+  const std::pair<Byte, std::size_t> lengths[] = {{2, 777},  {3, 345}, {4, 199},  {5, 222},  {6, 370}, {7, 246},
                                                   {8, 1307}, {9, 698}, {10, 762}, {11, 668}, {12, 654}};
   for (const auto& [code, length] : lengths) {
     SCOPED_TRACE(int(code));

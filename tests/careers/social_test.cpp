@@ -42,7 +42,7 @@ void ExpectSocialLevel(const SocialCase& c) {
 TEST(SocialLevel, EveryLineSetsItsClassWithItsDice) {
   const SocialCase cases[] = {
       {73, {4, 4, 4, 4, 4}, "A", 20},  // Noble at the top of 5D4
-      {95, {1, 1}, "A", 2},            // Squire at the bottom of 2D4
+      {95, {1, 1}, "A", 2},  // Squire at the bottom of 2D4
       {176, {1, 2, 3, 4, 1}, "B", 11},
       {160, {4, 4, 4, 4}, "B", 16},
       {149, {2, 2, 2}, "B", 6},

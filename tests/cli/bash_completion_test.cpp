@@ -24,8 +24,7 @@ std::string FormatWords(OfferedIn place) {
 // The completion is a shell script installed as it stands, so its words after --format are checked
 // against the list here: the sheet command's first, then the npc command's.
 TEST(BashCompletion, OffersTheFormatsEachSubcommandTakes) {
-  const std::string script =
-      testing::ReadBytes(KILNMARK_TEST_DATA "/../../packaging/kilnmark-cli.bash-completion");
+  const std::string script = testing::ReadBytes(KILNMARK_TEST_DATA "/../../packaging/kilnmark-cli.bash-completion");
   const std::size_t begin = script.find("--format)");
   ASSERT_NE(begin, std::string::npos);
   const std::string block = script.substr(begin, script.find(";;", begin) - begin);

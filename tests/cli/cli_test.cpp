@@ -9,9 +9,9 @@
 #include <set>
 #include <sstream>
 
-#include "file_size_limit.h"
 #include "command_line.h"
 #include "dice_prompts.h"
+#include "file_size_limit.h"
 #include "generation/driver.h"
 #include "invariants.h"
 #include "message_tally.h"
@@ -115,8 +115,8 @@ TEST(Cli, SameSeedGivesTheSameBytes) {
 }
 
 TEST(Cli, FixedRaceAndGenderHoldForEveryCharacter) {
-  const CliRun run = RunCliWith({"npc", "--count", "40", "--seed", "9", "--race", "Dwarf", "--gender", "Female",
-                          "--format", "json"});
+  const CliRun run =
+      RunCliWith({"npc", "--count", "40", "--seed", "9", "--race", "Dwarf", "--gender", "Female", "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream lines(run.out);
   std::string line;
@@ -133,7 +133,8 @@ TEST(Cli, FixedRaceAndGenderHoldForEveryCharacter) {
   }
   EXPECT_EQ(characters, 40);
 
-  const CliRun byCode = RunCliWith({"npc", "--count", "3", "--seed", "9", "--race", "1", "--gender", "0", "--format", "json"});
+  const CliRun byCode =
+      RunCliWith({"npc", "--count", "3", "--seed", "9", "--race", "1", "--gender", "0", "--format", "json"});
   ASSERT_EQ(byCode.status, 0) << byCode.err;
   EXPECT_STREQ(testing::ParsedJson(byCode.out.substr(0, byCode.out.find('\n')))["Display"]["RaceText"].GetString(),
                "Wood Elf");
@@ -148,7 +149,8 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
       {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc, sheet and history"},
-      {{"bogus", "--count", "3"}, "unknown subcommand \"bogus\"; the subcommands are npc, sheet and history (see kilnmark-cli --help)"},
+      {{"bogus", "--count", "3"},
+       "unknown subcommand \"bogus\"; the subcommands are npc, sheet and history (see kilnmark-cli --help)"},
       {{}, "(see kilnmark-cli --help)"},
       {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
       {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},
@@ -256,10 +258,10 @@ TEST(Cli, TheProgramChecksItsRealStandardOutput) {
 // A reader that stops early ends the program by SIGPIPE, as the README says, without a message.
 TEST(Cli, APipeClosedByItsReaderEndsTheProgramBySigpipe) {
   // The program's error stream and then its status, as the shell saw it.
-  const std::string command =
-      std::string("bash -c '{ \"$0\" npc --count 100000 --format json | head -c 1 >/dev/null; "
-                  "echo \"status ${PIPESTATUS[0]}\" >&2; } 2>&1' '") +
-      KILNMARK_CLI_PROGRAM + "'";
+  const std::string command = std::string(
+                                  "bash -c '{ \"$0\" npc --count 100000 --format json | head -c 1 >/dev/null; "
+                                  "echo \"status ${PIPESTATUS[0]}\" >&2; } 2>&1' '") +
+                              KILNMARK_CLI_PROGRAM + "'";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
@@ -280,8 +282,8 @@ TEST(Cli, AnUnexpectedExceptionGetsOneLineAndStatusOne) {
 
 TEST(MessageTally, EachMessageOnceWithTheCharactersItCameUpFor) {
   MessageTally tally;
-  const std::vector<std::vector<std::string>> characters = {{"warning: A", "warning: A", "note: B"}, {}, {"warning: A"},
-                                                            {"question (answered Yes): C"}};
+  const std::vector<std::vector<std::string>> characters = {
+      {"warning: A", "warning: A", "note: B"}, {}, {"warning: A"}, {"question (answered Yes): C"}};
   for (const auto& messages : characters) {
     tally.NextCharacter();
     for (const std::string& message : messages) tally.Add(message);
@@ -289,15 +291,14 @@ TEST(MessageTally, EachMessageOnceWithTheCharactersItCameUpFor) {
   std::ostringstream counted, plain;
   tally.Report(counted, true);
   tally.Report(plain, false);
-  EXPECT_EQ(counted.str(),
-            "2 characters: warning: A\n1 character: note: B\n1 character: question (answered Yes): C\n");
+  EXPECT_EQ(counted.str(), "2 characters: warning: A\n1 character: note: B\n1 character: question (answered Yes): C\n");
   EXPECT_EQ(plain.str(), "warning: A\nnote: B\nquestion (answered Yes): C\n");
 }
 
 // A batch made in parts, each part's tally appended to the one before, reports as the whole.
 TEST(MessageTally, AppendedPartsReportAsTheWhole) {
-  const std::vector<std::vector<std::string>> characters = {{"note: B"}, {"warning: A", "note: B"}, {},
-                                                            {"warning: C", "warning: A"}, {"warning: C"}};
+  const std::vector<std::vector<std::string>> characters = {
+      {"note: B"}, {"warning: A", "note: B"}, {}, {"warning: C", "warning: A"}, {"warning: C"}};
   auto tallyOf = [](auto begin, auto end) {
     MessageTally tally;
     for (auto character = begin; character != end; ++character) {
@@ -387,7 +388,8 @@ TEST_F(CliFolderTest, ABatchIsTheSameAtAnyNumberOfJobsAndEachCharacterCanBeMadeA
 
 TEST_F(CliFolderTest, OneFilePerCharacterInACreatedFolder) {
   const fs::path output = folder_ / "npcs" / "tonight";
-  const CliRun run = RunCliWith({"npc", "--count", "12", "--seed", "5", "--format", "html", "--output", output.string()});
+  const CliRun run =
+      RunCliWith({"npc", "--count", "12", "--seed", "5", "--format", "html", "--output", output.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(output)) names.push_back(entry.path().filename().string());
@@ -456,7 +458,8 @@ TEST_F(CliFolderTest, ABatchSummarisesItsMessagesAfterItsProgressLine) {
     all.push_back(output.string());
     return RunCliWith(all);
   };
-  const std::regex summaryLine(R"(\d+ characters?: (warning|note|warning \(answered Yes\)|question \(answered Yes\)): .+)");
+  const std::regex summaryLine(
+      R"(\d+ characters?: (warning|note|warning \(answered Yes\)|question \(answered Yes\)): .+)");
   auto summaryLines = [&](const std::string& err, const std::string& progress) {
     const std::size_t end = err.find(progress);
     EXPECT_NE(end, std::string::npos) << err;
@@ -516,7 +519,8 @@ TEST_F(CliFolderTest, SheetsOfSavedCharactersAreTheSheetsOfTheSameSeed) {
     for (const auto& input : inputs) {
       const std::string label = format + " from " + input.front();
       const fs::path output = folder_ / (format + "-sheet-" + std::to_string(input.size()));
-      const CliRun toFolder = RunCliWith(Joined(Joined({"sheet"}, input), {"--format", format, "--output", output.string()}));
+      const CliRun toFolder =
+          RunCliWith(Joined(Joined({"sheet"}, input), {"--format", format, "--output", output.string()}));
       ASSERT_EQ(toFolder.status, 0) << toFolder.err;
       EXPECT_TRUE(toFolder.err.empty()) << toFolder.err;
       EXPECT_TRUE(FilesIn(output) == FilesIn(reference)) << label;
@@ -542,7 +546,8 @@ TEST_F(CliFolderTest, SheetsOfSavedCharactersAreTheSheetsOfTheSameSeed) {
 
   const CliRun manyHtml = RunCliWith({"sheet", linesFile.string(), "--format", "html"});
   EXPECT_EQ(manyHtml.status, 2);
-  EXPECT_EQ(manyHtml.err, "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n");
+  EXPECT_EQ(manyHtml.err,
+            "kilnmark-cli: html goes to standard output only for one character; use --output DIR for more\n");
   EXPECT_TRUE(manyHtml.out.empty());
 }
 
@@ -607,9 +612,9 @@ TEST_F(CliFolderTest, PdfHoldsAPagePerCharacterWithoutADisplay) {
   EXPECT_EQ(page, 12);
 
   const fs::path saved = folder_ / "saved";
-  ASSERT_EQ(RunCliWith({"npc", "--seed", "1212", "--count", "12", "--format", "kilnmark", "--output", saved.string()})
-                .status,
-            0);
+  ASSERT_EQ(
+      RunCliWith({"npc", "--seed", "1212", "--count", "12", "--format", "kilnmark", "--output", saved.string()}).status,
+      0);
   std::string files;
   for (const std::string& name : FileNamesIn(saved)) files += testing::Quoted((saved / name).string()) + " ";
   const std::string sheetPdf = (folder_ / "saved.pdf").string();
@@ -642,7 +647,8 @@ TEST_F(CliFolderTest, BadSavedFilesGetOneLineEachAndTheGoodOnesAreRendered) {
   const std::string cut = testing::ReadBytes(good).substr(0, 40);
   const BadFile bad[] = {
       {"missing.kilnmark", "", "Cannot open missing.kilnmark: the file cannot be read"},
-      {"cut.kilnmark", cut, "Cannot open cut.kilnmark: the file is not valid JSON: Missing a closing quotation mark in string. (at byte 40)"},
+      {"cut.kilnmark", cut,
+       "Cannot open cut.kilnmark: the file is not valid JSON: Missing a closing quotation mark in string. (at byte 40)"},
       {"mixed.jsonl", firstLine + "[1, 2]\n" + "{\"Generated\": 1}\n" + secondLine,
        "Cannot open mixed.jsonl: line 2: the line holds a list, not a JSON object"},
       {"empty.jsonl", "\n", "Cannot open empty.jsonl: the file holds no character"},

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "history_command.h"
 #include "careers/careers.h"
+#include "history_command.h"
 #include "model/codes.h"
 #include "output/character_file.h"
 #include "temp_folder.h"
@@ -41,7 +41,8 @@ TEST(HistoryCommand, ListsTheNewestFirstWithTheProblemsOfBadFiles) {
   EXPECT_EQ(HistoryListing(history.string(), 10),
             prefix + "20261225-090500-250-Eva_Schwarz.kilnmark\tEva Schwarz\tHuman\tFemale\t\t2026-12-25T09:05:00Z\n" +
                 prefix + "20261224-080000-000-Old_Tom.kilnmark\tOld?Tom\tDwarf\tMale\t" + CareerName(1) +
-                "\t2026-12-24T08:00:00Z\n" + prefix + "broken.kilnmark\tunreadable: the file holds a list, not a JSON object\n");
+                "\t2026-12-24T08:00:00Z\n" + prefix +
+                "broken.kilnmark\tunreadable: the file holds a list, not a JSON object\n");
   EXPECT_EQ(HistoryListing(history.string(), 1),
             prefix + "20261225-090500-250-Eva_Schwarz.kilnmark\tEva Schwarz\tHuman\tFemale\t\t2026-12-25T09:05:00Z\n");
   EXPECT_EQ(HistoryListing((history / "missing").string(), 10), "");
@@ -54,7 +55,8 @@ TEST(HistoryCommand, AHugeFileIsUnreadableByItsSize) {
   std::ofstream(huge) << "";
   fs::resize_file(huge, std::uintmax_t{1} << 40);  // sparse
   EXPECT_EQ(HistoryListing(folder.Path().string(), 10),
-            huge.string() + "\tunreadable: the file is 1099511627776 bytes long, longer than a character file may be (1048576)\n");
+            huge.string() +
+                "\tunreadable: the file is 1099511627776 bytes long, longer than a character file may be (1048576)\n");
 }
 
 }  // namespace

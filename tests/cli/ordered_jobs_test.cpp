@@ -19,7 +19,8 @@ struct Watch {
     const long ahead = ++started - taken;
     for (long most = mostAhead; ahead > most && !mostAhead.compare_exchange_weak(most, ahead);) {
     }
-    for (long high = highestMade; static_cast<long>(number) > high && !highestMade.compare_exchange_weak(high, number);) {
+    for (long high = highestMade;
+         static_cast<long>(number) > high && !highestMade.compare_exchange_weak(high, number);) {
     }
     return number;
   }

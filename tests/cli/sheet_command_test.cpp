@@ -1,8 +1,8 @@
 // `kilnmark-cli sheet` at the edges: inputs that are no files or too large, inputs read once, file
 // names from any valid name, batches on disk, and character files written again.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,7 +165,8 @@ TEST_F(SheetCommandTest, ATooLargeInputIsOneLineAndTheOthersGoOn) {
   // More than a pipe holds, so that the program is still there to be measured.
   for (int copy = 0; copy < 40; ++copy) more << JsonLine("4");
   more.close();
-  const MeasuredRun run = RunProgramMeasured({"sheet", "--format", "json", file.string(), lines.string()}, folder_ / "err");
+  const MeasuredRun run =
+      RunProgramMeasured({"sheet", "--format", "json", file.string(), lines.string()}, folder_ / "err");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "kilnmark-cli: Cannot open huge.kilnmark: the file is " + std::to_string(Huge) +
                          " bytes long, longer than a character file may be (1048576)\n"
@@ -185,8 +186,8 @@ TEST_F(SheetCommandTest, EachInputIsReadOnce) {
   SheetRun run;
   {
     const testing::HookGuard guard(testing::OnOpen(), std::function<void(const char*)>([&](const char* path) {
-      if (path == file.string() || path == lines.string()) ++opened[path];
-    }));
+                                     if (path == file.string() || path == lines.string()) ++opened[path];
+                                   }));
     run = RunCliWith({"sheet", "--output", (folder_ / "out").string(), file.string(), lines.string()});
   }
   EXPECT_EQ(run.status, 0) << run.err;
@@ -247,7 +248,7 @@ TEST_F(SheetCommandTest, NoFolderIsMadeWhenEveryInputIsBad) {
   WriteFile(folder_ / "bad.jsonl", "[1]\n");
   const fs::path output = folder_ / "new" / "folder";
   const SheetRun run = RunCliWith({"sheet", "--output", output.string(), (folder_ / "bad.jsonl").string(),
-                              (folder_ / "missing.kilnmark").string()});
+                                   (folder_ / "missing.kilnmark").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_FALSE(fs::exists(folder_ / "new"));
 }
@@ -263,8 +264,8 @@ TEST_F(SheetCommandTest, ABatchFlushesEveryFileAndThenItsFolder) {
     SheetRun run;
     {
       const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
-        folders.push_back(testing::IsFolder(descriptor));
-      }));
+                                       folders.push_back(testing::IsFolder(descriptor));
+                                     }));
       run = RunCliWith(args);
     }
     ASSERT_EQ(run.status, 0) << run.err;
@@ -284,8 +285,8 @@ TEST_F(SheetCommandTest, CharacterFilesAreWrittenAgain) {
   EXPECT_EQ(one.out, saved);
 
   WriteFile(folder_ / "two.jsonl", RunCliWith({"npc", "--seed", "14", "--count", "2", "--format", "json"}).out);
-  const SheetRun folder = RunCliWith({"sheet", "--format", "kilnmark", "--output", (folder_ / "again").string(),
-                                 (folder_ / "two.jsonl").string()});
+  const SheetRun folder = RunCliWith(
+      {"sheet", "--format", "kilnmark", "--output", (folder_ / "again").string(), (folder_ / "two.jsonl").string()});
   ASSERT_EQ(folder.status, 0) << folder.err;
   ASSERT_EQ(RunCliWith({"npc", "--seed", "14", "--count", "2", "--format", "kilnmark", "--output",
                         (folder_ / "made").string()})
@@ -298,7 +299,8 @@ TEST_F(SheetCommandTest, CharacterFilesAreWrittenAgain) {
 
   const SheetRun two = RunCliWith({"sheet", "--format", "kilnmark", (folder_ / "two.jsonl").string()});
   EXPECT_EQ(two.status, 2);
-  EXPECT_EQ(two.err, "kilnmark-cli: kilnmark goes to standard output only for one character; use --output DIR for more\n");
+  EXPECT_EQ(two.err,
+            "kilnmark-cli: kilnmark goes to standard output only for one character; use --output DIR for more\n");
 }
 
 }  // namespace

@@ -25,14 +25,30 @@ TEST(GenerationDriver, RunsTheStepsInTheirFixedOrder) {
   std::vector<std::string> trace;
   GenerateCharacter(app, Human, Female, [&](std::string_view step) { trace.emplace_back(step); });
   const std::vector<std::string> expected = {
-      "SetGenerated",        "SetRaceAndGender",     "RollStartingProfile",
-      "ChooseBirthplace",    "RollBirthday",         "SetLanguages",
-      "SetRacialPsychology", "SetStartingAlignment", "RollAge",
-      "RollHeight",          "RollWeight",           "RollHair",
-      "RollEyes",            "RollDistinguishingCharacteristics", "RollFatePoints",
-      "ChooseCareerClass",   "StartingSkillsStep",   "ChooseBasicCareer",
-      "SetSocialLevel",      "RollSiblings",         "RollParents",
-      "RollSpouseAndChildren", "NameCharacter",      "StartCurrentProfile",
+      "SetGenerated",
+      "SetRaceAndGender",
+      "RollStartingProfile",
+      "ChooseBirthplace",
+      "RollBirthday",
+      "SetLanguages",
+      "SetRacialPsychology",
+      "SetStartingAlignment",
+      "RollAge",
+      "RollHeight",
+      "RollWeight",
+      "RollHair",
+      "RollEyes",
+      "RollDistinguishingCharacteristics",
+      "RollFatePoints",
+      "ChooseCareerClass",
+      "StartingSkillsStep",
+      "ChooseBasicCareer",
+      "SetSocialLevel",
+      "RollSiblings",
+      "RollParents",
+      "RollSpouseAndChildren",
+      "NameCharacter",
+      "StartCurrentProfile",
   };
   EXPECT_EQ(trace, expected);
   EXPECT_TRUE(app.Character.Generated);
@@ -97,8 +113,8 @@ TEST(RandomNpcRaceAndGender, BandEdges) {
     Byte race, gender;
   };
   const Case cases[] = {
-      {1, 1, Human, Male},      {82, 5, Human, Male},     {83, 6, Halfling, Female}, {88, 10, Halfling, Female},
-      {89, 5, WoodElf, Male},   {90, 6, WoodElf, Female}, {91, 1, Dwarf, Male},      {100, 10, Dwarf, Female},
+      {1, 1, Human, Male},    {82, 5, Human, Male},     {83, 6, Halfling, Female}, {88, 10, Halfling, Female},
+      {89, 5, WoodElf, Male}, {90, 6, WoodElf, Female}, {91, 1, Dwarf, Male},      {100, 10, Dwarf, Female},
   };
   for (const Case& test : cases) {
     testing::ScriptedDice dice{test.raceRoll, test.genderRoll};

@@ -100,8 +100,16 @@ TEST(FamilySiblings, TheLargestFamiliesOfHumansAndHalflings) {
   };
   const Case cases[] = {
       {"nine Human brothers, older by 0", Human, Female, 20, {6, 6}, {1, 2, 1, 1, 1, 1}, 9, Male, 20, "Adam"},
-      {"twelve Halfling sisters, older by 10, fill every slot", Halfling, Male, 30, {4, 4, 4, 4}, {2, 2, 6, 6, 85},
-       12, Female, 40, "Willa"},
+      {"twelve Halfling sisters, older by 10, fill every slot",
+       Halfling,
+       Male,
+       30,
+       {4, 4, 4, 4},
+       {2, 2, 6, 6, 85},
+       12,
+       Female,
+       40,
+       "Willa"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,10 +142,10 @@ TEST(ParentDeathModifier, GrowsWithAgeByRace) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {Human, 29, 0},      {Human, 30, 10},     {Human, 39, 10},     {Human, 45, 20},     {Human, 90, 70},
-      {WoodElf, 179, 0},   {WoodElf, 180, 20},  {WoodElf, 199, 20},  {WoodElf, 200, 40},  {Dwarf, 139, 0},
-      {Dwarf, 140, 10},    {Dwarf, 159, 10},    {Dwarf, 160, 20},    {Dwarf, 179, 20},    {Halfling, 59, 0},
-      {Halfling, 60, 10},  {Halfling, 70, 20},  {NoRace, 500, 0},
+      {Human, 29, 0},     {Human, 30, 10},    {Human, 39, 10},    {Human, 45, 20},    {Human, 90, 70},
+      {WoodElf, 179, 0},  {WoodElf, 180, 20}, {WoodElf, 199, 20}, {WoodElf, 200, 40}, {Dwarf, 139, 0},
+      {Dwarf, 140, 10},   {Dwarf, 159, 10},   {Dwarf, 160, 20},   {Dwarf, 179, 20},   {Halfling, 59, 0},
+      {Halfling, 60, 10}, {Halfling, 70, 20}, {NoRace, 500, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ParentDeathModifier(c.race, c.age), c.expected) << int(c.race) << " " << c.age;
 }
@@ -148,8 +156,8 @@ TEST_F(FamilyTest, SurvivalBandsDecideWhichParentLives) {
     bool motherAlive;
     bool fatherAlive;
   };
-  const std::vector<Case> cases = {{1, true, true},   {25, true, true},   {26, true, false}, {45, true, false},
-                                   {46, false, true}, {60, false, true},  {61, false, false}, {100, false, false}};
+  const std::vector<Case> cases = {{1, true, true},   {25, true, true},  {26, true, false},  {45, true, false},
+                                   {46, false, true}, {60, false, true}, {61, false, false}, {100, false, false}};
   for (const Case& s : cases) {
     SCOPED_TRACE(s.roll);
     Make(Human, Male, 20);
@@ -211,13 +219,13 @@ TEST(FamilyChances, BandsIncludeBothEndsAndAreZeroOutside) {
     int children;
   };
   const std::vector<Case> cases = {
-      {Human, 15, 0, 0},       {Human, 16, 30, 25},     {Human, 20, 30, 25},     {Human, 21, 60, 55},
-      {Human, 45, 65, 80},     {Human, 90, 5, 20},      {Human, 91, 0, 0},       {WoodElf, 50, 0, 0},
-      {WoodElf, 51, 10, 5},    {WoodElf, 125, 90, 55},  {WoodElf, 135, 90, 60},  {WoodElf, 190, 95, 85},
-      {WoodElf, 205, 55, 95},  {WoodElf, 999, 30, 95},  {WoodElf, 1000, 0, 0},   {Dwarf, 60, 0, 0},
-      {Dwarf, 61, 10, 5},      {Dwarf, 175, 60, 70},    {Dwarf, 195, 5, 35},     {Dwarf, 201, 0, 0},
-      {Halfling, 30, 0, 0},    {Halfling, 31, 20, 15},  {Halfling, 100, 80, 80}, {Halfling, 85, 80, 75},
-      {Halfling, 160, 5, 25},  {Halfling, 161, 0, 0},   {NoRace, 40, 0, 0},
+      {Human, 15, 0, 0},      {Human, 16, 30, 25},    {Human, 20, 30, 25},     {Human, 21, 60, 55},
+      {Human, 45, 65, 80},    {Human, 90, 5, 20},     {Human, 91, 0, 0},       {WoodElf, 50, 0, 0},
+      {WoodElf, 51, 10, 5},   {WoodElf, 125, 90, 55}, {WoodElf, 135, 90, 60},  {WoodElf, 190, 95, 85},
+      {WoodElf, 205, 55, 95}, {WoodElf, 999, 30, 95}, {WoodElf, 1000, 0, 0},   {Dwarf, 60, 0, 0},
+      {Dwarf, 61, 10, 5},     {Dwarf, 175, 60, 70},   {Dwarf, 195, 5, 35},     {Dwarf, 201, 0, 0},
+      {Halfling, 30, 0, 0},   {Halfling, 31, 20, 15}, {Halfling, 100, 80, 80}, {Halfling, 85, 80, 75},
+      {Halfling, 160, 5, 25}, {Halfling, 161, 0, 0},  {NoRace, 40, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "race " << int(c.race) << " age " << c.age);
@@ -272,10 +280,10 @@ TEST_F(FamilyTest, AChildIsAtLeastOneYearOld) {
 
 TEST_F(FamilyTest, LaterChildrenAreMeasuredFromTheFirstAndNeedNoSpouse) {
   Make(Human, Female, 40);
-  dice.Push({99, 1, 4});                 // no spouse; children; three of them
-  dice.Push({1, 1, 1000});               // first: 40 - 16 = 24
-  dice.Push({2, 4, 4, 4, 1});            // second: 24 - 9 = 15
-  dice.Push({1, 1, 1, 1, 1});            // third: 24 - 0 = 24, from the first, not the second
+  dice.Push({99, 1, 4});  // no spouse; children; three of them
+  dice.Push({1, 1, 1000});  // first: 40 - 16 = 24
+  dice.Push({2, 4, 4, 4, 1});  // second: 24 - 9 = 15
+  dice.Push({1, 1, 1, 1, 1});  // third: 24 - 0 = 24, from the first, not the second
   RollSpouseAndChildren(app);
   EXPECT_EQ(c.Spouse.Sex, NoSex);
   EXPECT_EQ(c.Children[0].Age, 24);

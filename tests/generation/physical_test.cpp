@@ -55,20 +55,13 @@ TEST(RollHeightTest, BaseHeightPlusOneD10InchesAndTheShortAndTallMarks) {
     bool isShort;
     bool isTall;
   } cases[] = {
-      {Human, Male, 8, "6'", 6, 0, false, true},
-      {Human, Male, 1, "5' 5\"", 5, 5, true, false},
-      {Human, Male, 5, "5' 9\"", 5, 9, false, false},
-      {Human, Male, 7, "5' 11\"", 5, 11, false, false},
-      {Human, Female, 10, "5' 10\"", 5, 10, false, false},
-      {WoodElf, Male, 6, "6'", 6, 0, false, true},
-      {WoodElf, Female, 1, "5' 5\"", 5, 5, true, false},
-      {Dwarf, Male, 2, "4' 6\"", 4, 6, true, false},
-      {Dwarf, Male, 3, "4' 7\"", 4, 7, false, false},
-      {Dwarf, Male, 4, "4' 8\"", 4, 8, false, false},
-      {Dwarf, Male, 5, "4' 9\"", 4, 9, false, true},
-      {Dwarf, Female, 10, "5'", 5, 0, false, true},
-      {Halfling, Female, 1, "3' 3\"", 3, 3, true, false},
-      {Halfling, Male, 8, "4'", 4, 0, false, true},
+      {Human, Male, 8, "6'", 6, 0, false, true},           {Human, Male, 1, "5' 5\"", 5, 5, true, false},
+      {Human, Male, 5, "5' 9\"", 5, 9, false, false},      {Human, Male, 7, "5' 11\"", 5, 11, false, false},
+      {Human, Female, 10, "5' 10\"", 5, 10, false, false}, {WoodElf, Male, 6, "6'", 6, 0, false, true},
+      {WoodElf, Female, 1, "5' 5\"", 5, 5, true, false},   {Dwarf, Male, 2, "4' 6\"", 4, 6, true, false},
+      {Dwarf, Male, 3, "4' 7\"", 4, 7, false, false},      {Dwarf, Male, 4, "4' 8\"", 4, 8, false, false},
+      {Dwarf, Male, 5, "4' 9\"", 4, 9, false, true},       {Dwarf, Female, 10, "5'", 5, 0, false, true},
+      {Halfling, Female, 1, "3' 3\"", 3, 3, true, false},  {Halfling, Male, 8, "4'", 4, 0, false, true},
   };
   for (const auto& c : cases) {
     ScriptedApp h;

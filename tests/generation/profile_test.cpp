@@ -29,7 +29,8 @@ constexpr Profile ExpectedMinimums[RaceCount] = {
 TEST(RacialMinimumTest, IsTheLowestRollOfEveryFormula) {
   for (Byte race = 0; race < RaceCount; ++race) {
     for (int index = 0; index < ProfileSize; ++index) {
-      EXPECT_EQ(RacialMinimum(race, index), ExpectedMinimums[race][index]) << "race " << int(race) << " index " << index;
+      EXPECT_EQ(RacialMinimum(race, index), ExpectedMinimums[race][index])
+          << "race " << int(race) << " index " << index;
     }
   }
   EXPECT_EQ(RacialMinimum(NoRace, WS), 0);
@@ -92,8 +93,8 @@ TEST(RollFatePointsTest, RaceDiceWithAFloorOfOne) {
     int face;
     int fatePoints;
   } cases[] = {
-      {Human, 3, 1, 2},   {Human, 3, 3, 4},   {WoodElf, 3, 1, 1},  {WoodElf, 3, 2, 1}, {WoodElf, 3, 3, 2},
-      {Dwarf, 3, 1, 1},   {Dwarf, 3, 3, 3},   {Halfling, 4, 1, 1}, {Halfling, 4, 4, 4},
+      {Human, 3, 1, 2}, {Human, 3, 3, 4}, {WoodElf, 3, 1, 1},  {WoodElf, 3, 2, 1},  {WoodElf, 3, 3, 2},
+      {Dwarf, 3, 1, 1}, {Dwarf, 3, 3, 3}, {Halfling, 4, 1, 1}, {Halfling, 4, 4, 4},
   };
   for (const auto& c : cases) {
     ScriptedDice dice{c.face};

@@ -59,8 +59,8 @@ TEST(ResetCharacter, StoresEveryEmptyValueAndKeepsFatePointsAndBirthday) {
   EXPECT_EQ(c.Alignment, 255);
   EXPECT_EQ(c.Religion, 255);
   EXPECT_EQ(c.Age, 0);
-  for (const std::string* text : {&c.Height, &c.Weight, &c.Hair, &c.Eyes, &c.CareerPathText, &c.Psychology,
-                                  &c.SocialClass})
+  for (const std::string* text :
+       {&c.Height, &c.Weight, &c.Hair, &c.Eyes, &c.CareerPathText, &c.Psychology, &c.SocialClass})
     EXPECT_EQ(*text, "");
   for (const std::string& line : c.Description) EXPECT_EQ(line, "");
   EXPECT_EQ(c.Career, 0);

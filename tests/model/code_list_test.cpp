@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "code_lists.h"
 #include "model/character.h"
 #include "model/code_list.h"
-#include "code_lists.h"
 
 namespace kilnmark {
 namespace {
@@ -46,12 +46,8 @@ TEST(CodeList, RemoveShiftsLaterCodesForward) {
     std::vector<Byte> after;
   };
   const Case cases[] = {
-      {{4, 5, 6}, 4, {5, 6}},
-      {{4, 5, 6}, 5, {4, 6}},
-      {{4, 5, 6}, 6, {4, 5}},
-      {{4, 5, 6}, 9, {4, 5, 6}},
-      {{4, 5, 6}, 0, {4, 5, 6}},
-      {{}, 4, {}},
+      {{4, 5, 6}, 4, {5, 6}},    {{4, 5, 6}, 5, {4, 6}},    {{4, 5, 6}, 6, {4, 5}},
+      {{4, 5, 6}, 9, {4, 5, 6}}, {{4, 5, 6}, 0, {4, 5, 6}}, {{}, 4, {}},
   };
   for (const Case& test : cases) {
     CodeList<4> list{};

@@ -51,7 +51,7 @@ TEST(DisplayTexts, GodsAreDistinctWithFourOfLawAndSixOfChaos) {
   EXPECT_EQ(GodText(8), "Kháine, Lord of Murder");
   EXPECT_EQ(GodText(13), "Mórr, Lord of Dreams, Protector of the Dead");
   EXPECT_EQ(GodText(26), "Verena, Goddess of Learning and Justice");
-  EXPECT_EQ(GodAlignment(21), Law);   // Solkan
+  EXPECT_EQ(GodAlignment(21), Law);  // Solkan
   EXPECT_EQ(GodAlignment(9), Chaos);  // Khorne
   EXPECT_EQ(GodAlignment(19), NoAlignment);
   const std::pair<Byte, const char*> namedGods[] = {

@@ -55,11 +55,12 @@ TEST_F(WriteFileAtomicallyTest, TheFolderShowsNoTemporaryFileWhileTheNewOneIsWri
     std::vector<std::vector<std::string>> listings;
     {
       const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
-        if (testing::IsFolder(descriptor)) return;
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
-        listings.push_back(names);
-      }));
+                                       if (testing::IsFolder(descriptor)) return;
+                                       std::vector<std::string> names;
+                                       for (const auto& entry : fs::directory_iterator(folder_))
+                                         names.push_back(entry.path().filename().string());
+                                       listings.push_back(names);
+                                     }));
       ASSERT_TRUE(WriteFileAtomically(path.string(), "new"));
     }
     ASSERT_EQ(listings.size(), 1u) << "the new file is flushed once";
@@ -83,8 +84,8 @@ TEST_F(WriteFileAtomicallyTest, TheFileIsFlushedBeforeItTakesThePathAndTheFolder
     std::vector<Flush> flushes;
     {
       const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
-        flushes.push_back({testing::IsFolder(descriptor), testing::ReadBytes(path)});
-      }));
+                                       flushes.push_back({testing::IsFolder(descriptor), testing::ReadBytes(path)});
+                                     }));
       ASSERT_TRUE(WriteFileAtomically(path.string(), "new", sync));
       if (sync == FolderSync::ByCaller) {
         EXPECT_EQ(flushes, (std::vector<Flush>{{false, "old"}})) << "the batch flushes the folder";

@@ -273,8 +273,9 @@ TEST_F(SettingsFileTest, AFolderWithAControlCharacterIsNotStoredAndThePreviousOn
 }
 
 TEST_F(SettingsFileTest, AHandEditedRecentFileWithAControlCharacterIsLeftOut) {
-  WriteFile("[RecentFiles]\nFile1=/home/gm/tab\there.kilnmark\nFile2=/home/gm/eva.kilnmark\n"
-            "File3=/home/gm/bell\a.kilnmark\nFile4=/home/gm/eva.kilnmark\n");
+  WriteFile(
+      "[RecentFiles]\nFile1=/home/gm/tab\there.kilnmark\nFile2=/home/gm/eva.kilnmark\n"
+      "File3=/home/gm/bell\a.kilnmark\nFile4=/home/gm/eva.kilnmark\n");
   SettingsFile file;
   OpenSettingsFile(file, path_);
   EXPECT_EQ(LoadRecentFiles(file), std::vector<std::string>{"/home/gm/eva.kilnmark"});

@@ -51,9 +51,9 @@ TEST(RealmOfTest, ReadsTheRowItselfNeverItsParent) {
     Byte code;
     Byte realm;
   } cases[] = {
-      {0, RealmEmpire},   {20, RealmEmpire},        {21, RealmEmpire},        {92, RealmWasteland},
-      {127, RealmKislev}, {140, RealmBorderPrinces}, {144, RealmAlbion},      {168, RealmEmpire},
-      {117, RealmNone},   {141, RealmNone},          {143, RealmAraby},       {160, RealmWorldsEdgeMountains},
+      {0, RealmEmpire},      {20, RealmEmpire},         {21, RealmEmpire},  {92, RealmWasteland},
+      {127, RealmKislev},    {140, RealmBorderPrinces}, {144, RealmAlbion}, {168, RealmEmpire},
+      {117, RealmNone},      {141, RealmNone},          {143, RealmAraby},  {160, RealmWorldsEdgeMountains},
       {167, RealmBretonnia}, {200, RealmEmpire},
   };
   for (const auto& c : cases) EXPECT_EQ(RealmOf(c.code), c.realm) << "code " << int(c.code);
@@ -69,20 +69,20 @@ struct OriginGroup {
 };
 
 constexpr OriginGroup OriginGroups[] = {
-    {1, 2, 0, Human, 1},       {3, 19, 2, Human, 1},     {20, 20, 0, Human, 1},    {21, 25, 20, Human, 1},
-    {26, 26, 0, Human, 1},     {27, 32, 26, Human, 1},   {33, 33, 0, Human, 1},    {34, 37, 33, Human, 1},
-    {38, 38, 0, Human, 1},     {39, 45, 38, Human, 1},   {46, 46, 0, Human, 1},    {47, 52, 46, Human, 1},
-    {53, 53, 0, Human, 1},     {54, 59, 53, Human, 1},   {60, 60, 0, Human, 1},    {61, 65, 60, Human, 1},
-    {66, 68, 0, Human, 1},     {69, 73, 68, Human, 1},   {74, 74, 0, Human, 1},    {75, 80, 74, Human, 1},
-    {81, 81, 0, Human, 1},     {82, 88, 81, Human, 1},   {89, 89, 0, Human, 2},    {90, 91, 89, Human, 2},
-    {92, 102, 91, Human, 2},   {103, 103, 0, Human, 1},  {104, 106, 103, Human, 1}, {107, 107, 0, Human, 1},
-    {108, 109, 107, Human, 1}, {110, 113, 0, Human, 1},  {114, 116, 113, Human, 1}, {117, 117, 0, Human, 0},
-    {118, 118, 117, Human, 3}, {119, 126, 118, Human, 3}, {127, 127, 117, Human, 5}, {128, 130, 127, Human, 5},
-    {131, 131, 117, Human, 8}, {132, 133, 131, Human, 8}, {134, 134, 117, Human, 7}, {135, 139, 134, Human, 7},
-    {140, 140, 117, Human, 9}, {141, 141, 117, Human, 0}, {142, 142, 141, Human, 6}, {143, 143, 141, Human, 13},
-    {144, 144, 141, Human, 4}, {145, 145, 141, Human, 10}, {146, 146, 141, Human, 11}, {147, 148, 0, Dwarf, 0},
-    {149, 149, 148, Dwarf, 6}, {150, 150, 148, Dwarf, 14}, {151, 151, 148, Dwarf, 15}, {152, 152, 148, Dwarf, 16},
-    {153, 153, 148, Dwarf, 17}, {154, 160, 153, Dwarf, 17}, {161, 165, 0, WoodElf, 1}, {166, 167, 0, WoodElf, 3},
+    {1, 2, 0, Human, 1},        {3, 19, 2, Human, 1},       {20, 20, 0, Human, 1},      {21, 25, 20, Human, 1},
+    {26, 26, 0, Human, 1},      {27, 32, 26, Human, 1},     {33, 33, 0, Human, 1},      {34, 37, 33, Human, 1},
+    {38, 38, 0, Human, 1},      {39, 45, 38, Human, 1},     {46, 46, 0, Human, 1},      {47, 52, 46, Human, 1},
+    {53, 53, 0, Human, 1},      {54, 59, 53, Human, 1},     {60, 60, 0, Human, 1},      {61, 65, 60, Human, 1},
+    {66, 68, 0, Human, 1},      {69, 73, 68, Human, 1},     {74, 74, 0, Human, 1},      {75, 80, 74, Human, 1},
+    {81, 81, 0, Human, 1},      {82, 88, 81, Human, 1},     {89, 89, 0, Human, 2},      {90, 91, 89, Human, 2},
+    {92, 102, 91, Human, 2},    {103, 103, 0, Human, 1},    {104, 106, 103, Human, 1},  {107, 107, 0, Human, 1},
+    {108, 109, 107, Human, 1},  {110, 113, 0, Human, 1},    {114, 116, 113, Human, 1},  {117, 117, 0, Human, 0},
+    {118, 118, 117, Human, 3},  {119, 126, 118, Human, 3},  {127, 127, 117, Human, 5},  {128, 130, 127, Human, 5},
+    {131, 131, 117, Human, 8},  {132, 133, 131, Human, 8},  {134, 134, 117, Human, 7},  {135, 139, 134, Human, 7},
+    {140, 140, 117, Human, 9},  {141, 141, 117, Human, 0},  {142, 142, 141, Human, 6},  {143, 143, 141, Human, 13},
+    {144, 144, 141, Human, 4},  {145, 145, 141, Human, 10}, {146, 146, 141, Human, 11}, {147, 148, 0, Dwarf, 0},
+    {149, 149, 148, Dwarf, 6},  {150, 150, 148, Dwarf, 14}, {151, 151, 148, Dwarf, 15}, {152, 152, 148, Dwarf, 16},
+    {153, 153, 148, Dwarf, 17}, {154, 160, 153, Dwarf, 17}, {161, 165, 0, WoodElf, 1},  {166, 167, 0, WoodElf, 3},
     {168, 169, 0, Halfling, 1},
 };
 
@@ -107,8 +107,8 @@ TEST(OriginTableTest, EveryCodeHasItsParentListAndRealm) {
 }
 
 TEST(OriginTableTest, OnlyGroupRowsAndTheTwoEmpireRowsHaveChildren) {
-  const std::set<int> withChildren = {2,   20,  26,  33,  38,  46,  53,  60,  68,  74,  81,  89,  91, 103,
-                                      107, 113, 117, 118, 127, 131, 134, 141, 147, 148, 153, 169};
+  const std::set<int> withChildren = {2,   20,  26,  33,  38,  46,  53,  60,  68,  74,  81,  89,  91,
+                                      103, 107, 113, 117, 118, 127, 131, 134, 141, 147, 148, 153, 169};
   for (int code = 0; code < OriginCount; ++code) {
     EXPECT_EQ(Origins()[code].HasChildren, withChildren.count(code) == 1) << "code " << code;
   }
@@ -122,10 +122,10 @@ TEST(OriginTableTest, NamesOfTellingRowsAndRealms) {
   EXPECT_EQ(Origins()[155].Name, "Karaz-a-Karak");
   EXPECT_EQ(Origins()[169].Name, "The Empire");
   const std::vector<std::string> realms(RealmNames().begin(), RealmNames().end());
-  EXPECT_EQ(realms, (std::vector<std::string>{"None", "The Empire", "Wasteland", "Bretonnia", "Albion", "Kislev",
-                                              "Norsca", "Tilea", "Estalia", "Border Princes", "Southlands",
-                                              "Steppes", "Moot", "Araby", "Black Mountains", "Grey Mountains",
-                                              "The Vaults", "Worlds Edge Mountains"}));
+  EXPECT_EQ(realms,
+            (std::vector<std::string>{"None", "The Empire", "Wasteland", "Bretonnia", "Albion", "Kislev", "Norsca",
+                                      "Tilea", "Estalia", "Border Princes", "Southlands", "Steppes", "Moot", "Araby",
+                                      "Black Mountains", "Grey Mountains", "The Vaults", "Worlds Edge Mountains"}));
 }
 
 // Walks every table reachable from the race tables, checking each one's bands on the way; their
@@ -151,7 +151,7 @@ TEST(BirthplaceRollTableTest, EveryBandGivesAPlaceOrATableAndOnlyRollablePlacesC
     CheckBands(*BirthplaceTableOfRace(race), rolled, seen);
   }
   EXPECT_EQ(BirthplaceTableOfRace(4), nullptr);
-  const std::set<int> neverRolled = {0,  2,  21,  27,  34,  39,  47,  54,  61,  69,  75,  82,  90, 91,
+  const std::set<int> neverRolled = {0,   2,   21,  27,  34,  39,  47,  54,  61,  69,  75,  82,  90, 91,
                                      104, 108, 114, 117, 118, 129, 131, 134, 141, 147, 148, 153, 169};
   for (int code = 0; code < OriginCount; ++code) {
     EXPECT_EQ(rolled.count(code) == 1, neverRolled.count(code) == 0) << "code " << code;
@@ -203,11 +203,11 @@ TEST(RollBirthplaceTest, UnknownRaceIsBornInAltdorfWithoutRolling) {
 }
 
 std::vector<PickerEntry> HumanTopLevel() {
-  return {{"Altdorf", 1},        {"Rural Altdorf...", 2}, {"Grunburg...", 20},    {"Auerswald...", 26},
-          {"Delberz...", 33},    {"Dunkelburg...", 38},   {"Carroburg...", 46},   {"Schoppendorf...", 53},
-          {"Stimmigen...", 60},  {"Blutroch", 66},        {"Weissbruck", 67},     {"Bogenhafen...", 68},
-          {"Kemperbad...", 74},  {"Ubersreik...", 81},    {"Marienburg...", 89},  {"Nuln...", 103},
-          {"Averheim...", 107},  {"Streissen", 110},      {"Wurtbad", 111},       {"Talabheim", 112},
+  return {{"Altdorf", 1},         {"Rural Altdorf...", 2}, {"Grunburg...", 20},   {"Auerswald...", 26},
+          {"Delberz...", 33},     {"Dunkelburg...", 38},   {"Carroburg...", 46},  {"Schoppendorf...", 53},
+          {"Stimmigen...", 60},   {"Blutroch", 66},        {"Weissbruck", 67},    {"Bogenhafen...", 68},
+          {"Kemperbad...", 74},   {"Ubersreik...", 81},    {"Marienburg...", 89}, {"Nuln...", 103},
+          {"Averheim...", 107},   {"Streissen", 110},      {"Wurtbad", 111},      {"Talabheim", 112},
           {"Middenheim...", 113}, {"Foreigner...", 117}};
 }
 

@@ -19,8 +19,7 @@ void ExpectPlainName(std::string_view name, const std::string& where) {
   EXPECT_FALSE(name.empty()) << where;
   EXPECT_EQ(ToWindows1252(name, UnencodableAs::QuestionMark).find('?'), std::string::npos) << where << ": " << name;
   const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  EXPECT_TRUE(std::none_of(name.begin(), name.end(), isDigit))
-      << where << ": " << name;
+  EXPECT_TRUE(std::none_of(name.begin(), name.end(), isDigit)) << where << ": " << name;
   if (!name.empty()) {
     EXPECT_NE(name.front(), ' ') << where;
     EXPECT_NE(name.back(), ' ') << where;
@@ -136,25 +135,96 @@ struct WeightedCase {
 // The bands' coverage of the die is checked with every other band table.
 TEST(NameTables, WeightedTablesHaveTheirDieSizesWidthsAndTellingBands) {
   const std::vector<WeightedCase> cases = {
-      {"Empire male", EmpireWeightedForenames(Male), 1000, 160, 1, 33,
-       {{1, 2, "Adam"}, {3, 6, "Adelbert"}, {7, 14, "Adolf"}, {15, 22, "Adolphus"}, {51, 66, "Anders"},
-        {141, 164, "Bruno"}, {293, 324, "Ernst"}, {341, 372, "Franz"}, {481, 498, "Hans"}, {877, 909, "Werner"},
-        {910, 942, "Wilhelm"}, {960, 983, "Wolfgang"}, {984, 1000, "Wolmar"}}},
-      {"Empire female", EmpireWeightedForenames(Female), 1000, 113, 2, 25,
-       {{1, 5, "Agnes"}, {6, 15, "Agnetha"}, {41, 60, "Andrea"}, {66, 90, "Anna"}, {316, 340, "Eva"},
-        {476, 495, "Hilda"}, {661, 680, "Kirsten"}, {936, 960, "Ursula"}, {991, 1000, "Mina"}}},
-      {"Dwarf male", DwarfWeightedForenames(Male), 1000, 118, 4, 12,
-       {{1, 9, "Alaric"}, {10, 18, "Algrim"}, {19, 27, "Alrik"}, {54, 61, "Bel(e)gol"}, {108, 115, "Brond(i)"},
-        {338, 345, "Gotrek"}, {380, 390, "Grom"}, {852, 860, "Snorri"}, {994, 1000, "Zamnil"}}},
-      {"Dwarf female", DwarfWeightedForenames(Female), 1000, 51, 6, 27,
-       {{1, 23, "Alrika"}, {24, 46, "Askima"}, {47, 70, "Astrid"}, {386, 405, "Helga"}, {752, 774, "Sigrid"},
-        {980, 994, "Vanyra"}, {995, 1000, "Zylra"}}},
-      {"Elf beginnings", ElfNameBeginnings(), 100, 45, 1, 3,
-       {{1, 3, "Aes"}, {6, 8, "Al(d)"}, {13, 13, "Ca(l)"}, {20, 21, "Eldi(r)"}, {41, 43, "Har"},
-        {64, 66, "Gil"}, {91, 92, "Ullia(l)"}, {99, 100, "Yav(a)"}}},
-      {"Elf endings", ElfNameEndings(), 100, 45, 1, 3,
-       {{1, 3, "alion"}, {4, 5, "andar(a)"}, {13, 13, "ane"}, {25, 26, "coran(na)"}, {61, 63, "irllan"},
-        {75, 77, "mir"}, {97, 98, "wen"}, {99, 100, "wine"}}},
+      {"Empire male",
+       EmpireWeightedForenames(Male),
+       1000,
+       160,
+       1,
+       33,
+       {{1, 2, "Adam"},
+        {3, 6, "Adelbert"},
+        {7, 14, "Adolf"},
+        {15, 22, "Adolphus"},
+        {51, 66, "Anders"},
+        {141, 164, "Bruno"},
+        {293, 324, "Ernst"},
+        {341, 372, "Franz"},
+        {481, 498, "Hans"},
+        {877, 909, "Werner"},
+        {910, 942, "Wilhelm"},
+        {960, 983, "Wolfgang"},
+        {984, 1000, "Wolmar"}}},
+      {"Empire female",
+       EmpireWeightedForenames(Female),
+       1000,
+       113,
+       2,
+       25,
+       {{1, 5, "Agnes"},
+        {6, 15, "Agnetha"},
+        {41, 60, "Andrea"},
+        {66, 90, "Anna"},
+        {316, 340, "Eva"},
+        {476, 495, "Hilda"},
+        {661, 680, "Kirsten"},
+        {936, 960, "Ursula"},
+        {991, 1000, "Mina"}}},
+      {"Dwarf male",
+       DwarfWeightedForenames(Male),
+       1000,
+       118,
+       4,
+       12,
+       {{1, 9, "Alaric"},
+        {10, 18, "Algrim"},
+        {19, 27, "Alrik"},
+        {54, 61, "Bel(e)gol"},
+        {108, 115, "Brond(i)"},
+        {338, 345, "Gotrek"},
+        {380, 390, "Grom"},
+        {852, 860, "Snorri"},
+        {994, 1000, "Zamnil"}}},
+      {"Dwarf female",
+       DwarfWeightedForenames(Female),
+       1000,
+       51,
+       6,
+       27,
+       {{1, 23, "Alrika"},
+        {24, 46, "Askima"},
+        {47, 70, "Astrid"},
+        {386, 405, "Helga"},
+        {752, 774, "Sigrid"},
+        {980, 994, "Vanyra"},
+        {995, 1000, "Zylra"}}},
+      {"Elf beginnings",
+       ElfNameBeginnings(),
+       100,
+       45,
+       1,
+       3,
+       {{1, 3, "Aes"},
+        {6, 8, "Al(d)"},
+        {13, 13, "Ca(l)"},
+        {20, 21, "Eldi(r)"},
+        {41, 43, "Har"},
+        {64, 66, "Gil"},
+        {91, 92, "Ullia(l)"},
+        {99, 100, "Yav(a)"}}},
+      {"Elf endings",
+       ElfNameEndings(),
+       100,
+       45,
+       1,
+       3,
+       {{1, 3, "alion"},
+        {4, 5, "andar(a)"},
+        {13, 13, "ane"},
+        {25, 26, "coran(na)"},
+        {61, 63, "irllan"},
+        {75, 77, "mir"},
+        {97, 98, "wen"},
+        {99, 100, "wine"}}},
   };
   for (const WeightedCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -202,10 +272,10 @@ std::vector<std::string> Texts(std::span<const std::string_view> names) { return
 TEST(NameTables, NorseForenamesStandAsWritten) {
   EXPECT_EQ(Texts(NorseForenames(Male)),
             (std::vector<std::string>{"Anders", "Bengt", "Holger", "Knud", "Knut", "Olaf", "Ralf", "Rolf"}));
-  EXPECT_EQ(Texts(NorseForenames(Female)),
-            (std::vector<std::string>{"Agnetha", "Alfrida", "Astrid", "Briget", "Gitta", "Brita", "Elfrida", "Erika",
-                                      "Greta", "Ingrid", "Karelia", "Karin", "Kirsten", "Sigrid", "Sigrun", "Solveig",
-                                      "Frida"}));
+  EXPECT_EQ(
+      Texts(NorseForenames(Female)),
+      (std::vector<std::string>{"Agnetha", "Alfrida", "Astrid", "Briget", "Gitta", "Brita", "Elfrida", "Erika", "Greta",
+                                "Ingrid", "Karelia", "Karin", "Kirsten", "Sigrid", "Sigrun", "Solveig", "Frida"}));
 }
 
 struct NumberedCase {
@@ -217,12 +287,23 @@ struct NumberedCase {
 
 TEST(NameTables, HalflingListsHaveTheirSizesAndTellingRows) {
   const std::vector<NumberedCase> cases = {
-      {"Halfling male", HalflingForenames(Male), 102,
-       {{1, "Harbull"}, {2, "Fidelius"}, {3, "Inigo"}, {4, "Dunno"}, {5, "Hilberry"}, {101, "Winston"},
+      {"Halfling male",
+       HalflingForenames(Male),
+       102,
+       {{1, "Harbull"},
+        {2, "Fidelius"},
+        {3, "Inigo"},
+        {4, "Dunno"},
+        {5, "Hilberry"},
+        {101, "Winston"},
         {102, "Winton"}}},
-      {"Halfling female", HalflingForenames(Female), 85,
+      {"Halfling female",
+       HalflingForenames(Female),
+       85,
        {{1, "Jemima"}, {2, "Lilith"}, {3, "Velma"}, {4, "Halrida"}, {85, "Willa"}}},
-      {"Halfling surnames", HalflingSurnames(), 47,
+      {"Halfling surnames",
+       HalflingSurnames(),
+       47,
        {{1, "Furfoot"}, {2, "Burrfoot"}, {3, "Briartree"}, {4, "Greendale"}, {46, "Wanderfar"}, {47, "Winterfoot"}}},
   };
   for (const NumberedCase& c : cases) {
@@ -237,8 +318,8 @@ TEST(NameTables, HalflingListsHaveTheirSizesAndTellingRows) {
 TEST(NameTables, EmpirePickListsAreNotTheWeightedTables) {
   // The two sets overlap only in part; Armin, first of the male pick list, is never rolled.
   for (Byte sex : {Male, Female}) {
-    const std::vector<std::string>& pick = HumanNames(sex == Male ? HumanNameList::EmpireMalePick
-                                                                  : HumanNameList::EmpireFemalePick);
+    const std::vector<std::string>& pick =
+        HumanNames(sex == Male ? HumanNameList::EmpireMalePick : HumanNameList::EmpireFemalePick);
     const WeightedNameTable& weighted = EmpireWeightedForenames(sex);
     const auto inWeighted = std::count_if(pick.begin(), pick.end(), [&](const std::string& name) {
       return std::any_of(weighted.Entries.begin(), weighted.Entries.end(),

@@ -27,18 +27,18 @@ struct ForenameCase {
 
 TEST(HumanForename, RollsOnTheListOfTheRealm) {
   const std::vector<ForenameCase> cases = {
-      {RealmEmpire, Male, 1000, "Wolmar"},     {RealmEmpire, Female, 1000, "Mina"},
-      {RealmEmpire, Male, 1, "Adam"},          {RealmNone, Male, 481, "Hans"},
-      {RealmAlbion, Female, 66, "Anna"},       {RealmBorderPrinces, Male, 960, "Wolfgang"},
-      {RealmMoot, Female, 316, "Eva"},         {RealmWorldsEdgeMountains, Male, 141, "Bruno"},
-      {RealmWasteland, Male, 88, "Rudolf"},    {RealmWasteland, Male, 97, "Rudolf"},
+      {RealmEmpire, Male, 1000, "Wolmar"},      {RealmEmpire, Female, 1000, "Mina"},
+      {RealmEmpire, Male, 1, "Adam"},           {RealmNone, Male, 481, "Hans"},
+      {RealmAlbion, Female, 66, "Anna"},        {RealmBorderPrinces, Male, 960, "Wolfgang"},
+      {RealmMoot, Female, 316, "Eva"},          {RealmWorldsEdgeMountains, Male, 141, "Bruno"},
+      {RealmWasteland, Male, 88, "Rudolf"},     {RealmWasteland, Male, 97, "Rudolf"},
       {RealmWasteland, Male, 114, "Zacharius"}, {RealmWasteland, Female, 77, "Wilma"},
-      {RealmBretonnia, Male, 3, "André"},      {RealmBretonnia, Female, 87, "Yvonne"},
-      {RealmKislev, Male, 49, "Yvevgeni"},     {RealmKislev, Female, 25, "Zhanna"},
-      {RealmNorsca, Male, 1, "Anders"},        {RealmNorsca, Male, 8, "Rolf"},
-      {RealmNorsca, Female, 17, "Frida"},      {RealmTilea, Male, 73, "Vittorio"},
-      {RealmTilea, Female, 1, "Ada"},          {RealmEstalia, Male, 76, "Victor"},
-      {RealmEstalia, Female, 1, "Ágata"},      {RealmEstalia, Female, 62, "Úrsula"},
+      {RealmBretonnia, Male, 3, "André"},       {RealmBretonnia, Female, 87, "Yvonne"},
+      {RealmKislev, Male, 49, "Yvevgeni"},      {RealmKislev, Female, 25, "Zhanna"},
+      {RealmNorsca, Male, 1, "Anders"},         {RealmNorsca, Male, 8, "Rolf"},
+      {RealmNorsca, Female, 17, "Frida"},       {RealmTilea, Male, 73, "Vittorio"},
+      {RealmTilea, Female, 1, "Ada"},           {RealmEstalia, Male, 76, "Victor"},
+      {RealmEstalia, Female, 1, "Ágata"},       {RealmEstalia, Female, 62, "Úrsula"},
   };
   for (const ForenameCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "realm " << int(c.realm) << " sex " << int(c.sex) << " roll " << c.roll);
@@ -76,9 +76,9 @@ TEST(NameRolls, AFaceBeyondTheListGivesNoName) {
 
 TEST(HumanSurname, RollsOnTheSurnamesOfTheRealm) {
   const std::vector<std::pair<Byte, std::pair<int, std::string>>> cases = {
-      {RealmEmpire, {1, "Adorf"}},        {RealmNorsca, {242, "Zischer"}},    {RealmSteppes, {2, "Albers"}},
+      {RealmEmpire, {1, "Adorf"}},        {RealmNorsca, {242, "Zischer"}},     {RealmSteppes, {2, "Albers"}},
       {RealmWasteland, {3, "van Aalst"}}, {RealmWasteland, {530, "Zijlstra"}}, {RealmBretonnia, {86, "Varennes"}},
-      {RealmKislev, {101, "Zubkov"}},     {RealmTilea, {117, "Vivaldi"}},     {RealmEstalia, {47, "Vergara"}},
+      {RealmKislev, {101, "Zubkov"}},     {RealmTilea, {117, "Vivaldi"}},      {RealmEstalia, {47, "Vergara"}},
   };
   for (const auto& [realm, rollAndName] : cases) {
     SCOPED_TRACE(int(realm));

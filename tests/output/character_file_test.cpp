@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "accepting_prompts.h"
+#include "careers/careers.h"
 #include "file_size_limit.h"
 #include "generation/driver.h"
-#include "careers/careers.h"
 #include "model/codes.h"
 #include "model/dice.h"
 #include "output/character_json.h"
@@ -31,8 +31,9 @@ namespace {
 // The schema every written file must satisfy.
 class SchemaCheck {
  public:
-  SchemaCheck() : document_(testing::ParsedJson(testing::ReadBytes(KILNMARK_TEST_DATA "/../../docs/character.schema.json"))),
-                  schema_(document_) {}
+  SchemaCheck()
+      : document_(testing::ParsedJson(testing::ReadBytes(KILNMARK_TEST_DATA "/../../docs/character.schema.json"))),
+        schema_(document_) {}
 
   // Empty when the file satisfies the schema, else where it does not.
   std::string Violation(const std::string& file) const {
@@ -213,18 +214,28 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
     std::string problem;
   };
   const Case cases[] = {
-      {Bytes(good.substr(0, good.size() / 2)), "the file is not valid JSON: Missing a name for object member. (at byte 1737)"},
+      {Bytes(good.substr(0, good.size() / 2)),
+       "the file is not valid JSON: Missing a name for object member. (at byte 1737)"},
       {Bytes(""), "the file is not valid JSON: The document is empty. (at byte 0)"},
       {Bytes("[1, 2]"), "the file holds a list, not a JSON object"},
-      {Bytes(good + "{}"), "the file is not valid JSON: The document root must not be followed by other values. (at byte " + std::to_string(good.size()) + ")"},
-      {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\xFF")), "the file is not valid JSON: Invalid encoding in string. (at byte 154)"},
+      {Bytes(good + "{}"),
+       "the file is not valid JSON: The document root must not be followed by other values. (at byte " +
+           std::to_string(good.size()) + ")"},
+      {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\xFF")),
+       "the file is not valid JSON: Invalid encoding in string. (at byte 154)"},
       // Whatever follows a NUL would be passed by as the end of the text.
-      {Bytes(good + std::string(1, '\0') + "{\"Format\": 2}"), "the file is not valid JSON: it holds a NUL byte (at byte " + std::to_string(good.size()) + ")"},
-      {Bytes(std::string(good).insert(good.find("\"Name\""), std::string("\"Note\": \"a\0b\", ", 16))), "the file is not valid JSON: it holds a NUL byte (at byte " + std::to_string(good.find("\"Name\"") + 10) + ")"},
-      {Bytes(good + std::string(50 * 1024 * 1024, ' ')), "the file is " + std::to_string(good.size() + 50 * 1024 * 1024) + " bytes long, longer than a character file may be (1048576)"},
-      {With("/Format", "\"Kilnmark settings\""), "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
+      {Bytes(good + std::string(1, '\0') + "{\"Format\": 2}"),
+       "the file is not valid JSON: it holds a NUL byte (at byte " + std::to_string(good.size()) + ")"},
+      {Bytes(std::string(good).insert(good.find("\"Name\""), std::string("\"Note\": \"a\0b\", ", 16))),
+       "the file is not valid JSON: it holds a NUL byte (at byte " + std::to_string(good.find("\"Name\"") + 10) + ")"},
+      {Bytes(good + std::string(50 * 1024 * 1024, ' ')),
+       "the file is " + std::to_string(good.size() + 50 * 1024 * 1024) +
+           " bytes long, longer than a character file may be (1048576)"},
+      {With("/Format", "\"Kilnmark settings\""),
+       "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
       {With("/Format", ""), "the file is no character file: its \"Format\" is not \"Kilnmark character\""},
-      {With("/FormatVersion", "2"), "the file was written by a newer version of Kilnmark (format 2); this version reads format 1"},
+      {With("/FormatVersion", "2"),
+       "the file was written by a newer version of Kilnmark (format 2); this version reads format 1"},
       {With("/FormatVersion", "0"), "FormatVersion is 0, which is no format"},
       {With("/FormatVersion", "\"1\""), "FormatVersion is a string, not a whole number"},
       {With("/Version", "1"), "Version is a whole number, not a string"},
@@ -251,59 +262,80 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/Character/Skills/3", "999"), "Skills[3] is 999, which is no skill"},
       {With("/Character/CareerSkills/0", "206"), "CareerSkills[0] is 206, which is no skill"},
       {With("/Character/Spouse/Sex", "2"), "Spouse.Sex is 2, which is no sex"},
-      {With("/Character/Children/11/Sex", "18446744073709551615"), "Children[11].Sex is 18446744073709551615, which is no sex"},
+      {With("/Character/Children/11/Sex", "18446744073709551615"),
+       "Children[11].Sex is 18446744073709551615, which is no sex"},
       // Numbers beyond the record's ranges.
       {With("/Character/Age", "1000001"), "Age is 1000001, outside -1000000 to 1000000"},
-      {With("/Character/StarterProfile/0", "-2147483649"), "StarterProfile[0] is -2147483649, outside -1000000 to 1000000"},
+      {With("/Character/StarterProfile/0", "-2147483649"),
+       "StarterProfile[0] is -2147483649, outside -1000000 to 1000000"},
       {With("/Character/AdvancesTaken/2", "-1"), "AdvancesTaken[2] is -1, but advances are never negative"},
-      {With("/Character/CurrentProfile/1", "99"), "CurrentProfile[1] is 99, not StarterProfile plus AdvancesTaken (30 + 0)"},
+      {With("/Character/CurrentProfile/1", "99"),
+       "CurrentProfile[1] is 99, not StarterProfile plus AdvancesTaken (30 + 0)"},
       // Lists.
       {With("/Character/Skills/74", "12"), "Skills[74] is 12, after the 0 that ends the list at Skills[10]"},
       {With("/Character/Skills/1", "0"), "Skills[2] is 56, after the 0 that ends the list at Skills[1]"},
       {With("/Character/Skills/1", "202"), "Skills[1] is 202, which Skills[0] holds already"},
-      {With("/Character/CareerSkills", CodesFrom(100, 25)), "CareerSkills[24] is 124, but the last slot must be 0 to end the list"},
+      {With("/Character/CareerSkills", CodesFrom(100, 25)),
+       "CareerSkills[24] is 124, but the last slot must be 0 to end the list"},
       {With("/Character/CareerSkills/0", "202"), "CareerSkills[0] is 202, which Skills[0] holds already"},
       {With("/Character/Skills", "[]"), "Skills has 0 entries, not 75"},
       {With("/Character/Description/4", "\"\""), "Description has 5 entries, not 4"},
-      {With("/Character/Siblings/0", "{\"Sex\": 255, \"Name\": \"\", \"Age\": 0}"), "Siblings[1] is in use after a free slot"},
-      {With("/Character/Children/0", "{\"Sex\": 255, \"Name\": \"Ghost\", \"Age\": 0}"), "Children[0] is a free slot (Sex 255) but has a name or an age"},
+      {With("/Character/Siblings/0", "{\"Sex\": 255, \"Name\": \"\", \"Age\": 0}"),
+       "Siblings[1] is in use after a free slot"},
+      {With("/Character/Children/0", "{\"Sex\": 255, \"Name\": \"Ghost\", \"Age\": 0}"),
+       "Children[0] is a free slot (Sex 255) but has a name or an age"},
       {With("/Character/Career", "0"), "CareerPath[0] is 83, but Career is 0"},
       // Texts.
       {With("/Character/Name", Quoted(1001)), "Name is 1001 bytes long, longer than 1000"},
       {With("/Character/Psychology", Quoted(10001)), "Psychology is 10001 bytes long, longer than 10000"},
-      {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\\uD800")), "the file is not valid JSON: The surrogate pair in string is invalid. (at byte 154)"},
+      {Bytes(std::string(good).replace(good.find("\"Name\": \"") + 9, 1, "\\uD800")),
+       "the file is not valid JSON: The surrogate pair in string is invalid. (at byte 154)"},
       // A name given twice, wherever it is: readers differ in which value they take.
-      {Replaced("\"FormatVersion\": 1,", "\"FormatVersion\": 1, \"FormatVersion\": 2,"), "FormatVersion is given twice"},
+      {Replaced("\"FormatVersion\": 1,", "\"FormatVersion\": 1, \"FormatVersion\": 2,"),
+       "FormatVersion is given twice"},
       {Replaced("\"Version\"", "\"Format\": \"Kilnmark character\", \"Version\""), "Format is given twice"},
       {Replaced("\"Race\": 0,", "\"Race\": 0, \"R\\u0061ce\": 9,"), "Character.Race is given twice"},
       {Replaced("\"Sex\": 1,", "\"Sex\": 1, \"Sex\": 1,"), "Character.Mother.Sex is given twice"},
       {Replaced("\"Step\"", "\"Step\": \"Again\", \"Step\"", GoodFileWithRolls), "Rolls[0].Step is given twice"},
-      {Replaced("\"Character\"", "\"Unknown\": {\"a\": [{\"b\": 1, \"b\": 2}]}, \"Character\""), "Unknown.a[0].b is given twice"},
+      {Replaced("\"Character\"", "\"Unknown\": {\"a\": [{\"b\": 1, \"b\": 2}]}, \"Character\""),
+       "Unknown.a[0].b is given twice"},
       // Whole numbers past 64 bits are out of range, not fractions.
       {With("/Character/Age", "123456789012345678901234"), "Age is 1.2345678901234569e23, outside -1000000 to 1000000"},
       {With("/Character/Race", "-99999999999999999999"), "Race is -100000000000000000000.0, which is no race"},
       {With("/Character/Name", "18446744073709551616"), "Name is a whole number, not a string"},
-      {With("/FormatVersion", "100000000000000000000"), "the file was written by a newer version of Kilnmark (format 100000000000000000000.0); this version reads format 1"},
+      {With("/FormatVersion", "100000000000000000000"),
+       "the file was written by a newer version of Kilnmark (format 100000000000000000000.0); this version reads format 1"},
       // Records no rule makes.
       {With("/Character/SocialClass", "\"E\""), "SocialClass is \"E\", not \"A\", \"B\", \"C\", \"D\" or empty"},
       {With("/Character/SocialClass", "\"AB\""), "SocialClass is \"AB\", not \"A\", \"B\", \"C\", \"D\" or empty"},
       {With("/Character/Age", "-1"), "Age is -1, outside 0 to 1000000"},
       {With("/Character/Father/Age", "-40"), "Father.Age is -40, outside 0 to 1000000"},
       {With("/Character/Siblings/0/Age", "-2"), "Siblings[0].Age is -2, outside 0 to 1000000"},
-      {With("/Character/Spouse", "{\"Sex\": 255, \"Name\": \"\", \"Age\": 30}"), "Spouse is no one (Sex 255) but has a name or an age"},
-      {With("/Character/Mother", "{\"Sex\": 255, \"Name\": \"Ulla\", \"Age\": 0}"), "Mother is no one (Sex 255) but has a name or an age"},
-      {With("/Character/CareerPath/0", "0"), "CareerPath is empty, but Career is 83; the first career taken is always in CareerPath"},
+      {With("/Character/Spouse", "{\"Sex\": 255, \"Name\": \"\", \"Age\": 30}"),
+       "Spouse is no one (Sex 255) but has a name or an age"},
+      {With("/Character/Mother", "{\"Sex\": 255, \"Name\": \"Ulla\", \"Age\": 0}"),
+       "Mother is no one (Sex 255) but has a name or an age"},
+      {With("/Character/CareerPath/0", "0"),
+       "CareerPath is empty, but Career is 83; the first career taken is always in CareerPath"},
       {With("/Character/CareerPathText", "\"Bogus\""), "CareerPathText names \"Bogus\", which is no career"},
-      {With("/Character/CareerPathText", "\"Labourer -> Protagonist\""), "CareerPathText begins with \"Labourer\", not the first career of CareerPath, \"Protagonist\""},
-      {With("/Character/CareerPathText", "\"Protagonist -> Labourer\""), "CareerPathText ends with \"Labourer\", not the current career, \"Protagonist\""},
-      {WithEach({{"/Character/CareerPath/1", "20"}, {"/Character/CareerPathText", "\"Protagonist -> Labourer -> Protagonist\""}}), "CareerPathText does not name CareerPath[1], \"" + CareerName(20) + "\", after the careers before it"},
-      {WithEach({{"/Character/StarterProfile/0", "10"}, {"/Character/CurrentProfile/0", "10"}}), "StarterProfile[0] is 10, outside 0 to 9"},
-      {WithEach({{"/Character/StarterProfile/1", "100"}, {"/Character/CurrentProfile/1", "100"}}), "StarterProfile[1] is 100, outside -99 to 99"},
-      {WithEach({{"/Character/StarterProfile/2", "-100"}, {"/Character/CurrentProfile/2", "-100"}}), "StarterProfile[2] is -100, outside -99 to 99"},
+      {With("/Character/CareerPathText", "\"Labourer -> Protagonist\""),
+       "CareerPathText begins with \"Labourer\", not the first career of CareerPath, \"Protagonist\""},
+      {With("/Character/CareerPathText", "\"Protagonist -> Labourer\""),
+       "CareerPathText ends with \"Labourer\", not the current career, \"Protagonist\""},
+      {WithEach({{"/Character/CareerPath/1", "20"},
+                 {"/Character/CareerPathText", "\"Protagonist -> Labourer -> Protagonist\""}}),
+       "CareerPathText does not name CareerPath[1], \"" + CareerName(20) + "\", after the careers before it"},
+      {WithEach({{"/Character/StarterProfile/0", "10"}, {"/Character/CurrentProfile/0", "10"}}),
+       "StarterProfile[0] is 10, outside 0 to 9"},
+      {WithEach({{"/Character/StarterProfile/1", "100"}, {"/Character/CurrentProfile/1", "100"}}),
+       "StarterProfile[1] is 100, outside -99 to 99"},
+      {WithEach({{"/Character/StarterProfile/2", "-100"}, {"/Character/CurrentProfile/2", "-100"}}),
+       "StarterProfile[2] is -100, outside -99 to 99"},
       {With("/Character/AdvanceScheme/3", "10"), "AdvanceScheme[3] is 10, outside 0 to 9"},
       {With("/Character/AdvanceScheme/13", "-10"), "AdvanceScheme[13] is -10, outside 0 to 99"},
       {With("/Character/Gender", "255"), "Gender is 255, but a generated character is 0 (male) or 1 (female)"},
-      {With("/Character/Description", "[\"\", \"Bald\", \"\", \"\"]"), "Description[1] is filled after the empty Description[0]; the characteristics fill the slots from the first"},
+      {With("/Character/Description", "[\"\", \"Bald\", \"\", \"\"]"),
+       "Description[1] is filled after the empty Description[0]; the characteristics fill the slots from the first"},
       // Missing fields.
       {With("/Character/Religion", ""), "Religion is missing"},
       {With("/Character/Siblings/2/Age", ""), "Siblings[2].Age is missing"},
@@ -322,7 +354,9 @@ TEST(CharacterFile, AStartingValueBelowZeroThatTheRulesGiveReads) {
 }
 
 TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
-  const auto bad = [](const char* pointer, std::string json) { return With(pointer, std::move(json), GoodFileWithRolls); };
+  const auto bad = [](const char* pointer, std::string json) {
+    return With(pointer, std::move(json), GoodFileWithRolls);
+  };
   const std::pair<std::function<std::string()>, std::string> cases[] = {
       {bad("/Rolls", "{}"), "Rolls is an object, not a list"},
       {bad("/Rolls/0", "[]"), "Rolls[0] is a list, not an object"},
@@ -343,20 +377,26 @@ TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
       {bad("/Rolls/1/Entries/0/Sides", "\"100\""), "Rolls[1].Entries[0].Sides is a string, not a whole number"},
       // Changes.
       {bad("/Rolls/1/Entries/2/After", "null"), "Rolls[1].Entries[2].After is null, not a string"},
-      {bad("/Rolls/1/Entries/2/Before", Quoted(10001)), "Rolls[1].Entries[2].Before is 10001 bytes long, longer than 10000"},
+      {bad("/Rolls/1/Entries/2/Before", Quoted(10001)),
+       "Rolls[1].Entries[2].Before is 10001 bytes long, longer than 10000"},
       // Questions.
       {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Shout\", \"Text\": \"Hey\"}"),
        "Rolls[0].Entries[0].Ask is \"Shout\", which is no question (Information, Warning, WarningYesNo, ConfirmYesNo, Pick or SavePath)"},
       {bad("/Rolls/0/Entries/0", "{\"Ask\": \"ConfirmYesNo\", \"Text\": \"Sure?\", \"Answer\": 2}"),
        "Rolls[0].Entries[0].Answer is 2, outside 0 to 1"},
-      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"WarningYesNo\", \"Text\": \"Sure?\"}"), "Rolls[0].Entries[0].Answer is missing"},
-      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\", \"Code\": 1}], \"Answer\": 1}"),
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"WarningYesNo\", \"Text\": \"Sure?\"}"),
+       "Rolls[0].Entries[0].Answer is missing"},
+      {bad("/Rolls/0/Entries/0",
+           "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\", \"Code\": 1}], \"Answer\": 1}"),
        "Rolls[0].Entries[0].Answer is 1, outside 0 to 0"},
-      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [], \"Answer\": 0}"),
+      {bad("/Rolls/0/Entries/0",
+           "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [], \"Answer\": 0}"),
        "Rolls[0].Entries[0].Offered is empty: a picker offers at least one entry"},
-      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\"}], \"Answer\": 0}"),
+      {bad("/Rolls/0/Entries/0",
+           "{\"Ask\": \"Pick\", \"Title\": \"T\", \"Text\": \"P\", \"Offered\": [{\"Text\": \"a\"}], \"Answer\": 0}"),
        "Rolls[0].Entries[0].Offered[0].Code is missing"},
-      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"SavePath\", \"Text\": \"Eva.txt\", \"Answer\": 1}"), "Rolls[0].Entries[0].Path is missing"},
+      {bad("/Rolls/0/Entries/0", "{\"Ask\": \"SavePath\", \"Text\": \"Eva.txt\", \"Answer\": 1}"),
+       "Rolls[0].Entries[0].Path is missing"},
       // What the rules made of a roll, what the user chose, and the mark of a log that does not match.
       {bad("/Rolls/1/Entries/0/For", "7"), "Rolls[1].Entries[0].For is a whole number, not a string"},
       {bad("/Rolls/1/Entries/0/Add", "2000000"), "Rolls[1].Entries[0].Add is 2000000, outside -1000000 to 1000000"},

@@ -47,18 +47,21 @@ TEST(CharacterJson, HoldsEveryFieldInRecordOrder) {
   const rapidjson::Document json = testing::ParsedJson(line);
   ASSERT_TRUE(json.IsObject());
   EXPECT_EQ(KeysOf(json),
-            (std::vector<std::string>{"Generated", "IsNPC", "Name", "Race", "Gender", "CareerClass", "Alignment",
-                                      "Age", "Height", "Weight", "Hair", "Eyes", "Description", "Career",
-                                      "CareerPath", "CareerPathText", "StarterProfile", "AdvanceScheme",
-                                      "AdvancesTaken", "CurrentProfile", "ProfileModified", "FatePoints",
-                                      "Birthplace", "Birthday", "Mother", "Father", "Siblings", "Spouse",
-                                      "Children", "Languages", "Psychology", "SocialClass", "SocialLevel",
-                                      "Religion", "Skills", "CareerSkills", "Display", "Version"}));
-  EXPECT_EQ(KeysOf(json["Display"]),
-            (std::vector<std::string>{"TitleLine", "RaceText", "GenderText", "CareerClassName", "AlignmentText",
-                                      "CareerName", "CareerExits", "BirthplaceText", "Languages", "Skills",
-                                      "CareerSkills", "ParentsText", "SiblingsText", "SpouseAndChildrenText",
-                                      "SocialLevel", "GodText"}));
+            (std::vector<std::string>{"Generated",       "IsNPC",         "Name",          "Race",
+                                      "Gender",          "CareerClass",   "Alignment",     "Age",
+                                      "Height",          "Weight",        "Hair",          "Eyes",
+                                      "Description",     "Career",        "CareerPath",    "CareerPathText",
+                                      "StarterProfile",  "AdvanceScheme", "AdvancesTaken", "CurrentProfile",
+                                      "ProfileModified", "FatePoints",    "Birthplace",    "Birthday",
+                                      "Mother",          "Father",        "Siblings",      "Spouse",
+                                      "Children",        "Languages",     "Psychology",    "SocialClass",
+                                      "SocialLevel",     "Religion",      "Skills",        "CareerSkills",
+                                      "Display",         "Version"}));
+  EXPECT_EQ(
+      KeysOf(json["Display"]),
+      (std::vector<std::string>{"TitleLine", "RaceText", "GenderText", "CareerClassName", "AlignmentText", "CareerName",
+                                "CareerExits", "BirthplaceText", "Languages", "Skills", "CareerSkills", "ParentsText",
+                                "SiblingsText", "SpouseAndChildrenText", "SocialLevel", "GodText"}));
   EXPECT_EQ(KeysOf(json["Mother"]), (std::vector<std::string>{"Sex", "Name", "Age"}));
   EXPECT_EQ(json["Race"].GetUint(), 2u);
   EXPECT_EQ(TextOf(json["Siblings"][0]["Name"]), "Borin");
@@ -96,18 +99,18 @@ TEST(CharacterJson, InvalidUtf8BecomesOneReplacementCharacterPerBrokenSequence) 
     const char* written;
   };
   const Case cases[] = {
-      {"Ann\xFF\xC3", "Ann\uFFFD\uFFFD"},           // a byte that never starts a character; a cut-off lead
-      {"\xE2\x82", "\uFFFD"},                       // one character cut short
-      {"a\xE2\x82(b", "a\uFFFD(b"},                 // ... and the byte that broke it is kept
+      {"Ann\xFF\xC3", "Ann\uFFFD\uFFFD"},  // a byte that never starts a character; a cut-off lead
+      {"\xE2\x82", "\uFFFD"},  // one character cut short
+      {"a\xE2\x82(b", "a\uFFFD(b"},  // ... and the byte that broke it is kept
       {"\xE2\x82\xAC\xE2", "€\uFFFD"},
       {"\xF1\x80\x80", "\uFFFD"},
-      {"\x80\x80", "\uFFFD\uFFFD"},                 // stray continuation bytes
-      {"\xC0\xAF", "\uFFFD\uFFFD"},                 // overlong forms
+      {"\x80\x80", "\uFFFD\uFFFD"},  // stray continuation bytes
+      {"\xC0\xAF", "\uFFFD\uFFFD"},  // overlong forms
       {"\xE0\x80\x80", "\uFFFD\uFFFD\uFFFD"},
-      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},       // a surrogate
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate
       {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
       {"\xF5\x80", "\uFFFD\uFFFD"},
-      {"Gunnhild Axe\xFF", "Gunnhild Axe\uFFFD"},      // after a long stretch of ASCII
+      {"Gunnhild Axe\xFF", "Gunnhild Axe\uFFFD"},  // after a long stretch of ASCII
       {"x\xC3\xA9\xF0\x9F\x98\x80", "xé\U0001F600"},  // valid text passes unchanged
   };
   for (const Case& test : cases) {

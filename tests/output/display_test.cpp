@@ -93,8 +93,7 @@ TEST(SpouseAndChildrenText, LivingSpouseThenSonsThenDaughters) {
       {{Female, "", 30}, {}, "Wife: 30; "},
       {{Female, "Berta", 0}, {{Female, "Mia", 3}, {Male, "", 5}}, "Son(s): 5; Daughter(s): Mia, 3; "},
       {{Male, "Gone", -1}, {{Female, "", 1}}, "Daughter(s): 1; "},
-      {{Female, "Klara", 33}, {{Male, "Jan", 8}, {Male, "Paul", 6}},
-       "Wife: Klara, 33; Son(s): Jan, 8; Paul, 6; "},
+      {{Female, "Klara", 33}, {{Male, "Jan", 8}, {Male, "Paul", 6}}, "Wife: Klara, 33; Son(s): Jan, 8; Paul, 6; "},
   };
   for (const Case& c : cases) {
     TCharacter character;

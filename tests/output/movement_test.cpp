@@ -39,9 +39,9 @@ TEST(MovementTable, ShownTextsOfTellingRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m);
     const MovementRowTexts texts = MovementTextsFor(c.m);
-    for (auto [actual, expected] : {std::pair{&texts.Cautious, &c.expected.Cautious},
-                                    std::pair{&texts.Standard, &c.expected.Standard},
-                                    std::pair{&texts.Running, &c.expected.Running}}) {
+    for (auto [actual, expected] :
+         {std::pair{&texts.Cautious, &c.expected.Cautious}, std::pair{&texts.Standard, &c.expected.Standard},
+          std::pair{&texts.Running, &c.expected.Running}}) {
       EXPECT_EQ(actual->YardsPer10Seconds, expected->YardsPer10Seconds);
       EXPECT_EQ(actual->YardsPerMinute, expected->YardsPerMinute);
       EXPECT_EQ(actual->MilesPerHour, expected->MilesPerHour);

@@ -85,7 +85,10 @@ TEST(PaperSheet, RecordTextsAreKeptAsTheyAre) {
        }},
       {"no languages", [](TCharacter& c) { c.Languages = {}; },
        [](const PaperSheet& sheet) { return AfterHeading(sheet, "Languages").Text == "None"; }},
-      {"description entries on lines of their own", [](TCharacter& c) { c.Description = {"Bald", "", "Scar"}; },
+      {"description entries on lines of their own",
+       [](TCharacter& c) {
+         c.Description = {"Bald", "", "Scar"};
+       },
        [](const PaperSheet& sheet) { return Holds(AllTexts(sheet), "Bald\nScar"); }},
   };
   for (const Case& c : cases) {
@@ -110,8 +113,8 @@ TEST(PaperSheet, MarksModifiedStarterValuesAndExplainsTheMark) {
   const PaperSheet marked = DescribePaperSheet(character);
   const std::vector<std::string> starter = RowAfterLabel(marked, "Starter Profile");
   ASSERT_EQ(starter.size(), 14u);
-  EXPECT_EQ(std::count_if(starter.begin(), starter.end(), [](const std::string& value) { return value.ends_with('*'); }),
-            1);
+  EXPECT_EQ(
+      std::count_if(starter.begin(), starter.end(), [](const std::string& value) { return value.ends_with('*'); }), 1);
   EXPECT_TRUE(Holds(starter, "3*"));
   EXPECT_TRUE(hasNote(marked));
 

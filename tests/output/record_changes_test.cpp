@@ -59,16 +59,31 @@ TEST(RecordChanges, EachChangedFieldReadsAsItsDisplayTexts) {
       {[](TCharacter& c) { c.CareerClass = Rogue; }, "CareerClass: (none) -> Rogue\n"},
       {[](TCharacter& c) { c.Alignment = Chaos; }, "Alignment: (none) -> Chaos\n"},
       {[](TCharacter& c) { c.Religion = 0; }, "Religion: (none) -> " + GodText(0) + "\n"},
-      {[](TCharacter& c) { c.Languages[0] = OldWorlderReikspiel; c.Languages[1] = OldWorlderBreton; },
+      {[](TCharacter& c) {
+         c.Languages[0] = OldWorlderReikspiel;
+         c.Languages[1] = OldWorlderBreton;
+       },
        "Languages: (none) -> Old Worlder (Reikspiel), " + LanguageText(OldWorlderBreton) + "\n"},
-      {[](TCharacter& c) { c.StarterProfile[1] = 31; c.StarterProfile[13] = 29; },
+      {[](TCharacter& c) {
+         c.StarterProfile[1] = 31;
+         c.StarterProfile[13] = 29;
+       },
        "StarterProfile.WS: 0 -> 31\nStarterProfile.Fel: 0 -> 29\n"},
       {[](TCharacter& c) { c.Description[1] = "Sneer"; }, "Description 2: (none) -> Sneer\n"},
-      {[](TCharacter& c) { c.Siblings[0] = {Female, "Emma", 26}; }, "Siblings 1: (none) -> Female, Emma, age 26\n"},
-      {[](TCharacter& c) { c.Father = {Male, "Franz", 0}; }, "Father: Male, dead -> Male, Franz, dead\n"},
+      {[](TCharacter& c) {
+         c.Siblings[0] = {Female, "Emma", 26};
+       },
+       "Siblings 1: (none) -> Female, Emma, age 26\n"},
+      {[](TCharacter& c) {
+         c.Father = {Male, "Franz", 0};
+       },
+       "Father: Male, dead -> Male, Franz, dead\n"},
       // A code whose text is empty is no value unless it is the kind's none.
       {[](TCharacter& c) { c.Career = 177; }, "Career: (none) -> career 177\n"},
-      {[](TCharacter& c) { c.CareerPath[0] = 23; c.CareerPath[1] = 177; },
+      {[](TCharacter& c) {
+         c.CareerPath[0] = 23;
+         c.CareerPath[1] = 177;
+       },
        "CareerPath: (none) -> " + CareerName(23) + ", career 177\n"},
   };
   LoggedApp logged;

@@ -60,7 +60,8 @@ Read ReadBanner(const std::string& json, int version) {
   rapidjson::Document document = testing::ParsedJson(json);
   RunFormatUpgrades(BannerUpgrades, version, document, document.GetAllocator());
   Read read;
-  read.problem = ReadRecordFields(document, version, [](auto&& visit) { VisitBannerFields(visit); }, read.banner);
+  read.problem = ReadRecordFields(
+      document, version, [](auto&& visit) { VisitBannerFields(visit); }, read.banner);
   return read;
 }
 

@@ -68,8 +68,10 @@ TEST(RollLogText, EachKindOfEntryHasItsLines) {
   const std::pair<std::string, std::string> cases[] = {
       {step([&](RollLog& log) { roll(log, 100, oneDie); }), "  1D100 = 45\n"},
       {step([&](RollLog& log) { roll(log, 10, threeDice); }), "  3D10 (4 + 7 + 2) = 13\n"},
-      {step([&](RollLog& log) { roll(log, 10, threeDice), log.For("WS").Add(20); }), "  WS: 20 + 3D10 (4 + 7 + 2) = 33\n"},
-      {step([&](RollLog& log) { roll(log, 10, threeDice), log.For("Gap").Add(-3); }), "  Gap: 3D10 (4 + 7 + 2) - 3 = 10\n"},
+      {step([&](RollLog& log) { roll(log, 10, threeDice), log.For("WS").Add(20); }),
+       "  WS: 20 + 3D10 (4 + 7 + 2) = 33\n"},
+      {step([&](RollLog& log) { roll(log, 10, threeDice), log.For("Gap").Add(-3); }),
+       "  Gap: 3D10 (4 + 7 + 2) - 3 = 10\n"},
       {step([&](RollLog& log) { roll(log, 100, oneDie), log.For("Career").Gives("Seer"); }),
        "  Career: 1D100 = 45 -> Seer\n"},
       {step([&](RollLog& log) { roll(log, 100, oneDie), log.For("Row").Gives("Bald: only for a man").Again(); }),
@@ -113,17 +115,29 @@ TEST(RollLogText, EachKindOfEntryHasItsLines) {
          log.AddChange("CareerClass", "(none)", "Rogue");
        }),
        "  Career class: 1D100 = 45 -> Rogue (of Warrior, Rogue)\n"},
-      {step([](RollLog& log) { log.AddQuestion({QuestionKind::Warning, "", "First line\rsecond line", {}, 0, ""}); }),
+      {step([](RollLog& log) {
+         log.AddQuestion({QuestionKind::Warning, "", "First line\rsecond line", {}, 0, ""});
+       }),
        "  Warning: First line\n    second line\n"},
-      {step([](RollLog& log) { log.AddQuestion({QuestionKind::WarningYesNo, "", "Go on?", {}, 1, ""}); }),
+      {step([](RollLog& log) {
+         log.AddQuestion({QuestionKind::WarningYesNo, "", "Go on?", {}, 1, ""});
+       }),
        "  Warning, Yes or No: Go on? -> Yes\n"},
-      {step([](RollLog& log) { log.AddQuestion({QuestionKind::ConfirmYesNo, "", "Sure?", {}, 0, ""}); }),
+      {step([](RollLog& log) {
+         log.AddQuestion({QuestionKind::ConfirmYesNo, "", "Sure?", {}, 0, ""});
+       }),
        "  Question, Yes or No: Sure? -> No\n"},
-      {step([&](RollLog& log) { log.AddQuestion({QuestionKind::Pick, "Birthplace", "Where?", entries, 1, ""}); }),
+      {step([&](RollLog& log) {
+         log.AddQuestion({QuestionKind::Pick, "Birthplace", "Where?", entries, 1, ""});
+       }),
        "  Picker \"Birthplace\": Where?\n    1. Altdorf\n    2. Nuln\n    Chosen: 2. Nuln\n"},
-      {step([](RollLog& log) { log.AddQuestion({QuestionKind::SavePath, "", "Eva.txt", {}, 1, "/home/eva/Eva.txt"}); }),
+      {step([](RollLog& log) {
+         log.AddQuestion({QuestionKind::SavePath, "", "Eva.txt", {}, 1, "/home/eva/Eva.txt"});
+       }),
        "  Save dialog for \"Eva.txt\": /home/eva/Eva.txt\n"},
-      {step([](RollLog& log) { log.AddQuestion({QuestionKind::SavePath, "", "Eva.txt", {}, 0, ""}); }),
+      {step([](RollLog& log) {
+         log.AddQuestion({QuestionKind::SavePath, "", "Eva.txt", {}, 0, ""});
+       }),
        "  Save dialog for \"Eva.txt\": cancelled\n"},
   };
   for (const auto& [text, entryLines] : cases) EXPECT_EQ(text, "Step 1: Age\n" + entryLines + "\n");
@@ -156,8 +170,9 @@ TEST(RollLogText, TheDocumentSaysWhatItIsOf) {
   log.EndStep();
   log.MarkMismatch({1, "Age is 48, but the log makes it 41"});
   EXPECT_EQ(RollLogDocument(eva, &log),
-            TitleLine(eva) + "\n\nThe roll log does not match this character from step 1: Age is 48, but the log "
-                             "makes it 41\n\nStep 1: Age\n  Age: 41\n\n");
+            TitleLine(eva) +
+                "\n\nThe roll log does not match this character from step 1: Age is 48, but the log "
+                "makes it 41\n\nStep 1: Age\n  Age: 41\n\n");
 }
 
 }  // namespace

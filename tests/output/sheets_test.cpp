@@ -11,9 +11,9 @@
 
 #include "careers/careers.h"
 #include "careers/skills.h"
+#include "file_size_limit.h"
 #include "model/codes.h"
 #include "output/display.h"
-#include "file_size_limit.h"
 #include "sheet_fixtures.h"
 #include "temp_folder.h"
 
@@ -41,8 +41,8 @@ constexpr const char* SheetVersion = "0.3.0.52";
     const bool moreExpected = static_cast<bool>(std::getline(e, expectedLine));
     if (!moreActual && !moreExpected) break;
     if (actualLine != expectedLine || moreActual != moreExpected) {
-      return ::testing::AssertionFailure() << "line " << number << "\n  actual:   [" << actualLine
-                                           << "]\n  expected: [" << expectedLine << "]";
+      return ::testing::AssertionFailure()
+             << "line " << number << "\n  actual:   [" << actualLine << "]\n  expected: [" << expectedLine << "]";
     }
   }
   return ::testing::AssertionFailure() << "sheets differ in their line ends";
@@ -99,11 +99,14 @@ TEST(CharacterSheets, StarterRowKeepsItsColumnsWhenAValueIsZeroOrLess) {
     const char* row;
   };
   const Case cases[] = {
-      {{4, 31, 29, 3, 3, 7, 35, 1, -7, 29, 28, 33, 31, 30}, -1,
+      {{4, 31, 29, 3, 3, 7, 35, 1, -7, 29, 28, 33, 31, 30},
+       -1,
        "Starter Profile: 4  31  29  3  3   7  35  1      29  28  33  31  30  "},
-      {{0, 31, 29, 3, 3, -1, 35, 1, 30, 29, 28, 33, 31, 30}, M,
+      {{0, 31, 29, 3, 3, -1, 35, 1, 30, 29, 28, 33, 31, 30},
+       M,
        "Starter Profile:  * 31  29  3  3      35  1  30  29  28  33  31  30  "},
-      {{4, 31, 29, 3, 3, 7, 35, 1, 30, 29, 28, 33, 31, std::numeric_limits<int>::min()}, Fel,
+      {{4, 31, 29, 3, 3, 7, 35, 1, 30, 29, 28, 33, 31, std::numeric_limits<int>::min()},
+       Fel,
        "Starter Profile: 4  31  29  3  3   7  35  1  30  29  28  33  31    * "},
   };
   for (const Case& c : cases) {

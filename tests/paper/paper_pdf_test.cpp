@@ -135,7 +135,9 @@ TEST(PaperSheetPdf, TextsLongerThanAPageGoOnOverTheNextPagesWithNothingCut) {
   };
   const Case cases[] = {
       {"psychology", &TCharacter::Psychology, 1200, {}},
-      {"hair", &TCharacter::Hair, 200,
+      {"hair",
+       &TCharacter::Hair,
+       200,
        {PaperSize::A4, PaperOrientation::Landscape, MaximumMarginMm, MaximumMarginMm, MaximumMarginMm,
         MaximumMarginMm}},
   };
@@ -227,17 +229,15 @@ TEST(PaperSheetPdf, CreationDateFromSourceDateEpochOrLeftOutWhenSeeded) {
     PdfCreationDate::Kind kind;
   };
   const Case cases[] = {
-      {nullptr, false, PdfCreationDate::Kind::Now},  {nullptr, true, PdfCreationDate::Kind::LeftOut},
+      {nullptr, false, PdfCreationDate::Kind::Now},   {nullptr, true, PdfCreationDate::Kind::LeftOut},
       {"946684800", true, PdfCreationDate::Kind::At}, {"946684800", false, PdfCreationDate::Kind::At},
       {"soon", true, PdfCreationDate::Kind::LeftOut}, {"-1", false, PdfCreationDate::Kind::Now},
       {"", true, PdfCreationDate::Kind::LeftOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.epoch == nullptr ? "unset" : c.epoch);
-    if (c.epoch == nullptr)
-      unsetenv("SOURCE_DATE_EPOCH");
-    else
-      setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
+    if (c.epoch == nullptr) unsetenv("SOURCE_DATE_EPOCH");
+    else setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
     EXPECT_EQ(PdfCreationDateFromEnvironment(c.seeded).kind, c.kind);
   }
   unsetenv("SOURCE_DATE_EPOCH");

@@ -4,6 +4,7 @@
 
 #include "careers/careers.h"
 #include "model/code_list.h"
+#include "model/codes.h"
 #include "scripted_app.h"
 
 namespace kilnmark::testing {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/app_state.h"
 #include "app/career_commands.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
+#include "model/app_state.h"
 #include "model/code_list.h"
 #include "model/prompts.h"
 #include "recording_view.h"

@@ -24,10 +24,8 @@ const char* PromptKindName(PromptKind kind) {
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   for (char c : text) {
-    if (c == '\r')
-      quoted += "\\r";
-    else
-      quoted += c;
+    if (c == '\r') quoted += "\\r";
+    else quoted += c;
   }
   return quoted + "\"";
 }
@@ -77,8 +75,7 @@ ScriptedPrompts& ScriptedPrompts::ExpectPickCode(std::string title, std::string 
 
 ScriptedPrompts& ScriptedPrompts::ExpectPickPosition(std::string title, std::string prompt, int position,
                                                      std::optional<std::vector<PickerEntry>> entries) {
-  expected_.push_back(
-      {PromptKind::Pick, std::move(title), std::move(prompt), false, -1, position, std::move(entries)});
+  expected_.push_back({PromptKind::Pick, std::move(title), std::move(prompt), false, -1, position, std::move(entries)});
   return *this;
 }
 

@@ -50,7 +50,7 @@ inline TCharacter Soldier() {
   c.Siblings[2] = {Male, "", 12};
   c.Spouse = {Female, "Ilse", 21};
   c.Children[0] = {Male, "Jan", 2};
-  c.Languages[0] = 5;   // Reikspiel
+  c.Languages[0] = 5;  // Reikspiel
   c.Languages[1] = 11;  // Tar-Elthárin
   c.Psychology = "Hates Goblinoids.";
   c.SocialClass = "C";

@@ -2,18 +2,18 @@
 // History window lists them and restores one byte for byte, and the bound of the settings file
 // holds.
 
+#include <QAbstractButton>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
-#include <QRegularExpression>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QAbstractButton>
-#include <QHash>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>

@@ -45,7 +45,10 @@ QStringList ClippedTexts(QWidget& page) {
   for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(&page) || button->text().isEmpty()) continue;
     if (button->width() < button->sizeHint().width() || button->height() < button->minimumSizeHint().height())
-      clipped << QStringLiteral("button \"%1\" %2 < %3").arg(button->text()).arg(button->width()).arg(button->sizeHint().width());
+      clipped << QStringLiteral("button \"%1\" %2 < %3")
+                     .arg(button->text())
+                     .arg(button->width())
+                     .arg(button->sizeHint().width());
   }
   for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
     // Edits inside combo boxes are measured with their box.
@@ -59,7 +62,10 @@ QStringList ClippedTexts(QWidget& page) {
     option.initFrom(edit);
     const int room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) - 4;
     if (textWidth > room)
-      clipped << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(edit->objectName(), edit->text()).arg(textWidth).arg(room);
+      clipped << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                     .arg(edit->objectName(), edit->text())
+                     .arg(textWidth)
+                     .arg(room);
   }
   for (QComboBox* box : page.findChildren<QComboBox*>()) {
     if (!box->isVisibleTo(&page) || box->currentText().isEmpty()) continue;

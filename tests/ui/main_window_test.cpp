@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPageSetupDialog>
-#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -25,39 +24,40 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
+#include "accepting_prompts.h"
+#include "app/career_commands.h"
+#include "app/character_commands.h"
+#include "app/character_file_commands.h"
+#include "app/file_commands.h"
+#include "app/generate_commands.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
 #include "careers/skills.h"
-#include "generation/driver.h"
-#include "app/file_commands.h"
-#include "app/career_commands.h"
-#include "app/character_commands.h"
-#include "app/generate_commands.h"
-#include "app/character_file_commands.h"
-#include "output/character_file.h"
-#include "ui/qt_prompts.h"
-#include "accepting_prompts.h"
 #include "child.h"
+#include "generation/driver.h"
 #include "modal_script.h"
-#include "prompt_failures.h"
-#include "scripted_prompts.h"
-#include "test_window.h"
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "origins/names.h"
-#include "paper/paper_render.h"
-#include "pdf_reader.h"
+#include "output/character_file.h"
 #include "output/display.h"
 #include "output/save.h"
-#include "ui/main_window.h"
-#include "ui/program_windows.h"
+#include "paper/paper_render.h"
+#include "pdf_reader.h"
+#include "prompt_failures.h"
+#include "scripted_prompts.h"
+#include "test_window.h"
 #include "ui/about.h"
+#include "ui/main_window.h"
 #include "ui/options_dialog.h"
 #include "ui/picker.h"
 #include "ui/printing.h"
+#include "ui/program_windows.h"
+#include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
 
 using namespace kilnmark;
@@ -96,7 +96,8 @@ QStringList ControlStates(const QWidget& window) {
       for (int i = 0; i < box->count(); ++i) state += QLatin1Char('|') + box->itemText(i);
     } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
       for (int i = 0; i < list->count(); ++i)
-        state += QLatin1Char('|') + list->item(i)->text() + QLatin1Char('=') + list->item(i)->data(Qt::UserRole).toString();
+        state +=
+            QLatin1Char('|') + list->item(i)->text() + QLatin1Char('=') + list->item(i)->data(Qt::UserRole).toString();
     }
     states << state;
   }
@@ -115,9 +116,7 @@ Byte ItemSkill(const QListWidgetItem* item) { return static_cast<Byte>(item->dat
 
 // Clicks the options dialog's OK or Cancel once it is up.
 void CloseOptionsWith(ModalScript& script, const char* button) {
-  script.Then<TfrmCGenOpt>([button](TfrmCGenOpt& dialog) {
-    Child<QPushButton>(dialog, button)->click();
-  });
+  script.Then<TfrmCGenOpt>([button](TfrmCGenOpt& dialog) { Child<QPushButton>(dialog, button)->click(); });
 }
 
 }  // namespace
@@ -173,11 +172,38 @@ class MainWindowTest : public QObject {
     QCOMPARE(pages->tabText(0), QStringLiteral("&Name && Stats"));
     QCOMPARE(pages->tabText(4), QStringLiteral("S&pells && Magic"));
 
-    for (const char* name : {"edtName", "cbClass", "cbAlignment", "edtAge", "cbHair", "moDescription", "edtCareer",
-                             "cbExits", "moPath", "edtSPM", "edtASFel", "edtATWS", "edtCPI", "chkM", "btnAdvance",
-                             "btnPrint", "btnClear", "lbSkills", "lbCareerSkills", "btnCareerSkills", "moSkillDesc",
-                             "lblA1", "lblAS5", "gbMovementRate", "gbBackground", "moLanguages", "edtFatePoints",
-                             "edtInsanityPoints", "moExperiencePoints", "moPsychology", "cbReligion", "edtPOB"}) {
+    for (const char* name : {"edtName",
+                             "cbClass",
+                             "cbAlignment",
+                             "edtAge",
+                             "cbHair",
+                             "moDescription",
+                             "edtCareer",
+                             "cbExits",
+                             "moPath",
+                             "edtSPM",
+                             "edtASFel",
+                             "edtATWS",
+                             "edtCPI",
+                             "chkM",
+                             "btnAdvance",
+                             "btnPrint",
+                             "btnClear",
+                             "lbSkills",
+                             "lbCareerSkills",
+                             "btnCareerSkills",
+                             "moSkillDesc",
+                             "lblA1",
+                             "lblAS5",
+                             "gbMovementRate",
+                             "gbBackground",
+                             "moLanguages",
+                             "edtFatePoints",
+                             "edtInsanityPoints",
+                             "moExperiencePoints",
+                             "moPsychology",
+                             "cbReligion",
+                             "edtPOB"}) {
       auto* widget = Child<QWidget>(*window_, name);
       QVERIFY2(!widget->isEnabled(), name);
     }
@@ -340,8 +366,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(skills->item(0)->data(Qt::UserRole).toInt(), int(c.Skills[0]));
 
     // Miscellaneous.
-    for (const char* label : {"lblCY10", "lblCYM", "lblCMPH", "lblSY10", "lblSYM", "lblSMPH", "lblRY10", "lblRYM",
-                              "lblRMPH"})
+    for (const char* label :
+         {"lblCY10", "lblCYM", "lblCMPH", "lblSY10", "lblSYM", "lblSMPH", "lblRY10", "lblRYM", "lblRMPH"})
       QVERIFY2(!Child<QLabel>(*window_, label)->text().isEmpty(), label);
     QCOMPARE(Child<QLabel>(*window_, "lblCY10")->text(), QString::number(2 * c.CurrentProfile[M]));
     QVERIFY(!Child<QPlainTextEdit>(*window_, "moLanguages")->toPlainText().isEmpty());
@@ -389,7 +415,7 @@ class MainWindowTest : public QObject {
     QVERIFY(typed.has_value());
     QCOMPARE(std::string(typed->Before), generatedName);
     QCOMPARE(std::string(typed->After), std::string("Otto Brandt"));
-    QVERIFY(TitleText(*window_) != Q(TitleLine(c))) ;  // the caption follows when the focus leaves
+    QVERIFY(TitleText(*window_) != Q(TitleLine(c)));  // the caption follows when the focus leaves
     auto* ageBox = Child<QLineEdit>(*window_, "edtAge");
     ageBox->setFocus();
     QCOMPARE(TitleText(*window_), Q(TitleLine(c)));
@@ -699,8 +725,9 @@ class MainWindowTest : public QObject {
   }
 
   void saveAsWhileEmpty() {
-    prompts_->ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(NoCharacterToSaveMessage).ExpectWarning(
-        NoCharacterToSaveMessage);
+    prompts_->ExpectWarning(NoCharacterToSaveMessage)
+        .ExpectWarning(NoCharacterToSaveMessage)
+        .ExpectWarning(NoCharacterToSaveMessage);
     Child<QAction>(*window_, "miSaveAsText")->trigger();
     Child<QAction>(*window_, "miSaveAsHtml")->trigger();
     Child<QAction>(*window_, "miSaveAsPdf")->trigger();
@@ -1012,8 +1039,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(kilnmark::testing::PdfPageCount(path), 1);
     QCOMPARE(Q(kilnmark::testing::PdfInfoField(path, "Page size")), QStringLiteral("612 x 792 pts (letter)"));
     const std::string text = kilnmark::testing::PdfPageText(path, 1);
-    for (const std::string& expected : {c.Name, std::string(CareerName(c.Career)), std::string("Night Vision"),
-                                        std::string("31*")})
+    for (const std::string& expected :
+         {c.Name, std::string(CareerName(c.Career)), std::string("Night Vision"), std::string("31*")})
       QVERIFY2(text.find(expected) != std::string::npos, expected.c_str());
   }
 

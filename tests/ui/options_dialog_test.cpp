@@ -101,14 +101,17 @@ void OptionsDialogTest::specificAgeIsHeldToTheRaceLimits() {
   bool okEnabled = !accepted;
   QString statusShown;
   bool boxEnabled = false;
-  const bool closedByOk = ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    Click(shown, "rbSpecific");
-    statusShown = shown.StatusText();
-    boxEnabled = AgeBox(shown)->isEnabled();
-    TypeAge(shown, age);
-    okEnabled = Child<QPushButton>(shown, "btnOK")->isEnabled();
-    Click(shown, okEnabled ? "btnOK" : "btnCancel");
-  }, race);
+  const bool closedByOk = ShowOnce(
+      dialog, options,
+      [&](TfrmCGenOpt& shown) {
+        Click(shown, "rbSpecific");
+        statusShown = shown.StatusText();
+        boxEnabled = AgeBox(shown)->isEnabled();
+        TypeAge(shown, age);
+        okEnabled = Child<QPushButton>(shown, "btnOK")->isEnabled();
+        Click(shown, okEnabled ? "btnOK" : "btnCancel");
+      },
+      race);
   QVERIFY(boxEnabled);
   QCOMPARE(statusShown, status);
   QCOMPARE(okEnabled, accepted);
@@ -144,24 +147,33 @@ void OptionsDialogTest::theLimitsApplyToAnAgeLoadedUnchanged() {
   options.Age = 200;
   bool okForElf = false;
   bool okForHuman = true;
-  ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    okForElf = Child<QPushButton>(shown, "btnOK")->isEnabled();
-    Click(shown, "btnOK");
-  }, 1);
-  ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    okForHuman = Child<QPushButton>(shown, "btnOK")->isEnabled();
-    Click(shown, "btnCancel");
-  }, 0);
+  ShowOnce(
+      dialog, options,
+      [&](TfrmCGenOpt& shown) {
+        okForElf = Child<QPushButton>(shown, "btnOK")->isEnabled();
+        Click(shown, "btnOK");
+      },
+      1);
+  ShowOnce(
+      dialog, options,
+      [&](TfrmCGenOpt& shown) {
+        okForHuman = Child<QPushButton>(shown, "btnOK")->isEnabled();
+        Click(shown, "btnCancel");
+      },
+      0);
   QVERIFY(okForElf);
   QVERIFY(!okForHuman);
 
   // With Old ticked the stored age is not used, so it does not grey OK.
   options.AgeChoice = 2;
   bool okForOldHuman = false;
-  const bool accepted = ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    okForOldHuman = Child<QPushButton>(shown, "btnOK")->isEnabled();
-    Click(shown, okForOldHuman ? "btnOK" : "btnCancel");
-  }, 0);
+  const bool accepted = ShowOnce(
+      dialog, options,
+      [&](TfrmCGenOpt& shown) {
+        okForOldHuman = Child<QPushButton>(shown, "btnOK")->isEnabled();
+        Click(shown, okForOldHuman ? "btnOK" : "btnCancel");
+      },
+      0);
   QVERIFY(okForOldHuman);
   QVERIFY(accepted);
   QCOMPARE(options.AgeChoice, 2);
@@ -202,9 +214,9 @@ void OptionsDialogTest::controlsAreLoadedFromTheOptions() {
     seen << QStringLiteral("meAge %1%2").arg(AgeBox(shown)->text(), AgeBox(shown)->isEnabled() ? "" : " grey");
     Click(shown, "btnCancel");
   });
-  QCOMPARE(seen, (QStringList{"cbxBirth clear", "cbxName ticked", "rbYoung clear", "rbOld clear",
-                              "rbSpecific ticked", "cbxWeight clear", "cbxWeightMods ticked grey",
-                              "cbxDistChar ticked", "cbxCareerClass clear", "cbxBasicCareer clear grey", "meAge 42"}));
+  QCOMPARE(seen, (QStringList{"cbxBirth clear", "cbxName ticked", "rbYoung clear", "rbOld clear", "rbSpecific ticked",
+                              "cbxWeight clear", "cbxWeightMods ticked grey", "cbxDistChar ticked",
+                              "cbxCareerClass clear", "cbxBasicCareer clear grey", "meAge 42"}));
   QCOMPARE(dialog.windowTitle(), QStringLiteral("Character Generation Options"));
 }
 
@@ -275,7 +287,7 @@ void OptionsDialogTest::cancelKeepsTheOptionsButRemembersThePosition() {
     Click(shown, "cbxBirth");
     Click(shown, "rbOld");
     shown.move(310, 215);  // the user drags it away
-    shown.close();         // the close box cancels too
+    shown.close();  // the close box cancels too
   });
   QVERIFY(!accepted);
   QCOMPARE(shownAt, QPoint(120, 90));
@@ -337,13 +349,16 @@ void OptionsDialogTest::statusPanelFollowsTheControlEntered() {
   GenerationOptions options;
   options.AgeChoice = ageChoice;
   QString shownStatus;
-  ShowOnce(dialog, options, [&](TfrmCGenOpt& shown) {
-    QVERIFY(QTest::qWaitForWindowActive(&shown));
-    Child<QWidget>(shown, "cbxName")->setFocus();
-    Child<QWidget>(shown, control)->setFocus();
-    shownStatus = shown.StatusText();
-    shown.reject();
-  }, 2);
+  ShowOnce(
+      dialog, options,
+      [&](TfrmCGenOpt& shown) {
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        Child<QWidget>(shown, "cbxName")->setFocus();
+        Child<QWidget>(shown, control)->setFocus();
+        shownStatus = shown.StatusText();
+        shown.reject();
+      },
+      2);
   QCOMPARE(shownStatus, status);
   // The panel keeps its text from one showing to the next.
   QCOMPARE(dialog.StatusText(), status);

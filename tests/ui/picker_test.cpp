@@ -121,8 +121,8 @@ void PickerTest::eachWayOfClosingWithoutSelectionIsRefused() {
   script.Then<TfrmPicker>([way](TfrmPicker& shown) { Close(shown, CloseWay(way), -1); })
       .AnswerMessageBox(QMessageBox::Ok)
       .Then<TfrmPicker>([&openAfterRefusal](TfrmPicker& shown) {
-        openAfterRefusal = shown.isVisible() && shown.Selection() == -1 &&
-                           Child<QListWidget>(shown, "lbList")->count() == 3;
+        openAfterRefusal =
+            shown.isVisible() && shown.Selection() == -1 && Child<QListWidget>(shown, "lbList")->count() == 3;
         Select(shown, 1);
         QTest::mouseClick(Child<QPushButton>(shown, "btnOK"), Qt::LeftButton);
       });
@@ -183,7 +183,8 @@ void PickerTest::escapeDoesNothing() {
 
 void PickerTest::promptShowsCarriageReturnsAsLines() {
   TfrmPicker picker;
-  picker.SetPrompt("Select the character's place\rof birth.\r\r(Note: '...' after a place name\rindicates further options)");
+  picker.SetPrompt(
+      "Select the character's place\rof birth.\r\r(Note: '...' after a place name\rindicates further options)");
   const QLabel* label = Child<QLabel>(picker, "lblText");
   QCOMPARE(label->text().split(QLatin1Char('\n')).size(), 5);
   QCOMPARE(label->text().split(QLatin1Char('\n'))[3], QStringLiteral("(Note: '...' after a place name"));
@@ -259,8 +260,8 @@ void PickerTest::qtPromptsPickThroughThePicker() {
     for (int row = 0; row < list->count(); ++row) shownEntries << list->item(row)->text();
     DoubleClick(shown, EntryCentre(shown, 1));
   });
-  const int position = prompts.Pick("Forename?", "Pick the character's\rforename.",
-                                    {{"Aldo", -1}, {"Brun", -1}, {"Cass", -1}});
+  const int position =
+      prompts.Pick("Forename?", "Pick the character's\rforename.", {{"Aldo", -1}, {"Brun", -1}, {"Cass", -1}});
   VERIFY_SCRIPT_FINISHED(script);
   QCOMPARE(position, 1);
   QCOMPARE(shownTitle, QStringLiteral("Forename?"));

@@ -31,8 +31,7 @@ QStringList TitleLabelFacts(QWidget& window) {
       facts << QStringLiteral("%1 missing").arg(name);
       continue;
     }
-    const bool clipped = label->width() < label->sizeHint().width() ||
-                         !window.rect().contains(label->geometry());
+    const bool clipped = label->width() < label->sizeHint().width() || !window.rect().contains(label->geometry());
     facts << QStringLiteral("%1 %2 %3%4")
                  .arg(QString::fromLatin1(name), label->palette().color(QPalette::WindowText).name(),
                       label->font().bold() ? "bold" : "plain", clipped ? " clipped" : "");
@@ -40,8 +39,8 @@ QStringList TitleLabelFacts(QWidget& window) {
   return facts;
 }
 
-const QStringList DarkRedBoldLabels = {"lblVersion #b30c05 bold", "lblAuthor #b30c05 bold",
-                                       "lblWebsite #b30c05 bold", "lblEmail #b30c05 bold"};
+const QStringList DarkRedBoldLabels = {"lblVersion #b30c05 bold", "lblAuthor #b30c05 bold", "lblWebsite #b30c05 bold",
+                                       "lblEmail #b30c05 bold"};
 
 }  // namespace
 
@@ -111,7 +110,8 @@ void StartupTest::aboutShowsTheVersionCentredOverTheMainWindow() {
   VERIFY_SCRIPT_FINISHED(script);
   const QRect main = mainWindow.frameGeometry();
   const QSize size = about.frameGeometry().size();
-  QCOMPARE(shownAt, QPoint(main.x() + main.width() / 2 - size.width() / 2, main.y() + main.height() / 2 - size.height() / 2));
+  QCOMPARE(shownAt,
+           QPoint(main.x() + main.width() / 2 - size.width() / 2, main.y() + main.height() / 2 - size.height() / 2));
   QVERIFY(!about.isVisible());
   QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), ExpectedVersion);
 }
@@ -119,7 +119,8 @@ void StartupTest::aboutShowsTheVersionCentredOverTheMainWindow() {
 void StartupTest::settingsFileBesideAWritableProgramFolder() {
   QTemporaryDir program;
   QTemporaryDir config;
-  QCOMPARE(kilnmark::SettingsFilePathFor(program.path(), config.path()), program.filePath(QStringLiteral("kilnmark.ini")));
+  QCOMPARE(kilnmark::SettingsFilePathFor(program.path(), config.path()),
+           program.filePath(QStringLiteral("kilnmark.ini")));
   // The folder the program is installed to belongs to the system, even when it can be written.
   QCOMPARE(kilnmark::SettingsFilePathFor(program.path(), config.path(), program.path() + QStringLiteral("/.")),
            config.filePath(QStringLiteral("kilnmark.ini")));

@@ -48,10 +48,9 @@ class ModalScript : public QObject {
   // A step for the next modal window of type Widget (a QWidget subclass).
   template <class Widget, class Action>
   ModalScript& Then(Action action) {
-    steps_.push_back(Step{
-        [](QWidget* widget) { return qobject_cast<Widget*>(widget) != nullptr; },
-        [action](QWidget* widget) { action(*qobject_cast<Widget*>(widget)); },
-        QString::fromLatin1(Widget::staticMetaObject.className())});
+    steps_.push_back(Step{[](QWidget* widget) { return qobject_cast<Widget*>(widget) != nullptr; },
+                          [action](QWidget* widget) { action(*qobject_cast<Widget*>(widget)); },
+                          QString::fromLatin1(Widget::staticMetaObject.className())});
     return *this;
   }
 

@@ -18,8 +18,8 @@ QString TestHistoryFolder(const QTemporaryDir& folder);
 
 // A shown main window on the state, which must outlive it, its settings file in the folder
 // removed first so that each test starts from the default options, and an empty history there
-// unless the setup names one; the setup's printer is passed on. Null, with a warning, when the folder is unusable or the window never became exposed.
-// `settings` is written as the settings file's text first, when given.
+// unless the setup names one; the setup's printer is passed on. Null, with a warning, when the folder is unusable or
+// the window never became exposed. `settings` is written as the settings file's text first, when given.
 std::unique_ptr<TfrmMain> OpenTestWindow(AppState& app, const QTemporaryDir& folder, MainWindowSetup setup = {},
                                          const QByteArray& settings = {});
 
