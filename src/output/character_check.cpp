@@ -55,12 +55,7 @@ class RecordCheck {
 
   void Text(std::string_view field, std::string_view text, std::size_t limit = ShortTextLimit) {
     if (!Sound()) return;
-    if (text.size() > limit) {
-      Fail(std::string(field) + " is " + std::to_string(text.size()) + " bytes long, longer than " +
-           std::to_string(limit));
-    } else if (!IsWellFormedUtf8(text)) {
-      Fail(std::string(field) + " is not valid UTF-8 at byte " + std::to_string(WellFormedUtf8Length(text)));
-    }
+    if (auto problem = TextProblem(field, text, limit)) Fail(std::move(*problem));
   }
 
   // Non-zero codes of the kind from slot 0, then zeros to the end, the last slot always 0; no
@@ -281,6 +276,15 @@ void CheckCareerSkillsNotHeld(RecordCheck& check, const TCharacter& c) {
 }
 
 }  // namespace
+
+std::optional<std::string> TextProblem(std::string_view field, std::string_view text, std::size_t limit) {
+  if (text.size() > limit)
+    return std::string(field) + " is " + std::to_string(text.size()) + " bytes long, longer than " +
+           std::to_string(limit);
+  if (!IsWellFormedUtf8(text))
+    return std::string(field) + " is not valid UTF-8 at byte " + std::to_string(WellFormedUtf8Length(text));
+  return std::nullopt;
+}
 
 std::string Indexed(std::string_view field, std::size_t index) {
   return std::string(field) + "[" + std::to_string(index) + "]";

@@ -23,6 +23,10 @@ std::string NoSuchCodeMessage(std::string_view field, std::string_view value, Co
 std::string OutOfRangeMessage(std::string_view field, std::string_view value, std::int64_t minimum = -IntegerLimit,
                               std::int64_t maximum = IntegerLimit);
 
+// A text longer than the limit or not well-formed UTF-8: "Name is 1001 bytes long, longer than
+// 1000", "Rolls[2].Step is not valid UTF-8 at byte 4".
+std::optional<std::string> TextProblem(std::string_view field, std::string_view text, std::size_t limit);
+
 // "Skills[3]" and "Mother.Sex": the names of a list's slots and of a relation's members.
 std::string Indexed(std::string_view field, std::size_t index);
 std::string MemberPath(std::string_view field, std::string_view member);

@@ -48,6 +48,9 @@ std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file, int&
   const auto program = file.FindMember("Version");
   if (program == file.MemberEnd()) return "Version is missing";
   if (!program->value.IsString()) return "Version is " + JsonTypeName(program->value) + ", not a string";
+  if (auto problem = TextProblem(
+          "Version", std::string_view(program->value.GetString(), program->value.GetStringLength()), ShortTextLimit))
+    return problem;
   const auto character = file.FindMember("Character");
   if (character == file.MemberEnd()) return "Character is missing";
   if (!character->value.IsObject()) return "Character is " + JsonTypeName(character->value) + ", not an object";
@@ -63,9 +66,7 @@ std::optional<std::string> SavedAsProblem(const rapidjson::Document& file, std::
   if (!member->value.IsString())
     return std::string(SavedAsMember) + " is " + JsonTypeName(member->value) + ", not a string";
   const std::string_view text(member->value.GetString(), member->value.GetStringLength());
-  if (text.size() > LongTextLimit)
-    return std::string(SavedAsMember) + " is " + std::to_string(text.size()) + " bytes long, longer than " +
-           std::to_string(LongTextLimit);
+  if (auto problem = TextProblem(SavedAsMember, text, LongTextLimit)) return problem;
   path.assign(text);
   return std::nullopt;
 }

@@ -193,8 +193,7 @@ class LogReader {
     const std::string field = path + "." + name;
     if (value == nullptr || !Expect(field, value->IsString(), *value, "a string")) return std::nullopt;
     const std::string_view text(value->GetString(), value->GetStringLength());
-    if (text.size() > limit)
-      Fail(field + " is " + std::to_string(text.size()) + " bytes long, longer than " + std::to_string(limit));
+    if (auto problem = TextProblem(field, text, limit)) Fail(std::move(*problem));
     if (!Sound()) return std::nullopt;
     return text;
   }

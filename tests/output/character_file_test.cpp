@@ -177,6 +177,11 @@ std::function<std::string()> Replaced(std::string text, std::string by, std::str
   };
 }
 
+// The file with a lone surrogate escape written as text right after the first `before`.
+std::string WithEscape(std::string file, const std::string& before) {
+  return file.insert(file.find(before) + before.size(), "\\udc00");
+}
+
 std::function<std::string()> Bytes(std::string bytes) {
   return [bytes] { return bytes; };
 }
@@ -239,6 +244,8 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {With("/FormatVersion", "0"), "FormatVersion is 0, which is no format"},
       {With("/FormatVersion", "\"1\""), "FormatVersion is a string, not a whole number"},
       {With("/Version", "1"), "Version is a whole number, not a string"},
+      // A lone surrogate escape parses, but is no UTF-8.
+      {Bytes(WithEscape(good, "\"Version\": \"")), "Version is not valid UTF-8 at byte 0"},
       {With("/Character", "[]"), "Character is a list, not an object"},
       // Types.
       {With("/Character/Generated", "1"), "Generated is a whole number, not true or false"},
@@ -362,6 +369,8 @@ TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
       {bad("/Rolls/0", "[]"), "Rolls[0] is a list, not an object"},
       {bad("/Rolls/0/Step", "7"), "Rolls[0].Step is a whole number, not a string"},
       {bad("/Rolls/0/Step", Quoted(1001)), "Rolls[0].Step is 1001 bytes long, longer than 1000"},
+      // A lone surrogate escape parses, but is no UTF-8: every text of the log is checked.
+      {Bytes(WithEscape(GoodFileWithRolls(), "\"Step\": \"")), "Rolls[0].Step is not valid UTF-8 at byte 0"},
       {bad("/Rolls/0/Entries", ""), "Rolls[0].Entries is missing"},
       {bad("/Rolls/0/Entries/0", "{\"Dice\": 1, \"Field\": \"Age\"}"),
        "Rolls[0].Entries[0] is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\""},
