@@ -111,20 +111,7 @@ class HistoryWindowTest : public QObject {
   // A run that ended without closing left its marker, with its lock gone: the next start says so
   // and shows the character on request.
   void theCharacterOfARunThatDidNotCloseIsOffered() {
-    const QString history = testing::TestHistoryFolder(folder_);
-    QDir(history).removeRecursively();
-    QVERIFY(QDir().mkpath(history));
-    TCharacter kept;
-    kept.Generated = true;
-    kept.Name = "Lost Innkeeper";
-    const std::string entry = (history + QStringLiteral("/20261224-201500-000-Lost_Innkeeper.kilnmark")).toStdString();
-    QVERIFY(WriteCharacterFile(kept, entry).Ok);
-    std::ofstream(history.toStdString() + "/.run-999999999") << "20261224-201500-000-Lost_Innkeeper.kilnmark";
-
-    MainWindowSetup setup;
-    setup.historyFolder = history.toStdString();
-    window_ = testing::OpenTestWindow(*app_, folder_, std::move(setup));
-    QVERIFY(window_ != nullptr);
+    OpenWindowWithRecoveredNote();
     QCOMPARE(Child<QLabel>(*window_, "lblRecovered")->text(),
              QStringLiteral("The character shown when Kilnmark last ended without closing, Lost Innkeeper, is kept "
                             "in the history."));
