@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "cli_program.h"
 #include "command_line.h"
 #include "dice_prompts.h"
 #include "file_size_limit.h"
@@ -53,14 +54,9 @@ CliRun RunCliWith(std::vector<std::string> args) {
 
 // The built program run by the shell with the redirections given; its error stream is captured.
 CliRun RunProgram(const std::string& argumentsAndRedirections) {
-  const std::string command = std::string("'") + KILNMARK_CLI_PROGRAM + "' " + argumentsAndRedirections;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "", "cannot start " + command};
-  std::string err;
-  char buffer[256];
-  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) err.append(buffer, read);
-  const int wait = ::pclose(pipe);
-  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, "", err};
+  const testing::ShellRun run =
+      testing::RunShell(std::string("'") + KILNMARK_CLI_PROGRAM + "' " + argumentsAndRedirections);
+  return {run.status, "", run.out};
 }
 
 std::vector<std::string> FileNamesIn(const fs::path& folder) {
@@ -262,13 +258,7 @@ TEST(Cli, APipeClosedByItsReaderEndsTheProgramBySigpipe) {
                                   "bash -c '{ \"$0\" npc --count 100000 --format json | head -c 1 >/dev/null; "
                                   "echo \"status ${PIPESTATUS[0]}\" >&2; } 2>&1' '") +
                               KILNMARK_CLI_PROGRAM + "'";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[256];
-  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
-  ::pclose(pipe);
-  EXPECT_EQ(out, "status 141\n");
+  EXPECT_EQ(testing::RunShell(command).out, "status 141\n");
 }
 
 TEST(Cli, AnUnexpectedExceptionGetsOneLineAndStatusOne) {

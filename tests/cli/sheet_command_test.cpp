@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "batch_output.h"
+#include "cli_program.h"
 #include "command_line.h"
 #include "output/utf8.h"
 #include "system_call_spy.h"
@@ -48,13 +49,8 @@ SheetRun RunProgram(const std::vector<std::string>& args) {
   std::string command = std::string("timeout 60 '") + KILNMARK_CLI_PROGRAM + "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " 2>&1 >/dev/null";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "", "cannot start " + command};
-  std::string err;
-  char buffer[256];
-  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) err.append(buffer, read);
-  const int wait = ::pclose(pipe);
-  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, "", err};
+  const testing::ShellRun run = testing::RunShell(command);
+  return {run.status, "", run.out};
 }
 
 // The built program run alone, with its error stream, and the most memory it held by its first
