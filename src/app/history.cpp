@@ -19,11 +19,11 @@
 #include "app/file_commands.h"
 #include "careers/careers.h"
 #include "model/codes.h"
-#include "model/control_characters.h"
 #include "model/file_io.h"
 #include "model/record_table.h"
 #include "output/character_file.h"
 #include "output/display.h"
+#include "output/utf8.h"
 
 namespace kilnmark {
 namespace {
@@ -79,18 +79,9 @@ std::int64_t TimeOfName(std::string_view name) {
   return static_cast<std::int64_t>(timegm(&utc)) * 1000 + number(16, 3);
 }
 
-// The character's name as the end of a file name: letters, digits, '-' and every character beyond
-// ASCII kept but those that hide or reorder the name, anything else '_', cut to whole characters
-// within the limit.
+// The character's name as the end of a file name, as a batch's file names take it.
 std::string NamePart(const std::string& name) {
-  std::string part;
-  for (const unsigned char c : ReplaceHiddenFormatCharacters(name, '_'))
-    part += (std::isalnum(c) || c == '-' || c >= 0x80) ? static_cast<char>(c) : '_';
-  if (part.size() > NamePartLimit) {
-    std::size_t end = NamePartLimit;
-    while (end > 0 && (static_cast<unsigned char>(part[end]) & 0xC0) == 0x80) --end;  // not inside a character
-    part.resize(end);
-  }
+  const std::string part = SafeFileNamePart(name, NamePartLimit);
   return part.empty() ? "Unnamed" : part;
 }
 

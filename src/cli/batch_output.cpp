@@ -21,39 +21,6 @@ static_assert(std::ranges::all_of(OutputFormats,
 // The most bytes a file name may take on the file systems we write to (NAME_MAX).
 constexpr std::size_t FileNameLimit = 255;
 
-// The name with every character that could leave the folder, trouble a shell or hide what the
-// name says replaced by "_", cut at a whole character to at most `limit` bytes.
-std::string SafeFileNamePart(std::string_view name, std::size_t limit) {
-  std::string safe;
-  for (std::size_t at = 0; at < name.size();) {
-    const auto lead = static_cast<unsigned char>(name[at]);
-    std::size_t length = 1;
-    std::string_view character = name.substr(at, 1);
-    bool keep = std::isalnum(lead) != 0 || lead == '-';
-    if (lead >= 0x80) {
-      length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      character = name.substr(at, length);
-      keep = WellFormedUtf8Length(character) == length;
-      if (keep) {
-        char32_t c = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-        for (std::size_t next = 1; next < length; ++next)
-          c = (c << 6) | (static_cast<unsigned char>(character[next]) & 0x3F);
-        keep = !IsHiddenFormatCharacter(c);
-      } else {
-        length = 1;  // a broken sequence gives way byte by byte
-      }
-    }
-    if (safe.size() + (keep ? length : 1) > limit) break;
-    if (keep) {
-      safe += character;
-    } else {
-      safe += '_';
-    }
-    at += length;
-  }
-  return safe;
-}
-
 }  // namespace
 
 int Reported(std::ostream& err, std::string_view message, CliStatus status) {

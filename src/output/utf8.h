@@ -19,4 +19,9 @@ bool IsWellFormedUtf8(std::string_view text);
 // repaired copy is built in `scratch`, which the caller may keep for the next text.
 std::string_view WellFormedUtf8(std::string_view text, std::string& scratch);
 
+// The name with every character that could leave the folder, trouble a shell or hide what the
+// name says replaced by "_", cut at a whole character to at most `limit` bytes: the name part of
+// every file name made from a character's name.
+std::string SafeFileNamePart(std::string_view name, std::size_t limit);
+
 }  // namespace kilnmark
