@@ -22,6 +22,39 @@ constexpr std::array<std::string_view, 6> QuestionKindNames = {"Information",  "
 
 bool HasAnswer(QuestionKind kind) { return kind != QuestionKind::Information && kind != QuestionKind::Warning; }
 
+// The kinds of entry, as bits: a roll, each kind of question in the order of QuestionKind, a change.
+constexpr unsigned RollBit = 1U;
+constexpr unsigned ChangeBit = 1U << (QuestionKindNames.size() + 1);
+constexpr unsigned QuestionBit(QuestionKind kind) { return 2U << static_cast<unsigned>(kind); }
+constexpr unsigned EveryQuestion = ChangeBit - 2U;
+constexpr unsigned AnsweredQuestions = QuestionBit(QuestionKind::WarningYesNo) |
+                                       QuestionBit(QuestionKind::ConfirmYesNo) | QuestionBit(QuestionKind::Pick) |
+                                       QuestionBit(QuestionKind::SavePath);
+
+// Every member an entry may hold but the one naming its kind, with the kinds that read it. A
+// member of another kind is refused, so that nothing in an entry is passed by unread; a member
+// no kind knows is a later version's, and passed by.
+struct EntryMember {
+  std::string_view Name;
+  unsigned ReadBy;
+};
+constexpr std::array<EntryMember, 14> EntryMembers = {{
+    {"Sides", RollBit},
+    {"Faces", RollBit},
+    {"Total", RollBit},
+    {"For", RollBit},
+    {"Add", RollBit},
+    {"Gives", RollBit},
+    {"Again", RollBit},
+    {"Title", QuestionBit(QuestionKind::Pick)},
+    {"Text", EveryQuestion},
+    {"Offered", QuestionBit(QuestionKind::Pick)},
+    {"Answer", AnsweredQuestions},
+    {"Path", QuestionBit(QuestionKind::SavePath)},
+    {"Before", ChangeBit},
+    {"After", ChangeBit},
+}};
+
 template <typename Writer>
 class LogWriter {
  public:
@@ -251,9 +284,27 @@ class LogReader {
     const int kinds = int{entry.HasMember("Dice")} + int{entry.HasMember("Ask")} + int{entry.HasMember("Field")};
     if (kinds != 1)
       return Fail(path + " is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\"");
-    if (entry.HasMember("Dice")) return Roll(path, entry, log);
+    if (entry.HasMember("Dice")) {
+      if (OnlyMembersOf(path, entry, RollBit, "a roll")) Roll(path, entry, log);
+      return;
+    }
     if (entry.HasMember("Ask")) return Question(path, entry, log);
-    Change(path, entry, log);
+    if (OnlyMembersOf(path, entry, ChangeBit, "a change")) Change(path, entry, log);
+  }
+
+  // Refuses the first member of the entry that belongs to another kind than `kind`.
+  bool OnlyMembersOf(const std::string& path, const Value& entry, unsigned kind, const std::string& kindName) {
+    for (const auto& member : entry.GetObject()) {
+      const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+      for (const EntryMember& known : EntryMembers)
+        if (known.Name == name && (known.ReadBy & kind) == 0) {
+          std::string problem = path;
+          problem.append(".").append(name).append(" is no member of ").append(kindName);
+          Fail(std::move(problem));
+          return false;
+        }
+    }
+    return Sound();
   }
 
   void Roll(const std::string& path, const Value& roll, RollLog& log) {
@@ -309,6 +360,8 @@ class LogReader {
       return Fail(path + ".Ask is \"" + std::string(*kind) +
                   "\", which is no question (Information, Warning, WarningYesNo, ConfirmYesNo, Pick or SavePath)");
     question.Kind = static_cast<QuestionKind>(index);
+    const std::string kindName = "a question of kind \"" + std::string(*kind) + "\"";
+    if (!OnlyMembersOf(path, entry, QuestionBit(question.Kind), kindName)) return;
     const auto text = Text(entry, "Text", path, LongTextLimit);
     if (!text) return;
     question.Text = *text;
@@ -324,6 +377,8 @@ class LogReader {
       const auto chosen = Text(entry, "Path", path, LongTextLimit);
       if (!chosen) return;
       question.Path = *chosen;
+    } else if (question.Kind == QuestionKind::SavePath && entry.HasMember("Path")) {
+      return Fail(path + ".Path is no member of " + kindName + " answered 0, a cancelled dialog");
     }
     log.AddQuestion(std::move(question));
   }

@@ -440,6 +440,67 @@ TEST(CharacterFile, TheSchemaRefusesFilesOfTheWrongShape) {
   for (const auto& [file, violation] : cases) EXPECT_EQ(schema.Violation(file()), violation);
 }
 
+// Each kind of log entry holds its own members only: the program refuses a member of another kind
+// (it would pass it by unread) and the schema refuses the same files; a member no kind knows is a
+// later version's, and both pass it by.
+TEST(CharacterFile, TheProgramAndTheSchemaAgreeOnTheMembersOfEachKindOfLogEntry) {
+  const SchemaCheck schema;
+  const auto entry = [](std::string json) { return With("/Rolls/0/Entries/0", std::move(json), GoodFileWithRolls); };
+  const std::string wrongShape = "oneOf fails at #/Rolls/0/Entries/0";
+  const std::pair<std::function<std::string()>, std::string> refused[] = {
+      {entry(R"({"Ask": "Warning", "Text": "W", "Title": 5})"),
+       "Rolls[0].Entries[0].Title is no member of a question of kind \"Warning\""},
+      {entry(R"({"Ask": "Information", "Text": "I", "Answer": 0})"),
+       "Rolls[0].Entries[0].Answer is no member of a question of kind \"Information\""},
+      {entry(R"({"Ask": "Information", "Text": "I", "Path": "/tmp/a"})"),
+       "Rolls[0].Entries[0].Path is no member of a question of kind \"Information\""},
+      {entry(R"({"Ask": "ConfirmYesNo", "Text": "Sure?", "Offered": [{"Text": "a", "Code": 1}], "Answer": 1})"),
+       "Rolls[0].Entries[0].Offered is no member of a question of kind \"ConfirmYesNo\""},
+      {entry(R"({"Ask": "WarningYesNo", "Text": "Sure?", "Answer": 0, "Title": "T"})"),
+       "Rolls[0].Entries[0].Title is no member of a question of kind \"WarningYesNo\""},
+      {entry(
+           R"({"Ask": "Pick", "Title": "T", "Text": "P", "Offered": [{"Text": "a", "Code": 1}], "Answer": 0, "Path": "x"})"),
+       "Rolls[0].Entries[0].Path is no member of a question of kind \"Pick\""},
+      {entry(R"({"Ask": "SavePath", "Text": "Eva.txt", "Answer": 1, "Path": "/tmp/Eva.txt", "Title": "T"})"),
+       "Rolls[0].Entries[0].Title is no member of a question of kind \"SavePath\""},
+      {entry(R"({"Ask": "SavePath", "Text": "Eva.txt", "Answer": 0, "Path": "/tmp/Eva.txt"})"),
+       "Rolls[0].Entries[0].Path is no member of a question of kind \"SavePath\" answered 0, a cancelled dialog"},
+      {entry(R"({"Ask": "Warning", "Text": "W", "Faces": [1]})"),
+       "Rolls[0].Entries[0].Faces is no member of a question of kind \"Warning\""},
+      {entry(R"({"Ask": "Warning", "Text": "W", "Before": "a"})"),
+       "Rolls[0].Entries[0].Before is no member of a question of kind \"Warning\""},
+      {entry(R"({"Dice": 1, "Sides": 6, "Faces": [3], "Total": 3, "Ask": 5})"),
+       "Rolls[0].Entries[0] is no roll, question or change: it needs one of \"Dice\", \"Ask\" or \"Field\""},
+      {entry(R"({"Dice": 1, "Sides": 6, "Faces": [3], "Total": 3, "Text": "x"})"),
+       "Rolls[0].Entries[0].Text is no member of a roll"},
+      {entry(R"({"Dice": 1, "Sides": 6, "Faces": [3], "Total": 3, "After": "x"})"),
+       "Rolls[0].Entries[0].After is no member of a roll"},
+      {entry(R"({"Field": "Age", "Before": "1", "After": "2", "Answer": 1})"),
+       "Rolls[0].Entries[0].Answer is no member of a change"},
+      {entry(R"({"Field": "Age", "Before": "1", "After": "2", "Gives": "x"})"),
+       "Rolls[0].Entries[0].Gives is no member of a change"},
+  };
+  for (const auto& [file, problem] : refused) {
+    ExpectRefusedLeavingAllAsItWas(file(), problem);
+    EXPECT_EQ(schema.Violation(file()), wrongShape) << problem;
+  }
+  const std::function<std::string()> accepted[] = {
+      GoodFileWithRolls,
+      With("/Rolls/1/Entries/0/Note", "\"a later version's\"", GoodFileWithRolls),
+      entry(R"({"Ask": "Warning", "Text": "W", "Note": 5})"),
+      entry(R"({"Ask": "SavePath", "Text": "Eva.txt", "Answer": 0})"),
+      entry(R"({"Ask": "SavePath", "Text": "Eva.txt", "Answer": 1, "Path": "/tmp/Eva.txt"})"),
+      entry(R"({"Ask": "Pick", "Title": "T", "Text": "P", "Offered": [{"Text": "a", "Code": 1}], "Answer": 0})"),
+      entry(R"({"Field": "Age", "Before": "1", "After": "2", "Note": []})"),
+  };
+  for (const auto& file : accepted) {
+    TCharacter read;
+    RollLog rolls;
+    EXPECT_EQ(ReadCharacterFile(file(), read, &rolls).value_or(""), "") << file().substr(0, 300);
+    EXPECT_EQ(schema.Violation(file()), "");
+  }
+}
+
 // Later versions of the format may add fields; this one reads past them.
 TEST(CharacterFile, FieldsItDoesNotKnowAreIgnored) {
   rapidjson::Document file = testing::ParsedJson(GoodFile());
