@@ -135,10 +135,10 @@ void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver
   RunGeneration(app, race, gender, NpcChoice{}, observer);
 }
 
-void GenerateRandomNpc(AppState& app, const NpcChoice& fixed) {
+void GenerateRandomNpc(AppState& app, const NpcChoice& fixed, const StepObserver& observer) {
   ResetCharacter(app.Character);
   app.Character.IsNPC = true;
-  RunGeneration(app, 0, 0, fixed, {});
+  RunGeneration(app, 0, 0, fixed, observer);
 }
 
 }  // namespace kilnmark

@@ -31,6 +31,6 @@ std::span<const Band<Byte>> RandomNpcRaceBands();
 void RollRaceAndGender(AppState& app, const NpcChoice& fixed = {});
 
 // Resets the record and generates a random NPC, as the Random NPC command does.
-void GenerateRandomNpc(AppState& app, const NpcChoice& fixed = {});
+void GenerateRandomNpc(AppState& app, const NpcChoice& fixed = {}, const StepObserver& observer = {});
 
 }  // namespace kilnmark

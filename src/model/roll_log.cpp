@@ -74,7 +74,7 @@ void RollLog::DropLastStep() {
 }
 
 bool RollLog::operator==(const RollLog& other) const {
-  if (StepCount() != other.StepCount() || mismatch_ != other.mismatch_) return false;
+  if (StepCount() != other.StepCount() || mismatch_ != other.mismatch_ || rerolls_ != other.rerolls_) return false;
   for (std::size_t step = 0; step < StepCount(); ++step) {
     const auto mine = StepEntries(step);
     const auto theirs = other.StepEntries(step);
@@ -224,6 +224,7 @@ void RollLog::ClearAll() {
   text_.clear();
   subject_.clear();
   mismatch_.reset();
+  rerolls_.clear();
   describable_ = NoRoll;
   openDepth_ = 0;
   pauseDepth_ = 0;

@@ -121,8 +121,14 @@ class RollLog {
     if (!mismatch_) mismatch_ = std::move(mismatch);
   }
 
+  // The rerolls the character has come through, oldest first, each as the names of the parts it
+  // rolled afresh ("Family", "Name"). They are no steps: the steps are those of the generation the
+  // character now comes from, as a fresh generation logs them.
+  const std::vector<std::vector<std::string>>& Rerolls() const { return rerolls_; }
+  void AddReroll(std::vector<std::string> parts) { rerolls_.push_back(std::move(parts)); }
+
   // Steps, inputs, rolls, questions and changes in the same order with the same contents, and the
-  // same mark.
+  // same mark and rerolls.
   bool operator==(const RollLog& other) const;
 
   // Writing. A step opened while one is open belongs to the open one: its entries go there, and
@@ -188,7 +194,7 @@ class RollLog {
   // Empties the log and closes any open step; the room it had grown stays for the next use.
   // An empty log, as it stays while the log is off, is left alone at the cost of one test.
   void Clear() {
-    if (!steps_.empty() || openDepth_ != 0 || pauseDepth_ != 0 || mismatch_) ClearAll();
+    if (!steps_.empty() || openDepth_ != 0 || pauseDepth_ != 0 || mismatch_ || !rerolls_.empty()) ClearAll();
   }
 
  private:
@@ -251,6 +257,7 @@ class RollLog {
   std::string text_;  // step names, inputs, roll descriptions and change texts, one after another
   std::string subject_;
   std::optional<RollLogMismatch> mismatch_;
+  std::vector<std::vector<std::string>> rerolls_;
   std::uint32_t describable_ = NoRoll;  // the roll a description goes to
   int openDepth_ = 0;
   int pauseDepth_ = 0;

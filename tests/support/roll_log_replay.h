@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/career_commands.h"
-#include "app/character_commands.h"
-#include "generation/driver.h"
+#include "app/reroll.h"
 #include "model/roll_log.h"
 #include "model/roll_log_steps.h"
 #include "recording_view.h"
@@ -52,52 +50,15 @@ inline void ScriptFromRollLog(const RollLog& log, ScriptedDice& dice, ScriptedPr
 }
 
 // Runs the generation and the commands of the log on the state, knowing nothing but what the log
-// holds: the first step's mode, race, gender and options, then each later command by its step's
-// name and inputs. A step this cannot run fails the test.
+// holds (RunLoggedGeneration and RunLoggedCommand). A step this cannot run fails the test.
 inline void ReplayRollLog(const RollLog& log, AppState& app) {
   RecordingView view;
-  const auto code = [&](std::size_t step, std::string_view input) { return InputCode(log, step, input); };
   ASSERT_TRUE(app.RollLogOn()) << "the replay counts the generation's steps in its own log";
-  ASSERT_FALSE(log.Empty());
-  ASSERT_EQ(log.StepName(0), FirstGenerationStep);
-  const std::optional<int> race = code(0, RaceInput);
-  const std::optional<int> gender = code(0, GenderInput);
-  if (code(0, ModeInput) == RandomNpcMode) {
-    NpcChoice fixed;
-    if (race) fixed.Race = static_cast<Byte>(*race);
-    if (gender) fixed.Gender = static_cast<Byte>(*gender);
-    GenerateRandomNpc(app, fixed);
-  } else {
-    ASSERT_EQ(code(0, ModeInput), OrdinaryMode);
-    ASSERT_TRUE(race && gender);
-    ReadOptionInputs(log, 0, app.Options);
-    ResetCharacter(app.Character);
-    app.Character.IsNPC = false;
-    GenerateCharacter(app, static_cast<Byte>(*race), static_cast<Byte>(*gender));
-  }
+  const std::optional<std::string> problem = RunLoggedGeneration(log, app);
+  ASSERT_FALSE(problem) << *problem;
   for (std::size_t step = app.Rolls.StepCount(); step < log.StepCount(); ++step) {
-    const std::string_view name = log.StepName(step);
-    if (name == CareerExitStep) {
-      ChooseCareerExit(app, view, code(step, ExitInput).value_or(-1));
-    } else if (name == CareerClassStep) {
-      CareerClassCommand(app, view, code(step, ClassInput).value_or(-1));
-    } else if (name == AdvanceStep) {
-      std::array<bool, ProfileSize> ticked{};
-      const int bits = code(step, TickedInput).value_or(0);
-      for (int i = 0; i < ProfileSize; ++i) ticked[i] = (bits & (1 << i)) != 0;
-      TakeMarkedAdvances(app, ticked);
-    } else if (name == AcquireSkillStep) {
-      AcquireCareerSkill(app, code(step, SkillInput).value_or(-1));
-    } else if (name == ReligionStep) {
-      ChooseReligion(app, code(step, GodInput).value_or(-1));
-    } else if (name == RenameStep && log.InputCount(step) > 0) {
-      ASSERT_EQ(log.InputOf(step, 0).Name, TypedNameInput);
-      TypeNameCommand(app, std::string(log.InputOf(step, 0).Text));
-    } else if (name == RenameStep) {
-      RenameCharacterCommand(app);
-    } else {
-      FAIL() << "step " << step + 1 << ", " << name << ", is no command";
-    }
+    const std::optional<std::string> reason = RunLoggedCommand(log, step, app, view);
+    ASSERT_FALSE(reason) << "step " << step + 1 << ", " << log.StepName(step) << ": " << *reason;
   }
 }
 
