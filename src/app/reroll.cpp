@@ -295,8 +295,8 @@ RerolledCharacter Reroll(const RollLog& log, CharacterParts fresh, Dice& freshDi
   std::size_t step = 0;
   const auto enterStep = [&](std::string_view name) {
     const std::optional<CharacterPart> part = PartOfStep(name);
-    const bool kept = step < scripts.size() && log.StepName(step) == name &&
-                      !(part && fresh.test(static_cast<std::size_t>(*part)));
+    const bool kept =
+        step < scripts.size() && log.StepName(step) == name && !(part && fresh.test(static_cast<std::size_t>(*part)));
     position.Enter(kept ? &scripts[step] : nullptr);
     ++step;
   };

@@ -19,9 +19,9 @@
 #include "output/roll_log_json.h"
 #include "random_career_walk.h"
 #include "roll_log_replay.h"
-#include "seeded_characters.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
+#include "seeded_characters.h"
 
 namespace kilnmark {
 namespace {
@@ -54,7 +54,8 @@ std::string StepText(const RollLog& log, std::size_t step) {
   }
   one.EndStep();
   std::string text;
-  for (std::size_t input = 0; input < log.InputCount(step); ++input) text += std::string(log.InputOf(step, input).Text) + ";";
+  for (std::size_t input = 0; input < log.InputCount(step); ++input)
+    text += std::string(log.InputOf(step, input).Text) + ";";
   return text + JsonOf(one);
 }
 
@@ -153,8 +154,8 @@ TEST(Reroll, AllButTheKeptPartsKeepsTheirStepsAndRollsTheRest) {
     }
     ExpectRollable(rerolled, context);
     const std::vector<std::string> fresher = rerolled.Rolls.Rerolls().back();
-    ASSERT_EQ(fresher, (std::vector<std::string>{"Birthday", "Age", "Appearance", "Fate Points", "Career", "Family",
-                                                   "Name"}));
+    ASSERT_EQ(fresher,
+              (std::vector<std::string>{"Birthday", "Age", "Appearance", "Fate Points", "Career", "Family", "Name"}));
     TCharacter read;
     ASSERT_EQ(ReadCharacterFile(original.file, read), std::nullopt);
     if (rerolled.Character.Name != read.Name) ++namesChanged;
