@@ -243,10 +243,7 @@ std::optional<std::string> RunLoggedGeneration(const RollLog& log, AppState& app
   const std::optional<int> race = InputCode(log, 0, RaceInput);
   const std::optional<int> gender = InputCode(log, 0, GenderInput);
   if (mode == RandomNpcMode) {
-    NpcChoice fixed;
-    if (race) fixed.Race = static_cast<Byte>(*race);
-    if (gender) fixed.Gender = static_cast<Byte>(*gender);
-    GenerateRandomNpc(app, fixed, observer);
+    GenerateRandomNpc(app, NpcChoiceFromLog(log), observer);
     return std::nullopt;
   }
   if (mode != OrdinaryMode || !race || !gender) return "the log does not say how the character was generated";

@@ -90,16 +90,17 @@ void RollRaceAndGender(AppState& app, const NpcChoice& fixed) {
 namespace {
 
 // The first step's inputs: the mode, and the race and gender and options an ordinary generation
-// was given, or the race and gender a random NPC is held to.
+// was given, or what a random NPC is held to.
 void LogGenerationInputs(AppState& app, bool npc, Byte race, Byte gender, const NpcChoice& fixed) {
   if (!app.RollLogOn() || !app.Rolls.Recording()) return;
   RollLog& log = app.Rolls;
   log.AddInput(ModeInput, npc ? RandomNpcMode : OrdinaryMode, npc ? "Random NPC" : "Generate Character");
-  const std::optional<Byte> givenRace = npc ? fixed.Race : race;
-  const std::optional<Byte> givenGender = npc ? fixed.Gender : gender;
-  if (givenRace) log.AddInput(RaceInput, *givenRace, RaceText(*givenRace));
-  if (givenGender) log.AddInput(GenderInput, *givenGender, GenderText(*givenGender));
-  if (!npc) AddOptionInputs(log, app.Options);
+  if (npc) {
+    AddNpcChoiceInputs(log, fixed);
+    return;
+  }
+  AddNpcChoiceInputs(log, NpcChoice{race, gender, std::nullopt});
+  AddOptionInputs(log, app.Options);
 }
 
 void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed, const StepObserver& observer) {
@@ -126,7 +127,11 @@ void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed
       app.Character.Gender = gender;
     }
   });
-  for (const GenerationStep& step : GenerationSteps) runStep(step.name, step.changes, [&] { step.run(app); });
+  for (const GenerationStep& step : GenerationSteps) {
+    runStep(step.name, step.changes, [&] {
+      if (!RunGivenStep(app, step.name, fixed)) step.run(app);
+    });
+  }
 }
 
 }  // namespace

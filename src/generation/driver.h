@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "generation/npc_choice.h"
 #include "model/app_state.h"
 #include "model/tables.h"
 
@@ -17,12 +18,6 @@ using StepObserver = std::function<void(std::string_view step)>;
 // Fills a freshly reset record in the fixed step order. In random-NPC mode (IsNPC) race and
 // gender are rolled and the arguments ignored.
 void GenerateCharacter(AppState& app, Byte race, Byte gender, const StepObserver& observer = {});
-
-// Race and gender a random NPC is held to; an empty one is rolled.
-struct NpcChoice {
-  std::optional<Byte> Race;
-  std::optional<Byte> Gender;
-};
 
 // A random NPC's race by 1D100.
 std::span<const Band<Byte>> RandomNpcRaceBands();

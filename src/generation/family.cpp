@@ -1,6 +1,7 @@
 #include "generation/family.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string_view>
 
@@ -167,6 +168,39 @@ void RollSpouseAndChildren(AppState& app) {
       child.Name = RelativeForename(app, child.Sex);
     }
   }
+}
+
+namespace {
+
+template <std::size_t N>
+void GiveRelations(std::array<TRelation, N>& slots, const std::vector<TRelation>& given) {
+  const std::size_t count = std::min(given.size(), N);
+  std::copy_n(given.begin(), count, slots.begin());
+}
+
+// A parent the family does not know of: dead, with a forename rolled as for any dead parent.
+TRelation UnknownParent(AppState& app, Byte sex) {
+  const RollSubject subject(app.dice, sex == Female ? "Mother" : "Father");
+  return TRelation{sex, RelativeForename(app, sex), 0};
+}
+
+}  // namespace
+
+void GiveSiblings(AppState& app, const GivenFamily& family) { GiveRelations(app.Character.Siblings, family.Siblings); }
+
+void GiveParents(AppState& app, const GivenFamily& family) {
+  if (!family.Mother && !family.Father) {
+    RollParents(app);
+    return;
+  }
+  TCharacter& character = app.Character;
+  character.Mother = family.Mother ? *family.Mother : UnknownParent(app, Female);
+  character.Father = family.Father ? *family.Father : UnknownParent(app, Male);
+}
+
+void GiveSpouseAndChildren(AppState& app, const GivenFamily& family) {
+  app.Character.Spouse = family.Spouse;
+  GiveRelations(app.Character.Children, family.Children);
 }
 
 }  // namespace kilnmark

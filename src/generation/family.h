@@ -2,9 +2,11 @@
 // The character's family: brothers and sisters, parents, spouse and children. The steps run in
 // that order, because the parents' ages count from the oldest of the character and the siblings.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/app_state.h"
 #include "model/tables.h"
@@ -55,6 +57,22 @@ void RollSiblings(AppState& app);
 void RollParents(AppState& app);
 // A surviving spouse and children, by chances that depend on race and age.
 void RollSpouseAndChildren(AppState& app);
+
+// A family given rather than rolled, a household member's: the parents given, one of them (the
+// other is dead, its forename rolled) or none (both are rolled); the siblings, spouse (Sex 255:
+// none) and children as they stand, at most 12 siblings and 12 children.
+struct GivenFamily {
+  std::optional<TRelation> Mother;
+  std::optional<TRelation> Father;
+  std::vector<TRelation> Siblings;
+  TRelation Spouse;
+  std::vector<TRelation> Children;
+};
+
+// The family steps with the family given.
+void GiveSiblings(AppState& app, const GivenFamily& family);
+void GiveParents(AppState& app, const GivenFamily& family);
+void GiveSpouseAndChildren(AppState& app, const GivenFamily& family);
 
 // Number of siblings, and of children, for the race, its rolls described as `what`; 0 for an
 // unknown race.

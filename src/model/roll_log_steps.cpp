@@ -5,7 +5,7 @@
 namespace kilnmark {
 namespace {
 
-constexpr std::array<LoggedName, 9> CommandInputs = {{
+constexpr std::array<LoggedName, 15> CommandInputs = {{
     {ModeInput, "Mode"},
     {RaceInput, "Chosen race"},
     {GenderInput, "Chosen gender"},
@@ -15,6 +15,12 @@ constexpr std::array<LoggedName, 9> CommandInputs = {{
     {SkillInput, "Chosen skill"},
     {GodInput, "Chosen god"},
     {TypedNameInput, "Typed name"},
+    {RelationInput, "Household member"},
+    {GivenAgeInput, "Age in the family"},
+    {GivenBirthplaceInput, "Place of birth in the family"},
+    {GivenNameInput, "Given name in the family"},
+    {FamilyNameInput, "Family name"},
+    {GivenInput, "Given"},
 }};
 
 std::string_view AgeChoiceText(int choice) {

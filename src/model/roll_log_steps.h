@@ -75,6 +75,19 @@ inline constexpr std::string_view ClassInput = "Class";
 inline constexpr std::string_view SkillInput = "Skill";
 inline constexpr std::string_view GodInput = "God";
 inline constexpr std::string_view TypedNameInput = "Name";
+// A household member's, beside the mode, race and gender of a random NPC: its relation to the
+// household's character (code and text the relation's name: 1 "Father" up to 8 "Daughter"), the
+// age and given name its family gives, the place of birth (an origin code) and family name where
+// the family gives them, and then its own family, each relative an input named by its relation
+// to the member ("Mother", "Brother", "Wife" ...) with its age as the code and its forename as
+// the text, brothers and sisters and then sons and daughters in their order. A step that sets a
+// value the family gives rather than rolling it holds the input Given, saying so.
+inline constexpr std::string_view RelationInput = "Relation";
+inline constexpr std::string_view GivenAgeInput = "GivenAge";
+inline constexpr std::string_view GivenBirthplaceInput = "GivenBirthplace";
+inline constexpr std::string_view GivenNameInput = "GivenName";
+inline constexpr std::string_view FamilyNameInput = "FamilyName";
+inline constexpr std::string_view GivenInput = "Given";
 
 inline constexpr int OrdinaryMode = 0;
 inline constexpr int RandomNpcMode = 1;

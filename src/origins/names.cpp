@@ -214,6 +214,27 @@ std::optional<std::string> GenerateName(Dice& dice, Byte race, Byte sex, Byte re
   }
 }
 
+std::string_view GivenNamePart(std::string_view fullName) { return fullName.substr(0, fullName.find(' ')); }
+
+std::string_view FamilyNamePart(std::string_view fullName) {
+  const std::size_t space = fullName.find(' ');
+  return space == std::string_view::npos ? std::string_view{} : fullName.substr(space + 1);
+}
+
+std::string NameWithGivenName(Dice& dice, Byte race, Byte sex, Byte realm, std::string_view given,
+                              const std::optional<std::string>& familyName, const TRelation& father,
+                              const TRelation& mother) {
+  const auto named = [&](const std::string& rest) { return std::string(given) + " " + rest; };
+  if (familyName) return familyName->empty() ? std::string(given) : named(*familyName);
+  switch (race) {
+    case Human: return named(HumanSurname(dice, realm));
+    case WoodElf: return named(RolledElfName(dice, ElfSecondNameRolls));
+    case Dwarf: return named(DwarfSecondName(dice, sex, mother, father));
+    case Halfling: return named(HalflingSurname(dice));
+    default: return std::string(given);
+  }
+}
+
 void NameCharacter(AppState& app) {
   TCharacter& character = app.Character;
   if (!character.IsNPC && character.Race == Human && !app.Options.RandomName) return;

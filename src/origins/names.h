@@ -92,6 +92,18 @@ std::string HalflingFullName(Dice& dice, Byte sex);
 std::optional<std::string> GenerateName(Dice& dice, Byte race, Byte sex, Byte realm, const TRelation& father,
                                         const TRelation& mother);
 
+// A full name's parts: the given name up to the first space (no forename holds one), and the
+// family name after it, empty for a name of one word.
+std::string_view GivenNamePart(std::string_view fullName);
+std::string_view FamilyNamePart(std::string_view fullName);
+
+// The full name for the race of one whose given name is fixed: with the family name when one is
+// given, otherwise the rest by the race's rule (a Human's or a Halfling's surname, a Wood Elf's
+// second name, a Dwarf's second name from the parents); the given name alone for an unknown race.
+std::string NameWithGivenName(Dice& dice, Byte race, Byte sex, Byte realm, std::string_view given,
+                              const std::optional<std::string>& familyName, const TRelation& father,
+                              const TRelation& mother);
+
 // Generation step: a random NPC, a non-Human or RandomName on gets a generated Name; an ordinary
 // Human with RandomName off keeps Name as it is, for the user to type or pick.
 void NameCharacter(AppState& app);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/file_io.h"
 #include "output/character_check.h"
 #include "output/character_json.h"
@@ -28,14 +29,14 @@ using rapidjson::Value;
 // The steps that bring an older file's record to the current format, in order; none yet.
 constexpr std::array<FormatUpgrade, 0> FormatUpgrades{};
 
-// The envelope around the record: what the file is and which version of the format it holds,
-// into `version`.
-std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file, int& version) {
+// The envelope of a file of the format named: what the file is and which version of the format it
+// holds, into `version`, and the program's version; `kind` names the file in a problem.
+std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file, const char* format, const char* kind,
+                                           int& version) {
   if (!file.IsObject()) return "the file holds " + JsonTypeName(file) + ", not a JSON object";
-  const auto format = file.FindMember("Format");
-  if (format == file.MemberEnd() || !format->value.IsString() ||
-      format->value.GetString() != std::string_view(CharacterFileFormat))
-    return std::string("the file is no character file: its \"Format\" is not \"") + CharacterFileFormat + "\"";
+  const auto named = file.FindMember("Format");
+  if (named == file.MemberEnd() || !named->value.IsString() || named->value.GetString() != std::string_view(format))
+    return std::string("the file is no ") + kind + ": its \"Format\" is not \"" + format + "\"";
   const auto formatVersion = file.FindMember("FormatVersion");
   if (formatVersion == file.MemberEnd()) return "FormatVersion is missing";
   const auto number = JsonWholeNumber(formatVersion->value);
@@ -48,12 +49,17 @@ std::optional<std::string> EnvelopeProblem(const rapidjson::Document& file, int&
   const auto program = file.FindMember("Version");
   if (program == file.MemberEnd()) return "Version is missing";
   if (!program->value.IsString()) return "Version is " + JsonTypeName(program->value) + ", not a string";
-  if (auto problem = TextProblem(
-          "Version", std::string_view(program->value.GetString(), program->value.GetStringLength()), ShortTextLimit))
-    return problem;
-  const auto character = file.FindMember("Character");
-  if (character == file.MemberEnd()) return "Character is missing";
-  if (!character->value.IsObject()) return "Character is " + JsonTypeName(character->value) + ", not an object";
+  return TextProblem("Version", std::string_view(program->value.GetString(), program->value.GetStringLength()),
+                     ShortTextLimit);
+}
+
+// The object of a member that must hold one, by its name, into `object`.
+std::optional<std::string> ObjectProblem(const Value& holder, const char* name, const std::string& path,
+                                         const Value*& object) {
+  const auto member = holder.FindMember(name);
+  if (member == holder.MemberEnd()) return path + name + " is missing";
+  if (!member->value.IsObject()) return path + name + " is " + JsonTypeName(member->value) + ", not an object";
+  object = &member->value;
   return std::nullopt;
 }
 
@@ -164,34 +170,40 @@ std::string FileTooLargeText(std::uint64_t size) {
          std::to_string(CharacterFileSizeLimit) + ")";
 }
 
+std::string HouseholdFileTooLargeText(std::uint64_t size) {
+  return "the file is " + std::to_string(size) + " bytes long, longer than a household file may be (" +
+         std::to_string(HouseholdFileSizeLimit) + ")";
+}
+
 std::string LineTooLongText(std::uint64_t size) {
   return "the line is " + std::to_string(size) + " bytes long, longer than a character may be (" +
          std::to_string(CharacterFileSizeLimit) + ")";
 }
 
-std::string CharacterFileText(const TCharacter& character, const RollLog* rolls, std::string_view savedAs) {
-  std::string record;
-  AppendCharacterRecordJson(character, record);
-  rapidjson::Document fields;
-  fields.Parse(record.data(), record.size());
+namespace {
 
-  // Laid out for a reader: one field a line, the numbers of a list on one line.
-  rapidjson::StringBuffer text;
-  rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+using FileWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+// Laid out for a reader: one field a line, the numbers of a list on one line.
+void StartFile(FileWriter& writer, const char* format) {
   writer.SetIndent(' ', 2);
   writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);
   writer.StartObject();
   writer.Key("Format");
-  writer.String(CharacterFileFormat);
+  writer.String(format);
   writer.Key("FormatVersion");
   writer.Int(CharacterFileFormatVersion);
   writer.Key("Version");
   const std::string version = VersionText();
   writer.String(version.data(), static_cast<rapidjson::SizeType>(version.size()));
-  if (!savedAs.empty()) {
-    writer.Key(SavedAsMember);
-    writer.String(savedAs.data(), static_cast<rapidjson::SizeType>(savedAs.size()));
-  }
+}
+
+// "Character", then "Rolls" with its mark when there is a log.
+void WriteCharacterMembers(FileWriter& writer, const TCharacter& character, const RollLog* rolls) {
+  std::string record;
+  AppendCharacterRecordJson(character, record);
+  rapidjson::Document fields;
+  fields.Parse(record.data(), record.size());
   writer.Key("Character");
   fields.Accept(writer);
   if (rolls != nullptr && !rolls->Empty()) {
@@ -202,8 +214,48 @@ std::string CharacterFileText(const TCharacter& character, const RollLog* rolls,
       WriteRollLogMismatchJson(*rolls->Mismatch(), writer);
     }
   }
+}
+
+std::string FinishFile(FileWriter& writer, const rapidjson::StringBuffer& text) {
   writer.EndObject();
   return std::string(text.GetString(), text.GetSize()) + "\n";
+}
+
+}  // namespace
+
+std::string CharacterFileText(const TCharacter& character, const RollLog* rolls, std::string_view savedAs) {
+  rapidjson::StringBuffer text;
+  FileWriter writer(text);
+  StartFile(writer, CharacterFileFormat);
+  if (!savedAs.empty()) {
+    writer.Key(SavedAsMember);
+    writer.String(savedAs.data(), static_cast<rapidjson::SizeType>(savedAs.size()));
+  }
+  WriteCharacterMembers(writer, character, rolls);
+  return FinishFile(writer, text);
+}
+
+std::string HouseholdFileText(const Household& household) {
+  rapidjson::StringBuffer text;
+  FileWriter writer(text);
+  StartFile(writer, HouseholdFileFormat);
+  writer.Key("Members");
+  writer.StartArray();
+  for (const HouseholdMember& member : household) {
+    writer.StartObject();
+    writer.Key("Relation");
+    const std::string_view relation = RelationName(member.Relation);
+    writer.String(relation.data(), static_cast<rapidjson::SizeType>(relation.size()));
+    WriteCharacterMembers(writer, member.Character, &member.Rolls);
+    writer.EndObject();
+  }
+  writer.EndArray();
+  return FinishFile(writer, text);
+}
+
+WriteResult WriteHouseholdFile(const Household& household, const std::string& path) {
+  if (!WriteFileAtomically(path, HouseholdFileText(household))) return {false, "Unable to write to " + path};
+  return {};
 }
 
 WriteResult WriteCharacterFile(const TCharacter& character, const std::string& path, const RollLog* rolls) {
@@ -217,7 +269,9 @@ std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter&
   rapidjson::Document file;
   if (auto problem = ParseJson(bytes, "the file", file)) return problem;
   int version = 0;
-  if (auto problem = EnvelopeProblem(file, version)) return problem;
+  if (auto problem = EnvelopeProblem(file, CharacterFileFormat, "character file", version)) return problem;
+  const Value* character = nullptr;
+  if (auto problem = ObjectProblem(file, "Character", "", character)) return problem;
   std::string belongsTo;
   if (auto problem = SavedAsProblem(file, belongsTo)) return problem;
   Value& record = file["Character"];
@@ -234,6 +288,100 @@ std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharact
   if (!json.IsObject()) return "the line holds " + JsonTypeName(json) + ", not a JSON object";
   // A line is written by this version, in the current format.
   return ReadCheckedRecord(json, CharacterFileFormatVersion, json, out, rolls);
+}
+
+namespace {
+
+// The members' relations and how many of each a family holds: the character once, first.
+std::optional<std::string> RelationProblem(const Household& members, HouseholdRelation relation,
+                                           const TCharacter& character, const std::string& path) {
+  const std::string name(RelationName(relation));
+  if ((relation == HouseholdRelation::Self) != members.empty())
+    return members.empty() ? path + "Relation is " + name + ", but the first member is the character, \"Self\""
+                           : path + "Relation is Self, but only the first member is the character";
+  if (const std::optional<Byte> sex = RelationSex(relation); sex && character.Gender != *sex)
+    return path + "Character.Gender is " + std::to_string(character.Gender) + ", but a " + name + " is " +
+           (*sex == Male ? "male" : "female");
+  const auto count = [&](auto... kinds) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(members, [&](const HouseholdMember& m) { return ((m.Relation == kinds) || ...); }));
+  };
+  using R = HouseholdRelation;
+  const bool tooMany =
+      (relation == R::Father && count(R::Father) >= 1) || (relation == R::Mother && count(R::Mother) >= 1) ||
+      ((relation == R::Husband || relation == R::Wife) && count(R::Husband, R::Wife) >= 1) ||
+      ((relation == R::Brother || relation == R::Sister) && count(R::Brother, R::Sister) >= RelationSlots) ||
+      ((relation == R::Son || relation == R::Daughter) && count(R::Son, R::Daughter) >= RelationSlots);
+  if (tooMany) return path + "Relation is " + name + ", one more than a family holds";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadHouseholdFile(std::string_view bytes, Household& out) {
+  if (bytes.size() > HouseholdFileSizeLimit) return HouseholdFileTooLargeText(bytes.size());
+  rapidjson::Document file;
+  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
+  int version = 0;
+  if (auto problem = EnvelopeProblem(file, HouseholdFileFormat, "household file", version)) return problem;
+  const auto list = file.FindMember("Members");
+  if (list == file.MemberEnd()) return "Members is missing";
+  if (!list->value.IsArray()) return "Members is " + JsonTypeName(list->value) + ", not a list";
+  if (list->value.Empty()) return "Members is empty: a household holds its character at least";
+  if (list->value.Size() > HouseholdMemberLimit)
+    return "Members holds " + std::to_string(list->value.Size()) + " members, more than a household may (" +
+           std::to_string(HouseholdMemberLimit) + ")";
+  Household members;
+  for (rapidjson::SizeType index = 0; index < list->value.Size(); ++index) {
+    Value& entry = list->value[index];
+    const std::string path = "Members[" + std::to_string(index) + "].";
+    if (!entry.IsObject()) return path.substr(0, path.size() - 1) + " is " + JsonTypeName(entry) + ", not an object";
+    const auto relationMember = entry.FindMember("Relation");
+    if (relationMember == entry.MemberEnd()) return path + "Relation is missing";
+    if (!relationMember->value.IsString())
+      return path + "Relation is " + JsonTypeName(relationMember->value) + ", not a string";
+    const std::string_view relationName(relationMember->value.GetString(), relationMember->value.GetStringLength());
+    const std::optional<HouseholdRelation> relation = RelationNamed(relationName);
+    if (!relation) {
+      if (auto problem = TextProblem(path + "Relation", relationName, ShortTextLimit)) return problem;
+      return path + "Relation is \"" + std::string(relationName) + "\", which is no relation";
+    }
+    const Value* record = nullptr;
+    if (auto problem = ObjectProblem(entry, "Character", path, record)) return problem;
+    Value& fields = entry["Character"];
+    RunFormatUpgrades(FormatUpgrades, version, fields, file.GetAllocator());
+    HouseholdMember member;
+    member.Relation = *relation;
+    if (auto problem = ReadCheckedRecord(fields, version, entry, member.Character, &member.Rolls))
+      return path + *problem;
+    if (auto problem = RelationProblem(members, *relation, member.Character, path)) return problem;
+    members.push_back(std::move(member));
+  }
+  out = std::move(members);
+  return std::nullopt;
+}
+
+bool IsHouseholdFile(std::string_view bytes) {
+  // The format is named near the start; a file that says nothing of it there is read in full.
+  rapidjson::Document file;
+  if (ParseJson(bytes, "the file", file) || !file.IsObject()) return false;
+  const auto format = file.FindMember("Format");
+  return format != file.MemberEnd() && format->value.IsString() &&
+         format->value.GetString() == std::string_view(HouseholdFileFormat);
+}
+
+std::optional<std::string> LoadHouseholdFile(const std::string& path, Household& out) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const BoundedRead file = ReadRegularFileUpTo(path, HouseholdFileSizeLimit);
+  if (file.problem == ReadProblem::TooLarge) return "Cannot open " + name + ": " + HouseholdFileTooLargeText(file.size);
+  if (file.problem != ReadProblem::None) return "Cannot open " + name + ": " + ReadProblemText(file.problem);
+  if (auto problem = ReadHouseholdFile(file.bytes, out)) return "Cannot open " + name + ": " + *problem;
+  return std::nullopt;
+}
+
+bool IsHouseholdFileAt(const std::string& path) {
+  const BoundedRead file = ReadRegularFileUpTo(path, HouseholdFileSizeLimit);
+  return file.problem == ReadProblem::None && IsHouseholdFile(file.bytes);
 }
 
 std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls,

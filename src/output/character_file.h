@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/character.h"
+#include "model/household.h"
 #include "model/options.h"
 #include "model/record_table.h"
 #include "model/roll_log.h"
@@ -22,8 +23,13 @@ inline constexpr const char* CharacterFileExtension = ".kilnmark";
 // character file and is not parsed.
 constexpr std::size_t CharacterFileSizeLimit = std::size_t{1024} * 1024;
 
+// A household file: its characters in one file, each as in a character file, with its relation.
+inline constexpr const char* HouseholdFileFormat = "Kilnmark household";
+constexpr std::size_t HouseholdFileSizeLimit = HouseholdMemberLimit * CharacterFileSizeLimit;
+
 // Why a file or a line of JSON lines of this size is not read.
 std::string FileTooLargeText(std::uint64_t size);
+std::string HouseholdFileTooLargeText(std::uint64_t size);
 std::string LineTooLongText(std::uint64_t size);
 
 // The file's bytes; with a log that is not empty, it follows the record as "Rolls". A copy kept
@@ -50,5 +56,23 @@ std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharact
 // Reads the file at the path; the problem names the file: "Cannot open Eva.kilnmark: ...".
 std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls = nullptr,
                                              std::string* savedAs = nullptr);
+
+// The household file's bytes: the members in order, each with its relation, record and log.
+std::string HouseholdFileText(const Household& household);
+// Writes it whole or not at all, as WriteCharacterFile does.
+WriteResult WriteHouseholdFile(const Household& household, const std::string& path);
+
+// Reads a household file's bytes into `out`, every member checked as a character file's record
+// and log are, and its relation: the first member the character ("Self"), the rest relatives of
+// the sex of their relation, no more of a kind than a family holds. The first problem found,
+// naming the member and field ("Members[2].Skills[3] is 999, which is no skill"), or empty on
+// success; nothing changes unless all is sound.
+std::optional<std::string> ReadHouseholdFile(std::string_view bytes, Household& out);
+// The file at the path; the problem names the file, as LoadCharacterFile's.
+std::optional<std::string> LoadHouseholdFile(const std::string& path, Household& out);
+
+// Whether the bytes, or the file at the path, are JSON that names itself a household file.
+bool IsHouseholdFile(std::string_view bytes);
+bool IsHouseholdFileAt(const std::string& path);
 
 }  // namespace kilnmark

@@ -333,5 +333,25 @@ TEST(NameTables, EmpirePickListsAreNotTheWeightedTables) {
                            [](const Band<std::string_view>& entry) { return entry.Value == "Armin"; }));
 }
 
+// A full name's given name is its first word: no forename or elf name part may hold a space.
+TEST(NameTables, NoForenameHoldsASpace) {
+  std::vector<std::string_view> forenames;
+  for (const HumanNameList list :
+       {HumanNameList::EmpireMalePick, HumanNameList::EstaliaMale, HumanNameList::BretonniaMale,
+        HumanNameList::TileaMale, HumanNameList::KislevMale, HumanNameList::WastelandMale,
+        HumanNameList::EmpireFemalePick, HumanNameList::EstaliaFemale, HumanNameList::BretonniaFemale,
+        HumanNameList::TileaFemale, HumanNameList::KislevFemale, HumanNameList::WastelandFemale})
+    for (const std::string& name : HumanNames(list)) forenames.push_back(name);
+  for (const Byte sex : {Byte{Male}, Byte{Female}}) {
+    for (const WeightedNameTable* table : {&EmpireWeightedForenames(sex), &DwarfWeightedForenames(sex)})
+      for (const auto& band : table->Entries) forenames.push_back(band.Value);
+    for (const std::string_view name : NorseForenames(sex)) forenames.push_back(name);
+    for (const std::string_view name : HalflingForenames(sex)) forenames.push_back(name);
+  }
+  for (const WeightedNameTable* table : {&ElfNameBeginnings(), &ElfNameEndings()})
+    for (const auto& band : table->Entries) forenames.push_back(band.Value);
+  for (const std::string_view name : forenames) EXPECT_EQ(name.find(' '), std::string_view::npos) << name;
+}
+
 }  // namespace
 }  // namespace kilnmark
