@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <thread>
 #include <vector>
 
 namespace kilnmark {
@@ -42,6 +44,23 @@ std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place
 
 std::string WholeNumberType(unsigned long long minimum, unsigned long long maximum) {
   return "INT in [" + std::to_string(minimum) + " - " + std::to_string(maximum) + "]";
+}
+
+std::size_t DefaultJobs() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaximumJobs); }
+
+void AddJobsOption(CLI::App& command, std::string& jobs, const std::string& description) {
+  command.add_option("--jobs", jobs, description + " (default: one per core)")
+      ->type_name(WholeNumberType(1, MaximumJobs));
+}
+
+std::optional<std::string> ReadJobsOption(const CLI::App& command, const std::string& text, std::size_t& jobs) {
+  jobs = DefaultJobs();
+  if (command.count("--jobs") == 0) return std::nullopt;
+  const auto value = ParseWholeNumber(text, MaximumJobs);
+  if (!value || *value < 1)
+    return "--jobs must be a whole number from 1 to " + std::to_string(MaximumJobs) + ", not \"" + text + "\"";
+  jobs = static_cast<std::size_t>(*value);
+  return std::nullopt;
 }
 
 std::string UnknownFormatProblem(const std::string& name, OfferedIn place) {

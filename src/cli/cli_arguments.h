@@ -2,6 +2,7 @@
 // What the subcommands share in reading their arguments: whole numbers, the output formats each
 // offers (output_formats.h) with the texts that name them, and the --format and --output options.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,13 @@ std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsi
 
 // How --help names a whole-number option: "INT in [1 - 1024]".
 std::string WholeNumberType(unsigned long long minimum, unsigned long long maximum);
+
+// --jobs: how many characters are made or read at once, one per core unless given.
+inline constexpr std::size_t MaximumJobs = 1024;
+std::size_t DefaultJobs();
+void AddJobsOption(CLI::App& command, std::string& jobs, const std::string& description);
+// The --jobs given into `jobs`; the message for the user when it is no number of jobs.
+std::optional<std::string> ReadJobsOption(const CLI::App& command, const std::string& text, std::size_t& jobs);
 
 // The format of that name among those offered in `place`.
 std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place);

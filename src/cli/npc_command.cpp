@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "batch_output.h"
 #include "cli_arguments.h"
@@ -28,15 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long MaximumCount = 1000000;
-constexpr std::size_t MaximumJobs = 1024;
 // Characters a job makes in one go: enough to keep the hand-over between jobs rare, few enough
 // that every core gets work in a small batch and the characters waiting to be written stay small.
 constexpr long CharactersPerPiece = 64;
 // Pieces that may wait to be written, per job: a job that is done finds room for its next piece
 // while the writer catches up.
 constexpr std::size_t PiecesAheadPerJob = 2;
-
-std::size_t DefaultJobs() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaximumJobs); }
 
 struct NpcRequest {
   long count = 1;
@@ -81,12 +77,7 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
   }
   if (request.first - 1 + request.count > MaximumCount)
     return "--first " + first + " with --count " + count + " goes past character " + std::to_string(MaximumCount);
-  if (npc.count("--jobs") > 0) {
-    const auto value = ParseWholeNumber(jobs, MaximumJobs);
-    if (!value || *value < 1)
-      return "--jobs must be a whole number from 1 to " + std::to_string(MaximumJobs) + ", not \"" + jobs + "\"";
-    request.jobs = static_cast<std::size_t>(*value);
-  }
+  if (auto problem = ReadJobsOption(npc, jobs, request.jobs)) return problem;
   if (npc.count("--seed") > 0) {
     const auto value = ParseWholeNumber(seed, UINT32_MAX);
     if (!value) return "--seed must be a whole number from 0 to 4294967295, not \"" + seed + "\"";
@@ -169,7 +160,7 @@ int WritePdfCharacters(const NpcRequest& request, std::ostream& err) {
   PdfBatch document(static_cast<std::size_t>(request.count), request.seed.has_value());
   for (long number = request.first; number < request.first + request.count; ++number)
     document.Add(MakeCharacter(request, batchSeed, number, messages));
-  const std::optional<std::string> failure = document.WriteTo(*request.output);
+  const std::optional<std::string> failure = document.WriteTo(*request.output, request.jobs);
   messages.Report(err, request.count > 1);
   return failure ? Reported(err, *failure, CliFailed) : CliOk;
 }
@@ -222,8 +213,7 @@ NpcCommand::NpcCommand(CLI::App& program)
                    "Number of the first character; --first 7 --count 1 makes character 7 of the batch alone")
       ->capture_default_str()
       ->type_name(WholeNumberType(1, MaximumCount));
-  command_->add_option("--jobs", a.jobs, "How many characters are made at once (default: one per core)")
-      ->type_name(WholeNumberType(1, MaximumJobs));
+  AddJobsOption(*command_, a.jobs, "How many characters are made at once");
   command_->add_option("--seed", a.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output")
       ->type_name(WholeNumberType(0, UINT32_MAX));
   command_->add_option("--race", a.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3")->type_name("RACE");

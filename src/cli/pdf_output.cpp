@@ -1,31 +1,47 @@
 #include "pdf_output.h"
 
-#include <QGuiApplication>
+#include <dlfcn.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <array>
 
-#include "model/options.h"
-#include "paper/paper_render.h"
+#include "paper/paper_module.h"
 
 namespace kilnmark {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The application object the text layout and the fonts need, on the offscreen platform; none is
-// made when the program already has one.
-std::unique_ptr<QGuiApplication> StartQt() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The toolkit's own notes (a missing runtime folder, say) are no business of the user's; the
-  // program reports what went wrong itself.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) std::fprintf(stderr, "kilnmark-cli: %s\n", qPrintable(message));
-  });
-  static int argc = 1;
-  static char name[] = "kilnmark-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
+// The folder of the running program, by the kernel's own link to it.
+fs::path ProgramFolder() {
+  std::array<char, 4096> path{};
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return {};
+  return fs::path(std::string(path.data(), static_cast<std::size_t>(length))).parent_path();
+}
+
+// The paper library installed where the program's own folder leads (KILNMARK_PAPER_MODULE_PATH,
+// relative to it), else beside the program, as in the build folder; opened once and kept.
+struct OpenedPaperModule {
+  const PaperModule* module = nullptr;
+  std::string problem;
+};
+
+OpenedPaperModule OpenPaperModule() {
+  const fs::path folder = ProgramFolder();
+  std::string problems;
+  for (const fs::path& candidate : {folder / KILNMARK_PAPER_MODULE_PATH, folder / KILNMARK_PAPER_MODULE_NAME}) {
+    std::error_code error;
+    if (!fs::is_regular_file(candidate, error)) continue;
+    void* library = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return {nullptr, "cannot load the paper library: " + std::string(::dlerror())};
+    const auto entry = reinterpret_cast<const PaperModule* (*)()>(::dlsym(library, PaperModuleEntryName));
+    const PaperModule* module = entry != nullptr ? entry() : nullptr;
+    if (module == nullptr || module->Interface != PaperModuleInterface)
+      return {nullptr, "the paper library " + candidate.string() + " belongs to another version of kilnmark-cli"};
+    return {module, {}};
+  }
+  return {nullptr, "cannot find the paper library " KILNMARK_PAPER_MODULE_NAME " that writes PDF"};
 }
 
 }  // namespace
@@ -41,22 +57,14 @@ std::optional<std::string> PdfRequestProblem(long count, const std::optional<fs:
   return std::nullopt;
 }
 
-struct PdfBatch::Impl {
-  Impl(std::size_t characters, bool seeded)
-      : qt(StartQt()), pdf(PaperLayout{}, characters, PdfCreationDateFromEnvironment(seeded)) {}
+PdfBatch::PdfBatch(std::size_t characters, bool seeded) : seeded_(seeded) { characters_.reserve(characters); }
 
-  std::unique_ptr<QGuiApplication> qt;  // made before the document and gone after it
-  PaperSheetPdf pdf;
-};
+void PdfBatch::Add(TCharacter character) { characters_.push_back(std::move(character)); }
 
-PdfBatch::PdfBatch(std::size_t characters, bool seeded) : impl_(std::make_unique<Impl>(characters, seeded)) {}
-
-PdfBatch::~PdfBatch() = default;
-
-void PdfBatch::Add(const TCharacter& character) { impl_->pdf.Add(character); }
-
-std::optional<std::string> PdfBatch::WriteTo(const fs::path& file) {
-  const WriteResult result = impl_->pdf.WriteTo(file.string());
+std::optional<std::string> PdfBatch::WriteTo(const fs::path& file, std::size_t jobs) {
+  static const OpenedPaperModule paper = OpenPaperModule();
+  if (paper.module == nullptr) return paper.problem;
+  const WriteResult result = paper.module->WritePdf(characters_, jobs, seeded_, file.string());
   if (result.Ok) return std::nullopt;
   return result.Error;
 }

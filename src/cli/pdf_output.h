@@ -1,13 +1,13 @@
 #pragma once
 // `--format pdf`: a batch as one PDF document of paper sheets, each character starting on a page
-// of its own. Qt starts only here, on the offscreen platform, so that no display is needed and
-// the other formats never start it.
+// of its own. The sheets are typeset by the paper library, which needs Qt; it is opened only here,
+// so that the other formats start without it.
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/character.h"
 
@@ -20,23 +20,21 @@ constexpr long MaximumPdfCharacters = 10000;
 // (a PDF never goes to standard output), or a folder named instead of the file.
 std::optional<std::string> PdfRequestProblem(long count, const std::optional<std::filesystem::path>& output);
 
-// The document, a character at a time, on the default page layout. Dated by SOURCE_DATE_EPOCH
-// when it is set; a seeded batch's document otherwise carries no date.
+// The document's characters, kept until it is written, on the default page layout. Dated by
+// SOURCE_DATE_EPOCH when it is set; a seeded batch's document otherwise carries no date.
 class PdfBatch {
  public:
   explicit PdfBatch(std::size_t characters, bool seeded = false);
-  ~PdfBatch();
-  PdfBatch(const PdfBatch&) = delete;
-  PdfBatch& operator=(const PdfBatch&) = delete;
 
-  void Add(const TCharacter& character);
+  void Add(TCharacter character);
 
-  // Writes the document through a temporary file renamed into place; the message when it cannot.
-  std::optional<std::string> WriteTo(const std::filesystem::path& file);
+  // Typesets the sheets on up to `jobs` threads and writes the document through a file that
+  // takes its name once complete; the message when it cannot.
+  std::optional<std::string> WriteTo(const std::filesystem::path& file, std::size_t jobs);
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::vector<TCharacter> characters_;
+  bool seeded_;
 };
 
 }  // namespace kilnmark

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "batch_output.h"
 #include "cli_arguments.h"
 #include "model/file_io.h"
+#include "ordered_jobs.h"
 #include "output/character_file.h"
 #include "pdf_output.h"
 
@@ -30,7 +34,14 @@ struct SheetRequest {
   std::vector<std::string> files;
   OutputFormat format = OutputFormat::Text;
   std::optional<fs::path> output;
+  std::size_t jobs = 1;
 };
+
+// Lines of JSON a job reads in one go: enough to keep the hand-over between jobs rare, few enough
+// that the characters waiting to be written stay small.
+constexpr std::size_t LinesPerPiece = 64;
+// Pieces that may wait to be written, per job, as for npc.
+constexpr std::size_t PiecesAheadPerJob = 2;
 
 std::optional<std::string> ReadSheetRequest(const CLI::App& sheet, const SheetArguments& arguments,
                                             SheetRequest& request) {
@@ -38,15 +49,12 @@ std::optional<std::string> ReadSheetRequest(const CLI::App& sheet, const SheetAr
   if (!outputFormat) return UnknownFormatProblem(arguments.format, InSheetCommand);
   request.format = *outputFormat;
   request.files = arguments.files;
+  if (auto problem = ReadJobsOption(sheet, arguments.jobs, request.jobs)) return problem;
   if (sheet.count("--output") > 0) request.output = fs::path(arguments.output);
   // The characters are counted once the files are read.
   if (request.format == OutputFormat::Pdf) return PdfRequestProblem(0, request.output);
   return std::nullopt;
 }
-
-// Hands on each good character of a file with its roll log (empty when it has none), in order,
-// until the visitor answers false.
-using CharacterVisitor = std::function<bool(const TCharacter&, const RollLog&)>;
 
 // The lines of an open file. A line longer than the limit is passed by, only its length counted,
 // so that a file without a line break costs no more memory than the longest character.
@@ -105,44 +113,160 @@ class LineReader {
   bool failed_ = false;
 };
 
-// The characters of a file of JSON lines; a bad line is left out and the first one is named, the
-// file's good lines still count. Read line by line, so that a town's file needs no more memory
-// than one character.
-std::optional<std::string> VisitJsonLinesFile(const std::string& path, const CharacterVisitor& visit) {
+// A character read, rendered by the job that read it unless it is kept for the document or for the
+// one sheet standard output takes (then `bytes` is empty).
+struct ReadCharacter {
+  std::string name;
+  std::string bytes;
+  std::optional<TCharacter> character;
+  RollLog rolls;
+};
+
+// What a job made of a run of lines of a file of JSON lines.
+struct ReadPiece {
+  std::vector<ReadCharacter> characters;
+  std::optional<std::string> firstProblem;  // "line 12: ..." for the run's first bad line
+  std::size_t problemAfter = 0;  // how many of the characters come before that line
+  bool anyLine = false;  // a line that is not empty, good or bad
+  bool ended = false;  // the file has no lines after the run's
+  bool failed = false;  // reading the file failed
+};
+
+// How the characters read are rendered: in the job that read them, or kept as they are.
+struct Rendering {
+  OutputFormat format;
+  bool keepCharacters;  // for the PDF document, or for the one sheet standard output takes
+};
+
+ReadCharacter Rendered(TCharacter character, RollLog rolls, const Rendering& rendering) {
+  ReadCharacter read{character.Name, {}, std::nullopt, {}};
+  if (rendering.keepCharacters) {
+    read.character = std::move(character);
+    read.rolls = std::move(rolls);
+  } else {
+    // A log read in goes out again with the character.
+    AppendRendered(character, rendering.format, rolls.Empty() ? nullptr : &rolls, read.bytes);
+  }
+  return read;
+}
+
+// The lines of one file handed to the jobs a run at a time, in the order of the runs' numbers,
+// so that the jobs may parse and render the runs at once and still see the lines in order.
+class SharedLines {
+ public:
+  SharedLines(ReadableFile& file, std::size_t limit) : lines_(file, limit) {}
+
+  struct Line {
+    long number;  // counting from 1
+    std::string text;
+    std::uint64_t length;  // the whole line's, past the limit too
+  };
+
+  // The lines of run `piece` into `lines`, once every earlier run has taken its lines; false
+  // when the file ends with them or cannot be read further (`failed`).
+  bool Take(std::size_t piece, std::vector<Line>& lines, bool& failed) {
+    std::unique_lock lock(mutex_);
+    turnCame_.wait(lock, [&] { return turn_ == piece; });
+    // The next run's turn comes however this one ends, an exception too.
+    struct NextTurn {
+      SharedLines& lines;
+      ~NextTurn() {
+        ++lines.turn_;
+        lines.turnCame_.notify_all();
+      }
+    } nextTurn{*this};
+    while (!ended_ && lines.size() < LinesPerPiece) {
+      Line& line = lines.emplace_back();
+      if (!lines_.Next(line.text, line.length)) {
+        lines.pop_back();
+        ended_ = true;
+        break;
+      }
+      line.number = ++number_;
+    }
+    failed = lines_.Failed();
+    return !ended_;
+  }
+
+ private:
+  LineReader lines_;
+  std::mutex mutex_;
+  std::condition_variable turnCame_;
+  std::size_t turn_ = 0;
+  long number_ = 0;
+  bool ended_ = false;
+};
+
+ReadPiece ReadLines(SharedLines& shared, std::size_t piece, const Rendering& rendering) {
+  ReadPiece read;
+  std::vector<SharedLines::Line> lines;
+  read.ended = !shared.Take(piece, lines, read.failed);
+  RollLog rolls;
+  for (SharedLines::Line& line : lines) {
+    if (line.length == 0) continue;
+    read.anyLine = true;
+    TCharacter character;
+    auto problem = line.length > CharacterFileSizeLimit ? LineTooLongText(line.length)
+                                                        : ReadCharacterJsonLine(line.text, character, &rolls);
+    if (problem) {
+      if (!read.firstProblem) {
+        read.firstProblem = "line " + std::to_string(line.number) + ": " + *problem;
+        read.problemAfter = read.characters.size();
+      }
+      continue;
+    }
+    read.characters.push_back(Rendered(std::move(character), std::move(rolls), rendering));
+    rolls = RollLog{};
+  }
+  return read;
+}
+
+// Takes each good character of the files, in order, until it answers false.
+using CharacterTaker = std::function<bool(ReadCharacter&)>;
+
+// The characters of a file of JSON lines, read and rendered on the jobs; a bad line is left out
+// and the first one is named, the file's good lines still count. Read a run of lines at a time,
+// so that a town's file needs no more memory than the runs under way.
+std::optional<std::string> TakeJsonLinesFile(const std::string& path, const Rendering& rendering, std::size_t jobs,
+                                             const CharacterTaker& take) {
   const std::string cannotOpen = "Cannot open " + fs::path(path).filename().string() + ": ";
   ReadableFile file(path);
   if (file.Problem() != ReadProblem::None) return cannotOpen + ReadProblemText(file.Problem());
+  SharedLines lines(file, CharacterFileSizeLimit);
   std::optional<std::string> firstProblem;
   bool anyCharacter = false;
-  long number = 0;
-  RollLog rolls;
-  LineReader lines(file, CharacterFileSizeLimit);
-  std::string line;
-  for (std::uint64_t length = 0; lines.Next(line, length);) {
-    ++number;
-    if (length == 0) continue;
-    TCharacter character;
-    auto problem =
-        length > CharacterFileSizeLimit ? LineTooLongText(length) : ReadCharacterJsonLine(line, character, &rolls);
-    if (problem) {
-      if (!firstProblem) firstProblem = cannotOpen + "line " + std::to_string(number) + ": " + *problem;
-      continue;
+  bool failed = false;
+  // The runs go on until the file ends, which only the reading finds.
+  const std::size_t unbounded = std::numeric_limits<std::size_t>::max();
+  const std::function<ReadPiece(std::size_t)> read = [&](std::size_t piece) {
+    return ReadLines(lines, piece, rendering);
+  };
+  const std::function<bool(ReadPiece&)> takePiece = [&](ReadPiece& piece) {
+    for (std::size_t index = 0;; ++index) {
+      if (!firstProblem && piece.firstProblem && piece.problemAfter == index)
+        firstProblem = cannotOpen + *piece.firstProblem;
+      if (index == piece.characters.size()) break;
+      anyCharacter = true;
+      if (!take(piece.characters[index])) return false;
     }
-    anyCharacter = true;
-    if (!visit(character, rolls)) return firstProblem;
-  }
-  if (lines.Failed()) return cannotOpen + "the file cannot be read";
+    failed = piece.failed;
+    return !piece.ended;
+  };
+  MakeInOrder(unbounded, jobs, PiecesAheadPerJob * jobs, read, takePiece);
+  if (failed) return cannotOpen + "the file cannot be read";
   if (!firstProblem && !anyCharacter) return cannotOpen + "the file holds no character";
   return firstProblem;
 }
 
 // A character file by its extension, anything else as JSON lines; the problem names the file.
-std::optional<std::string> VisitCharactersOf(const std::string& path, const CharacterVisitor& visit) {
-  if (fs::path(path).extension() != CharacterFileExtension) return VisitJsonLinesFile(path, visit);
+std::optional<std::string> TakeCharactersOf(const std::string& path, const Rendering& rendering, std::size_t jobs,
+                                            const CharacterTaker& take) {
+  if (fs::path(path).extension() != CharacterFileExtension) return TakeJsonLinesFile(path, rendering, jobs, take);
   TCharacter character;
   RollLog rolls;
   if (auto problem = LoadCharacterFile(path, character, &rolls)) return problem;
-  visit(character, rolls);
+  ReadCharacter read = Rendered(std::move(character), std::move(rolls), rendering);
+  take(read);
   return std::nullopt;
 }
 
@@ -228,32 +352,30 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   std::vector<TCharacter> pages;
   RenderedSpool spool;
   std::string onlyOne;
-  const CharacterVisitor take = [&](const TCharacter& character, const RollLog& rolls) {
+  const Rendering rendering{request.format, pdf || oneForStream};
+  const CharacterTaker take = [&](ReadCharacter& read) {
     ++lastNumber;
     if (pdf) {
       // Past the most a document holds only the count matters: the request is refused below.
-      if (lastNumber <= MaximumPdfCharacters) pages.push_back(character);
+      if (lastNumber <= MaximumPdfCharacters) pages.push_back(std::move(*read.character));
       return true;
     }
-    if (oneForStream && lastNumber > 1) return true;
-    std::string bytes;
-    // A log read in goes out again with the character.
-    AppendRendered(character, request.format, rolls.Empty() ? nullptr : &rolls, bytes);
     if (oneForStream) {
-      onlyOne = std::move(bytes);
+      if (lastNumber == 1)
+        AppendRendered(*read.character, request.format, read.rolls.Empty() ? nullptr : &read.rolls, onlyOne);
     } else if (!toFolder) {
-      failure = WriteToStream(out, bytes);
+      failure = WriteToStream(out, read.bytes);
     } else {
       if (spool.Count() == 0 && (!MakeFolder(*request.output) || !spool.Open(*request.output))) {
         folderFailure = "cannot create the folder " + request.output->string();
-      } else if (!spool.Add(character.Name, bytes)) {
+      } else if (!spool.Add(read.name, read.bytes)) {
         failure = "cannot write to the folder " + request.output->string();
       }
     }
     return !failure && !folderFailure;
   };
   for (const std::string& file : request.files) {
-    if (const auto problem = VisitCharactersOf(file, take)) {
+    if (const auto problem = TakeCharactersOf(file, rendering, request.jobs, take)) {
       Reported(err, *problem, CliBadInput);
       badInput = true;
     }
@@ -268,8 +390,8 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
     if (const auto problem = PdfRequestProblem(lastNumber, request.output)) return Reported(err, *problem, CliBadInput);
     if (!pages.empty()) {
       PdfBatch document(pages.size());
-      for (const TCharacter& character : pages) document.Add(character);
-      failure = document.WriteTo(*request.output);
+      for (TCharacter& character : pages) document.Add(std::move(character));
+      failure = document.WriteTo(*request.output, request.jobs);
     }
   } else if (toFolder) {
     std::string bytes;
@@ -298,6 +420,7 @@ SheetCommand::SheetCommand(CLI::App& program)
       ->required()
       ->type_name("PATH");
   AddFormatAndOutputOptions(*command_, InSheetCommand, arguments_.format, arguments_.output);
+  AddJobsOption(*command_, arguments_.jobs, "How many lines of JSON are read at once");
 }
 
 bool SheetCommand::Parsed() const { return command_->parsed(); }

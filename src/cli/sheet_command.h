@@ -17,6 +17,7 @@ struct SheetArguments {
   std::vector<std::string> files;
   std::string format;
   std::string output;
+  std::string jobs;
 };
 
 class SheetCommand {

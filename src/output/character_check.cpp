@@ -43,19 +43,19 @@ class RecordCheck {
     if (Sound()) problem_ = std::move(problem);
   }
 
-  void Code(std::string_view field, Byte value, CodeKind kind) {
-    if (Sound() && !IsValidCode(kind, value)) Fail(NoSuchCodeMessage(field, std::to_string(value), kind));
+  void Code(const FieldPath& field, Byte value, CodeKind kind) {
+    if (Sound() && !IsValidCode(kind, value)) Fail(NoSuchCodeMessage(field.Text(), std::to_string(value), kind));
   }
 
-  void Integer(std::string_view field, int value, std::int64_t minimum = -IntegerLimit,
+  void Integer(const FieldPath& field, int value, std::int64_t minimum = -IntegerLimit,
                std::int64_t maximum = IntegerLimit) {
     if (Sound() && (value < minimum || value > maximum))
-      Fail(OutOfRangeMessage(field, std::to_string(value), minimum, maximum));
+      Fail(OutOfRangeMessage(field.Text(), std::to_string(value), minimum, maximum));
   }
 
-  void Text(std::string_view field, std::string_view text, std::size_t limit = ShortTextLimit) {
-    if (!Sound()) return;
-    if (auto problem = TextProblem(field, text, limit)) Fail(std::move(*problem));
+  void Text(const FieldPath& field, std::string_view text, std::size_t limit = ShortTextLimit) {
+    if (!Sound() || (text.size() <= limit && IsWellFormedUtf8(text))) return;
+    if (auto problem = TextProblem(field.Text(), text, limit)) Fail(std::move(*problem));
   }
 
   // Non-zero codes of the kind from slot 0, then zeros to the end, the last slot always 0; no
@@ -74,7 +74,7 @@ class RecordCheck {
         end = slot;
         continue;
       }
-      Code(Indexed(field, slot), code, kind);
+      Code(FieldPath(field).Slot(slot), code, kind);
       for (std::size_t earlier = 0; earlier < slot && Sound(); ++earlier) {
         if (list[earlier] == code)
           Fail(Indexed(field, slot) + " is " + std::to_string(code) + ", which " + Indexed(field, earlier) +
@@ -85,10 +85,10 @@ class RecordCheck {
     }
   }
 
-  void Relation(std::string_view field, const TRelation& person) {
-    Code(MemberPath(field, RelationSexName), person.Sex, CodeKind::Sex);
-    Text(MemberPath(field, RelationNameName), person.Name);
-    Integer(MemberPath(field, RelationAgeName), person.Age);
+  void Relation(const FieldPath& field, const TRelation& person) {
+    Code(field.Member(RelationSexName), person.Sex, CodeKind::Sex);
+    Text(field.Member(RelationNameName), person.Name);
+    Integer(field.Member(RelationAgeName), person.Age);
   }
 
   // The slots in use first; a free slot (Sex 255) holds no name and age 0, and only free slots follow it.
@@ -97,14 +97,14 @@ class RecordCheck {
     bool freeBefore = false;
     for (std::size_t slot = 0; slot < N && Sound(); ++slot) {
       const TRelation& person = slots[slot];
-      const std::string name = Indexed(field, slot);
-      Relation(name, person);
+      Relation(FieldPath(field).Slot(slot), person);
       if (!Sound()) return;
       if (person.Sex == NoSex) {
         freeBefore = true;
-        if (!person.Name.empty() || person.Age != 0) Fail(name + " is a free slot (Sex 255) but has a name or an age");
+        if (!person.Name.empty() || person.Age != 0)
+          Fail(Indexed(field, slot) + " is a free slot (Sex 255) but has a name or an age");
       } else if (freeBefore) {
-        Fail(name + " is in use after a free slot");
+        Fail(Indexed(field, slot) + " is in use after a free slot");
       }
     }
   }
@@ -127,10 +127,10 @@ void CheckField(RecordCheck& check, const CharacterField<T>& row, const TCharact
     check.Relation(row.Name, value);
   } else if constexpr (std::is_same_v<ListItemOf<T>, int>) {
     for (std::size_t index = 0; index < value.size(); ++index)
-      check.Integer(Indexed(row.Name, index), value[index], row.Minimum, row.Maximum);
+      check.Integer(FieldPath(row.Name).Slot(index), value[index], row.Minimum, row.Maximum);
   } else if constexpr (std::is_same_v<ListItemOf<T>, std::string>) {
     for (std::size_t line = 0; line < value.size(); ++line)
-      check.Text(Indexed(row.Name, line), value[line], row.TextLimit);
+      check.Text(FieldPath(row.Name).Slot(line), value[line], row.TextLimit);
   } else if constexpr (std::is_same_v<ListItemOf<T>, Byte>) {
     check.CodeList(row.Name, value, row.Code);
   } else if constexpr (std::is_same_v<ListItemOf<T>, TRelation>) {
@@ -173,11 +173,11 @@ void CheckProfileColumns(RecordCheck& check, const TCharacter& c) {
   for (const auto& [name, profile] : profiles)
     for (int index = 0; index < ProfileSize; ++index)
       check.Integer(
-          Indexed(name, static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)],
+          FieldPath(name).Slot(static_cast<std::size_t>(index)), (*profile)[static_cast<std::size_t>(index)],
           profile == &c.StarterProfile ? ColumnFloor(ProfileColumnLimits[static_cast<std::size_t>(index)]) : 0,
           ProfileColumnLimits[static_cast<std::size_t>(index)]);
   for (const int index : {0, 3, 4, 7})
-    check.Integer(Indexed("CurrentProfile", static_cast<std::size_t>(index)),
+    check.Integer(FieldPath("CurrentProfile").Slot(static_cast<std::size_t>(index)),
                   c.CurrentProfile[static_cast<std::size_t>(index)], 0,
                   ProfileColumnLimits[static_cast<std::size_t>(index)]);
 }
@@ -185,11 +185,11 @@ void CheckProfileColumns(RecordCheck& check, const TCharacter& c) {
 // Ages from 0; only a spouse may be younger than that, as one who is no longer alive.
 void CheckAges(RecordCheck& check, const TCharacter& c) {
   check.Integer("Age", c.Age, 0, IntegerLimit);
-  check.Integer(MemberPath("Mother", RelationAgeName), c.Mother.Age, 0, IntegerLimit);
-  check.Integer(MemberPath("Father", RelationAgeName), c.Father.Age, 0, IntegerLimit);
+  check.Integer(FieldPath("Mother").Member(RelationAgeName), c.Mother.Age, 0, IntegerLimit);
+  check.Integer(FieldPath("Father").Member(RelationAgeName), c.Father.Age, 0, IntegerLimit);
   for (const auto& [name, slots] : {std::pair{"Siblings", &c.Siblings}, std::pair{"Children", &c.Children}})
     for (std::size_t slot = 0; slot < slots->size(); ++slot)
-      check.Integer(MemberPath(Indexed(name, slot), RelationAgeName), (*slots)[slot].Age, 0, IntegerLimit);
+      check.Integer(FieldPath(name).Slot(slot).Member(RelationAgeName), (*slots)[slot].Age, 0, IntegerLimit);
   // A parent or spouse who is no one (Sex 255) has no name and no age, as a free slot.
   for (const auto& [name, person] :
        {std::pair{"Mother", &c.Mother}, std::pair{"Father", &c.Father}, std::pair{"Spouse", &c.Spouse}}) {
@@ -292,6 +292,12 @@ std::string Indexed(std::string_view field, std::size_t index) {
 
 std::string MemberPath(std::string_view field, std::string_view member) {
   return std::string(field) + "." + std::string(member);
+}
+
+std::string FieldPath::Text() const {
+  if (parent_ == nullptr) return std::string(name_);
+  if (name_.empty()) return Indexed(parent_->Text(), index_);
+  return MemberPath(parent_->Text(), name_);
 }
 
 bool IsValidCode(CodeKind kind, std::int64_t code) {

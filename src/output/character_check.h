@@ -31,6 +31,27 @@ std::optional<std::string> TextProblem(std::string_view field, std::string_view 
 std::string Indexed(std::string_view field, std::size_t index);
 std::string MemberPath(std::string_view field, std::string_view member);
 
+// The same path kept in parts and spelled out only for a problem, so that a sound record costs
+// no text: FieldPath("Siblings").Slot(2).Member("Age") is "Siblings[2].Age". A path refers to the
+// one it was made from, which must outlive it (a call's argument, a local of the caller).
+class FieldPath {
+ public:
+  // A field's name is its path.
+  FieldPath(std::string_view name) : name_(name) {}  // NOLINT(google-explicit-constructor)
+  FieldPath(const char* name) : name_(name) {}  // NOLINT(google-explicit-constructor)
+  FieldPath Slot(std::size_t index) const { return FieldPath(this, {}, index); }
+  FieldPath Member(std::string_view member) const { return FieldPath(this, member, 0); }
+  std::string Text() const;
+
+ private:
+  FieldPath(const FieldPath* parent, std::string_view member, std::size_t index)
+      : parent_(parent), name_(member), index_(index) {}
+
+  const FieldPath* parent_ = nullptr;
+  std::string_view name_;  // the field's name, or the member's; empty for a slot
+  std::size_t index_ = 0;
+};
+
 // The first problem found, naming the field; empty for a sound record.
 std::optional<std::string> ValidateCharacter(const TCharacter& character);
 

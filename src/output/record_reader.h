@@ -35,7 +35,8 @@ inline void RunFormatUpgrades(std::span<const FormatUpgrade> upgrades, int fileV
     if (upgrade.ToVersion > fileVersion) upgrade.Apply(record, allocator);
 }
 
-// Reads values into a record of its own, keeping the first problem.
+// Reads values into a record of its own, keeping the first problem. A field's path is spelled out
+// only for its problem.
 class RecordReader {
  public:
   using Value = rapidjson::Value;
@@ -48,17 +49,16 @@ class RecordReader {
   template <typename Record, typename T>
   void Field(const Value& object, const FieldRow<Record, T>& row, Record& out) {
     if (!Sound()) return;
-    const std::string name(row.Name);
-    const auto member = object.FindMember(name.c_str());
-    if (member == object.MemberEnd()) {
+    const Value* value = NextMember(object, row.Name);
+    if (value == nullptr) {
       if (row.Since <= fileVersion_) {
-        Fail(name + " is missing");
+        Fail(std::string(row.Name) + " is missing");
       } else if (row.SetDefault != nullptr) {
         row.SetDefault(out.*row.Member);
       }
       return;
     }
-    Read(name, member->value, out.*row.Member, row.Code);
+    Read(row.Name, *value, out.*row.Member, row.Code);
   }
 
  private:
@@ -66,86 +66,107 @@ class RecordReader {
     if (Sound()) problem_ = std::move(problem);
   }
 
-  const Value* Member(const Value& object, std::string_view name, const std::string& path) {
+  // The member of that name. The fields are written in the table's order, so the member after the
+  // last one found is tried first; the names of an object are known to be distinct.
+  const Value* NextMember(const Value& object, std::string_view name) {
+    const auto matches = [&](const Value::ConstMemberIterator member) {
+      return member->name.GetStringLength() == name.size() &&
+             std::string_view(member->name.GetString(), name.size()) == name;
+    };
+    const auto next = object.MemberBegin() + static_cast<std::ptrdiff_t>(nextMember_);
+    if (nextMember_ < object.MemberCount() && matches(next)) {
+      ++nextMember_;
+      return &next->value;
+    }
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member) {
+      if (matches(member)) {
+        nextMember_ = static_cast<rapidjson::SizeType>(member - object.MemberBegin()) + 1;
+        return &member->value;
+      }
+    }
+    return nullptr;
+  }
+
+  const Value* Member(const Value& object, std::string_view name, const FieldPath& path) {
     if (!Sound()) return nullptr;
     const auto member = object.FindMember(Value(rapidjson::StringRef(name.data(), name.size())));
     if (member == object.MemberEnd()) {
-      Fail(path + " is missing");
+      Fail(path.Text() + " is missing");
       return nullptr;
     }
     return &member->value;
   }
 
-  bool Expect(const std::string& path, bool holds, const Value& value, const char* expected) {
-    if (!holds) Fail(path + " is " + JsonTypeName(value) + ", not " + expected);
+  bool Expect(const FieldPath& path, bool holds, const Value& value, const char* expected) {
+    if (!holds) Fail(path.Text() + " is " + JsonTypeName(value) + ", not " + expected);
     return holds && Sound();
   }
 
-  bool Length(const std::string& path, const Value& value, std::size_t length) {
+  bool Length(const FieldPath& path, const Value& value, std::size_t length) {
     if (!Expect(path, value.IsArray(), value, "a list")) return false;
     if (value.Size() != length)
-      Fail(path + " has " + std::to_string(value.Size()) + " entries, not " + std::to_string(length));
+      Fail(path.Text() + " has " + std::to_string(value.Size()) + " entries, not " + std::to_string(length));
     return Sound();
   }
 
   // A code; in a code list (`endsList`) 0 ends the list whatever the kind.
-  void Code(const std::string& path, const Value& value, Byte& out, CodeKind kind, bool endsList) {
+  void Code(const FieldPath& path, const Value& value, Byte& out, CodeKind kind, bool endsList) {
     const auto number = JsonWholeNumber(value);
     if (!Expect(path, number.has_value(), value, "a whole number")) return;
     if ((endsList && *number == 0) || IsValidCode(kind, *number)) {
       out = static_cast<Byte>(*number);
     } else {
-      Fail(NoSuchCodeMessage(path, JsonWholeNumberText(value), kind));
+      Fail(NoSuchCodeMessage(path.Text(), JsonWholeNumberText(value), kind));
     }
   }
 
-  void Read(const std::string& path, const Value& value, Byte& out, CodeKind kind) {
+  void Read(const FieldPath& path, const Value& value, Byte& out, CodeKind kind) {
     Code(path, value, out, kind, false);
   }
 
   template <std::size_t N>
-  void Read(const std::string& path, const Value& value, std::array<Byte, N>& out, CodeKind kind) {
+  void Read(const FieldPath& path, const Value& value, std::array<Byte, N>& out, CodeKind kind) {
     if (!Length(path, value, N)) return;
-    for (std::size_t slot = 0; slot < N && Sound(); ++slot)
-      Code(Indexed(path, slot), value[slot], out[slot], kind, true);
+    for (std::size_t slot = 0; slot < N && Sound(); ++slot) Code(path.Slot(slot), value[slot], out[slot], kind, true);
   }
 
-  void Read(const std::string& path, const Value& value, bool& out, CodeKind) {
+  void Read(const FieldPath& path, const Value& value, bool& out, CodeKind) {
     if (Expect(path, value.IsBool(), value, "true or false")) out = value.GetBool();
   }
 
-  void Read(const std::string& path, const Value& value, int& out, CodeKind) {
+  void Read(const FieldPath& path, const Value& value, int& out, CodeKind) {
     const auto number = JsonWholeNumber(value);
     if (!Expect(path, number.has_value(), value, "a whole number")) return;
     if (*number < -IntegerLimit || *number > IntegerLimit) {
-      Fail(OutOfRangeMessage(path, JsonWholeNumberText(value)));
+      Fail(OutOfRangeMessage(path.Text(), JsonWholeNumberText(value)));
     } else {
       out = static_cast<int>(*number);
     }
   }
 
-  void Read(const std::string& path, const Value& value, std::string& out, CodeKind) {
+  void Read(const FieldPath& path, const Value& value, std::string& out, CodeKind) {
     if (Expect(path, value.IsString(), value, "a string")) out.assign(value.GetString(), value.GetStringLength());
   }
 
-  void Read(const std::string& path, const Value& value, TRelation& out, CodeKind) {
+  void Read(const FieldPath& path, const Value& value, TRelation& out, CodeKind) {
     if (!Expect(path, value.IsObject(), value, "an object")) return;
-    const std::string sex = MemberPath(path, RelationSexName);
+    const FieldPath sex = path.Member(RelationSexName);
     if (const Value* member = Member(value, RelationSexName, sex)) Code(sex, *member, out.Sex, CodeKind::Sex, false);
-    const std::string name = MemberPath(path, RelationNameName);
+    const FieldPath name = path.Member(RelationNameName);
     if (const Value* member = Member(value, RelationNameName, name)) Read(name, *member, out.Name, CodeKind::Sex);
-    const std::string age = MemberPath(path, RelationAgeName);
+    const FieldPath age = path.Member(RelationAgeName);
     if (const Value* member = Member(value, RelationAgeName, age)) Read(age, *member, out.Age, CodeKind::Sex);
   }
 
   template <typename T, std::size_t N>
-  requires(!std::is_same_v<T, Byte>) void Read(const std::string& path, const Value& value, std::array<T, N>& out,
+  requires(!std::is_same_v<T, Byte>) void Read(const FieldPath& path, const Value& value, std::array<T, N>& out,
                                                CodeKind kind) {
     if (!Length(path, value, N)) return;
-    for (std::size_t slot = 0; slot < N && Sound(); ++slot) Read(Indexed(path, slot), value[slot], out[slot], kind);
+    for (std::size_t slot = 0; slot < N && Sound(); ++slot) Read(path.Slot(slot), value[slot], out[slot], kind);
   }
 
   int fileVersion_;
+  rapidjson::SizeType nextMember_ = 0;  // where the next field is looked for first
   std::optional<std::string> problem_;
 };
 

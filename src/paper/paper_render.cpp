@@ -599,6 +599,13 @@ std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters,
   return pdf.Finish();
 }
 
+WriteResult WritePaperSheetsPdf(std::span<const TCharacter> characters, std::size_t, PdfCreationDate date,
+                                const std::string& path) {
+  PaperSheetPdf pdf(PaperLayout{}, characters.size(), date);
+  for (const TCharacter& character : characters) pdf.Add(character);
+  return pdf.WriteTo(path);
+}
+
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path) {
   PaperSheetPdf pdf(layout, 1, PdfCreationDateFromEnvironment(false));
   pdf.Add(character);

@@ -239,6 +239,54 @@ TEST_F(SheetCommandTest, ACharacterWithALongNameIsWrittenWithTheOthers) {
   EXPECT_EQ(names[0], "1-" + std::string(249, 'x') + ".htm");
 }
 
+// Lines of JSON read on many jobs come out as on one: the good ones in order and numbered across
+// the files, the first bad line of each file named once, whichever job read which run of lines
+// (bad lines at the edges of the runs, one file shorter than a run).
+TEST_F(SheetCommandTest, LinesReadOnManyJobsComeOutAsOnOne) {
+  const std::string good = RunCliWith({"npc", "--seed", "15", "--count", "200", "--format", "json"}).out;
+  std::vector<std::string> lines;
+  std::istringstream split(good);
+  for (std::string line; std::getline(split, line);) lines.push_back(line + "\n");
+  std::string many;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    if (index == 63) many += "[1]\n";  // line 64, the last of the first run
+    if (index == 64) many += "\n";
+    if (index == 150) many += "{\"Name\": 7}\n";
+    many += lines[index];
+  }
+  WriteFile(folder_ / "many.jsonl", many);
+  WriteFile(folder_ / "few.jsonl", lines[0] + "[2]\n" + lines[1]);
+  const std::vector<std::string> inputs{(folder_ / "many.jsonl").string(), (folder_ / "few.jsonl").string()};
+
+  const auto sheet = [&](const std::string& jobs, const std::vector<std::string>& more) {
+    std::vector<std::string> args{"sheet", "--jobs", jobs};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    args.insert(args.end(), more.begin(), more.end());
+    return RunCliWith(args);
+  };
+  const SheetRun one = sheet("1", {"--format", "json"});
+  EXPECT_EQ(one.status, 2);
+  EXPECT_EQ(one.out, good + lines[0] + lines[1]);
+  EXPECT_TRUE(one.err.starts_with("kilnmark-cli: Cannot open many.jsonl: line 64: ")) << one.err;
+  EXPECT_NE(one.err.find("\nkilnmark-cli: Cannot open few.jsonl: line 2: "), std::string::npos) << one.err;
+  EXPECT_EQ(std::count(one.err.begin(), one.err.end(), '\n'), 2) << one.err;
+
+  const fs::path oneFolder = folder_ / "one";
+  ASSERT_EQ(sheet("1", {"--output", oneFolder.string()}).status, 2);
+  for (const std::string jobs : {"2", "3", "16"}) {
+    const SheetRun run = sheet(jobs, {"--format", "json"});
+    EXPECT_EQ(run.status, one.status) << jobs;
+    EXPECT_EQ(run.out, one.out) << jobs;
+    EXPECT_EQ(run.err, one.err) << jobs;
+    const fs::path folder = folder_ / ("jobs" + jobs);
+    ASSERT_EQ(sheet(jobs, {"--output", folder.string()}).status, 2);
+    const std::vector<std::string> names = FileNamesIn(folder);
+    ASSERT_EQ(names, FileNamesIn(oneFolder)) << jobs;
+    for (const std::string& name : names)
+      EXPECT_EQ(testing::ReadBytes(folder / name), testing::ReadBytes(oneFolder / name)) << jobs << " " << name;
+  }
+}
+
 // Nothing to write, nothing made: no folder when every input is bad.
 TEST_F(SheetCommandTest, NoFolderIsMadeWhenEveryInputIsBad) {
   WriteFile(folder_ / "bad.jsonl", "[1]\n");
