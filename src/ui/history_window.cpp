@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/window_placement.h"
 
 namespace kilnmark {
@@ -107,6 +108,7 @@ TfrmHistory::TfrmHistory(AppState& app, SettingsFile& settings, CharacterHistory
   connect(btnDeleteAll_, &QPushButton::clicked, this, &TfrmHistory::btnDeleteAllClick);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   RaiseWhenShown(*this);
+  CompleteAccessibleTexts(*this);
 }
 
 void TfrmHistory::ShowBeside() {

@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -29,7 +31,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QValidator>
+#include <QWindow>
 
 #include "app/career_commands.h"
 #include "app/character_commands.h"
@@ -52,11 +56,13 @@
 #include "output/record_changes.h"
 #include "paper/paper_render.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/drop_down_hints.h"
 #include "ui/history_window.h"
 #include "ui/options_dialog.h"
 #include "ui/printing.h"
 #include "ui/roll_log_window.h"
+#include "ui/screen_fitted_area.h"
 #include "ui/settings_location.h"
 #include "ui/ui_main_window.h"
 #include "ui/ui_misc_page.h"
@@ -194,13 +200,25 @@ TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
   ui_->pcMain->insertTab(1, tsSkills_, tsSkills_->windowTitle());
   ui_->pcMain->addTab(tsMisc_, tsMisc_->windowTitle());
   ui_->pcMain->setCurrentWidget(tsName_);
-  // A fixed window: its size follows from the layouts at the user's font.
+  // A fixed window: its size follows from the layouts at the user's font, and where the screen is
+  // too small for it (a large scale on a small screen), the pages scroll inside it.
+  auto* pages = new QWidget;
+  auto* pagesLayout = new QVBoxLayout(pages);
+  pagesLayout->setContentsMargins(0, 0, 0, 0);
+  pagesLayout->setSizeConstraint(QLayout::SetFixedSize);
+  pagesLayout->addWidget(takeCentralWidget());
+  pagesArea_ = new ScreenFittedArea(pages);
+  pagesArea_->setObjectName(QStringLiteral("saMain"));
+  setCentralWidget(pagesArea_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FitToScreen();
   ConnectControls();
   frmCGenOpt = new TfrmCGenOpt(this);
   // The desktop keeps every character's roll log for the Roll Log window and the character file.
   StartRollLog(app_);
   frmRollLog = new TfrmRollLog(app_, settings_, this);
+  CompleteAccessibleTexts(*this);
+  KeepIndicatorsVisible(*this);
   FormCreate();
 }
 
@@ -212,11 +230,18 @@ TfrmMain::~TfrmMain() {
 // ---- Building the window ----
 
 void TfrmMain::CollectControls() {
+  // The cells and ticks have no label of their own: each is named by its row and column, as
+  // "Starter Profile WS" or "Advance Fel", so that a screen reader tells the 70 apart.
   for (int i = 0; i < ProfileSize; ++i) {
     const QString column = QString::fromLatin1(ProfileNames[i]);
-    for (int row = 0; row < ProfileRowCount; ++row)
-      profileCells_[row][i] = tsName_->findChild<QLineEdit*>(QLatin1String(ProfileRowPrefixes[row]) + column);
+    for (int row = 0; row < ProfileRowCount; ++row) {
+      const QString prefix = QLatin1String(ProfileRowPrefixes[row]);
+      profileCells_[row][i] = tsName_->findChild<QLineEdit*>(prefix + column);
+      const auto* rowLabel = tsName_->findChild<QLabel*>(QStringLiteral("lblRow") + prefix.mid(3));
+      profileCells_[row][i]->setAccessibleName(rowLabel->text() + QLatin1Char(' ') + column);
+    }
     profileChecks_[i] = tsName_->findChild<QCheckBox*>(QStringLiteral("chk") + column);
+    profileChecks_[i]->setAccessibleName(QStringLiteral("Advance ") + column);
   }
   movementLabels_ = {miscPage_->lblCY10, miscPage_->lblCYM,  miscPage_->lblCMPH, miscPage_->lblSY10, miscPage_->lblSYM,
                      miscPage_->lblSMPH, miscPage_->lblRY10, miscPage_->lblRYM,  miscPage_->lblRMPH};
@@ -548,7 +573,28 @@ bool TfrmMain::ShowOptionsDialog(Byte ageLimitRace) {
 }
 
 QImage TfrmMain::ClientAreaImage() {
-  return grab(centralWidget()->geometry().united(statusBar()->geometry())).toImage();
+  // The page whole, also where the window scrolls it, with the status bar beneath.
+  const QPixmap page = ui_->pcMain->grab();
+  const QPixmap status = statusBar()->grab();
+  QImage image(std::max(page.width(), status.width()), page.height() + status.height(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(page.devicePixelRatio());
+  image.fill(palette().color(QPalette::Window));
+  QPainter painter(&image);
+  painter.drawPixmap(0, 0, page);
+  painter.drawPixmap(QPointF(0, page.deviceIndependentSize().height()), status);
+  return image;
+}
+
+void TfrmMain::FitToScreen() {
+  FitWindowToScreen(*this, *pagesArea_, QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The frame is known now, and the window may move to a screen of another size or scale.
+  FitToScreen();
+  if (windowHandle() != nullptr)
+    connect(windowHandle(), &QWindow::screenChanged, this, &TfrmMain::FitToScreen, Qt::UniqueConnection);
 }
 
 // ---- Commands ----

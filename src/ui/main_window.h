@@ -30,6 +30,7 @@ inline constexpr const char* NoSkillSelectedText = "Select a skill to view its d
 
 class CharacterHistory;
 class TfrmCGenOpt;
+class ScreenFittedArea;
 class TfrmHistory;
 class TfrmRollLog;
 
@@ -125,6 +126,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -133,6 +135,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void CollectControls();
   void FillFromTheRules();
   void SizeToTheFont();
+  // The pages take what room the screen has and scroll when it is too little.
+  void FitToScreen();
   void ConnectControls();
   void FormCreate();
   void DisplaySkillLists();
@@ -156,6 +160,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   QWidget* tsName_ = nullptr;
   QWidget* tsSkills_ = nullptr;
   QWidget* tsMisc_ = nullptr;
+  ScreenFittedArea* pagesArea_ = nullptr;
   TfrmCGenOpt* frmCGenOpt = nullptr;
   TfrmRollLog* frmRollLog = nullptr;
   TfrmHistory* frmHistory = nullptr;

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/window_placement.h"
 
 namespace kilnmark {
@@ -64,6 +65,28 @@ TfrmCGenOpt::TfrmCGenOpt(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
        std::initializer_list<QWidget*>{cbxBirth, cbxName, rbYoung, rbOld, rbSpecific, meAge, cbxWeight, cbxWeightMods,
                                        cbxDistChar, cbxCareerClass, cbxBasicCareer})
     control->installEventFilter(this);
+  DescribeControls();
+  CompleteAccessibleTexts(*this);
+  KeepIndicatorsVisible(*this);
+}
+
+// Each control is described by the status text that entering it shows; the age's depends on the
+// race, and follows it.
+void TfrmCGenOpt::DescribeControls() {
+  const std::pair<QWidget*, OptionsControl> boxes[] = {{cbxBirth, OptionsControl::Birth},
+                                                       {cbxName, OptionsControl::Name},
+                                                       {cbxWeight, OptionsControl::Weight},
+                                                       {cbxWeightMods, OptionsControl::WeightMods},
+                                                       {cbxDistChar, OptionsControl::DistChar},
+                                                       {cbxCareerClass, OptionsControl::CareerClass},
+                                                       {cbxBasicCareer, OptionsControl::BasicCareer}};
+  for (const auto& [box, control] : boxes)
+    box->setAccessibleDescription(Shown(OptionsStatusText(control, AgeYoung, ageLimitRace_).value_or("")));
+  rbYoung->setAccessibleDescription(QString::fromUtf8(YoungAgeText));
+  rbOld->setAccessibleDescription(QString::fromUtf8(OldAgeText));
+  const QString limits = Shown(AgeLimitText(ageLimitRace_).value_or(""));
+  rbSpecific->setAccessibleDescription(limits);
+  meAge->setAccessibleDescription(limits);
 }
 
 void TfrmCGenOpt::BuildControls() {
@@ -76,6 +99,8 @@ void TfrmCGenOpt::BuildControls() {
   rbOld = Named<QRadioButton>("rbOld", QStringLiteral("Old"), gbAge);
   rbSpecific = Named<QRadioButton>("rbSpecific", QStringLiteral("Specific:"), gbAge);
   meAge = Named<QLineEdit>("meAge", gbAge);
+  // The box has no label of its own: "Specific:" beside it is a radio button's caption.
+  meAge->setAccessibleName(QStringLiteral("Specific age"));
   cbxWeight = Named<QCheckBox>("cbxWeight", QStringLiteral("Use weight generation tables"), this);
   cbxWeightMods = Named<QCheckBox>("cbxWeightMods", QStringLiteral("Use weight characteristic modifiers"), this);
   cbxDistChar = Named<QCheckBox>("cbxDistChar", QStringLiteral("Generate distinguishing characteristics"), this);
@@ -153,6 +178,7 @@ void TfrmCGenOpt::BuildControls() {
 
 bool TfrmCGenOpt::ShowOptionsDialog(GenerationOptions& options, int ageLimitRace) {
   SetAgeLimitRace(ageLimitRace);
+  DescribeControls();
   return ShowOptionsDialog(options);
 }
 

@@ -43,6 +43,7 @@ class TfrmCGenOpt : public QDialog {
 
  private:
   void BuildControls();
+  void DescribeControls();
   void LoadControls(const GenerationOptions& options);
   void StoreControls(GenerationOptions& options) const;
   void rbAgeClick();

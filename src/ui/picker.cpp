@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
 
@@ -41,6 +42,8 @@ TfrmPicker::TfrmPicker(QWidget* parent)
   btnOK_->setDefault(true);
   btnOK_->setMinimumSize(76, 25);
   lbList_->setObjectName(QStringLiteral("lbList"));
+  // The prompt names the list for a screen reader.
+  lblText_->setBuddy(lbList_);
   lbList_->setSelectionMode(QAbstractItemView::SingleSelection);
   lbList_->setMinimumHeight(151);
   lbList_->setFixedWidth(NarrowestList);
@@ -66,6 +69,7 @@ TfrmPicker::TfrmPicker(QWidget* parent)
   // Centred on the screen by the size it has before any prompt or entry.
   CentreOnScreen(*this);
   RaiseWhenShown(*this);
+  CompleteAccessibleTexts(*this);
 }
 
 void TfrmPicker::SetTitle(const QString& title) { setWindowTitle(title); }
@@ -74,9 +78,16 @@ QString TfrmPicker::Title() const { return windowTitle(); }
 
 void TfrmPicker::ClearEntries() { lbList_->clear(); }
 
-void TfrmPicker::SetPrompt(const std::string& prompt) { lblText_->setText(MessageText(prompt)); }
+// A label with a buddy reads "&" as the mark of an access key; the prompt's own stays text.
+void TfrmPicker::SetPrompt(const std::string& prompt) {
+  const QString text = MessageText(prompt);
+  lblText_->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+  lbList_->setAccessibleName(text);
+}
 
-QString TfrmPicker::Prompt() const { return lblText_->text(); }
+QString TfrmPicker::Prompt() const {
+  return QString(lblText_->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 void TfrmPicker::AddEntry(const QString& text, int code) {
   auto* item = new QListWidgetItem(text, lbList_);
@@ -96,7 +107,10 @@ int TfrmPicker::EntryCount() const { return lbList_->count(); }
 int TfrmPicker::ShowModal() {
   if (lbList_->count() == 0) return QDialog::Rejected;
   FitListToEntries();
-  btnOK_->setFocus();
+  // The list has the keys from the start, on its first entry: the arrows move the selection and
+  // Return chooses.
+  lbList_->setCurrentRow(0);
+  lbList_->setFocus();
   return exec();
 }
 

@@ -33,9 +33,9 @@ class TfrmPicker : public QDialog {
   void DeleteEntry(int position);
   int EntryCount() const;
 
-  // Shows the dialog modally, its list as wide as the longest entry within the screen's width;
-  // returns once it has closed with an entry selected. Returns at once without showing when the
-  // list is empty, since nothing could then be selected.
+  // Shows the dialog modally, its list as wide as the longest entry within the screen's width,
+  // focused, with its first entry selected; returns once it has closed with an entry selected. Returns at once without
+  // showing when the list is empty, since nothing could then be selected.
   int ShowModal();
 
   // The selected position, or -1.

@@ -9,6 +9,7 @@
 
 #include "app/file_commands.h"
 #include "output/roll_log_text.h"
+#include "ui/accessibility.h"
 #include "ui/window_placement.h"
 
 namespace kilnmark {
@@ -59,6 +60,7 @@ TfrmRollLog::TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent)
   connect(btnSaveRollLog_, &QPushButton::clicked, this, &TfrmRollLog::btnSaveRollLogClick);
   connect(btnCloseRollLog, &QPushButton::clicked, this, &QWidget::close);
   RaiseWhenShown(*this);
+  CompleteAccessibleTexts(*this);
 }
 
 void TfrmRollLog::ShowBeside() {
