@@ -11,6 +11,8 @@ namespace kilnmark {
 // Installs, once, the program's own accessible interfaces: a combo box is named by its label or
 // accessible name as every other control is (Qt on this desktop names it after its current entry,
 // so "Race" reads as "Human"), and a window of its own is announced as a window, not a pane.
+// Qt makes a control's interface once, often as the control is made, and asks the factory
+// installed last first: each window calls this first thing, once the application object stands.
 void InstallAccessibleInterfaces();
 
 // The last texts of the window's controls: a control a label names takes the label's text as its

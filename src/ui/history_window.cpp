@@ -48,6 +48,7 @@ bool Matches(const HistoryEntry& entry, const QString& filter) {
 TfrmHistory::TfrmHistory(AppState& app, SettingsFile& settings, CharacterHistory& history, Restorer restore,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app), settings_(settings), history_(history), restore_(std::move(restore)) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("frmHistory"));
   setWindowTitle(QString::fromUtf8(HistoryWindowCaption));
 

@@ -183,6 +183,7 @@ TfrmMain::TfrmMain(AppState& app, MainWindowSetup setup, QWidget* parent)
       namePage_(std::make_unique<Ui::NamePage>()),
       skillsPage_(std::make_unique<Ui::SkillsPage>()),
       miscPage_(std::make_unique<Ui::MiscPage>()) {
+  InstallAccessibleInterfaces();
   ui_->setupUi(this);
   setWindowTitle(TitleWithModifiedMark(QString::fromUtf8(EmptyWindowCaption)));
   setAcceptDrops(true);

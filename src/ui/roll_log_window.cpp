@@ -21,6 +21,7 @@ constexpr int GapToTheMainWindow = 8;  // pixels between the two windows' frames
 
 TfrmRollLog::TfrmRollLog(AppState& app, SettingsFile& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app), settings_(settings) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("frmRollLog"));
   setWindowTitle(QString::fromUtf8(RollLogWindowCaption));
   moRollLog_ = new QPlainTextEdit(this);

@@ -3,6 +3,7 @@
 // holds.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QHash>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <functional>
 
+#include "accessibility_check.h"
 #include "app/generate_commands.h"
 #include "app/history.h"
 #include "child.h"
@@ -98,6 +100,22 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(EntryFiles().size(), qsizetype{0});
     QCOMPARE(list->topLevelItemCount(), 0);
     QVERIFY(!Child<QPushButton>(*window_, "btnHistoryRestore")->isEnabled());
+  }
+
+  // A window of its own for a screen reader, its contents named and reached by Tab, with entries
+  // listed and without.
+  void theWindowIsNamedAndUsedWithTheKeys() {
+    OpenWindow();
+    window_->miHistoryClick();
+    auto& history = *Child<QWidget>(*window_, "frmHistory");
+    QCOMPARE(QAccessible::queryAccessibleInterface(&history)->role(), QAccessible::Window);
+    VERIFY_ACCESSIBLE(history, testing::TabOrder::FollowsTheLayout);
+    RandomNpcs(2);
+    prompts_->ExpectWarningYesNo(ClearQuestion, true);
+    Child<QPushButton>(*window_, "btnClear")->click();
+    window_->miHistoryClick();
+    QVERIFY(Child<QTreeWidget>(history, "lvHistory")->topLevelItemCount() > 0);
+    VERIFY_ACCESSIBLE(history, testing::TabOrder::FollowsTheLayout);
   }
 
   void theSettingsFileBoundsTheHistory() {

@@ -2,6 +2,7 @@
 // answered by scripted prompts; the options dialog is the real one, answered by a modal script.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 #include "accepting_prompts.h"
+#include "accessibility_check.h"
 #include "app/career_commands.h"
 #include "app/character_commands.h"
 #include "app/character_file_commands.h"
@@ -486,6 +488,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(c.Religion, Byte(Khorne));
     QCOMPARE(religion->currentIndex(), int(Khorne));
     QCOMPARE(alignment->currentText(), QStringLiteral("Chaos"));
+  }
+
+  // The window as a keyboard and screen-reader user meets it, empty and with a character: every
+  // control named, no name twice, Tab through every enabled control in the order of the page. A
+  // combo box is named by its label and holds its entry as its value, a cell of the grid by its
+  // row and column, a tick by its column; each control's status-bar hint is its description.
+  void everyControlIsNamedAndReachedByTab() {
+    VERIFY_ACCESSIBLE(*window_, kilnmark::testing::TabOrder::FollowsTheLayout);
+    QVERIFY(ShowNpcWithCareer());
+    VERIFY_ACCESSIBLE(*window_, kilnmark::testing::TabOrder::FollowsTheLayout);
+
+    const auto accessible = [this](const char* name) {
+      return QAccessible::queryAccessibleInterface(Child<QWidget>(*window_, name));
+    };
+    const std::pair<const char*, const char*> names[] = {{"cbRace", "Race"},
+                                                         {"cbHair", "Hair"},
+                                                         {"cbReligion", "Religion"},
+                                                         {"edtSPWS", "Starter Profile WS"},
+                                                         {"edtATFel", "Advances Taken Fel"},
+                                                         {"chkWS", "Advance WS"},
+                                                         {"edtPOB", "Place of Birth"},
+                                                         {"moSpouse", "Spouse & Children"},
+                                                         {"lbSkills", "Skills:"}};
+    for (const auto& [control, name] : names)
+      QCOMPARE(accessible(control)->text(QAccessible::Name), QLatin1String(name));
+    QCOMPARE(accessible("cbRace")->text(QAccessible::Value), Child<QComboBox>(*window_, "cbRace")->currentText());
+    QVERIFY(!Child<QComboBox>(*window_, "cbRace")->currentText().isEmpty());
+    for (QWidget* control : window_->findChildren<QWidget*>())
+      if (!control->statusTip().isEmpty())
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description), control->statusTip());
   }
 
   // Advance without a mouse: Tab reaches the tick of a characteristic, Space ticks it, Alt+A takes it.

@@ -1,6 +1,7 @@
 // The options dialog: the age limits of each race, the dependent boxes, what OK and Cancel keep,
 // the remembered position and the status panel.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "child.h"
 #include "modal_script.h"
 #include "ui/options_dialog.h"
@@ -63,6 +65,7 @@ class OptionsDialogTest : public QObject {
   void statusPanelFollowsTheControlEntered_data();
   void statusPanelFollowsTheControlEntered();
   void tabOrderFollowsTheLayout();
+  void everyControlIsNamedDescribedAndReachedByTab();
 };
 
 void OptionsDialogTest::specificAgeIsHeldToTheRaceLimits_data() {
@@ -376,6 +379,31 @@ void OptionsDialogTest::tabOrderFollowsTheLayout() {
   QCOMPARE(order, (QStringList{"btnOK", "cbxBirth", "cbxName", "rbYoung", "rbOld", "rbSpecific", "meAge", "cbxWeight",
                                "cbxWeightMods", "cbxDistChar", "cbxCareerClass", "cbxBasicCareer"}));
   QCOMPARE(widget->objectName(), QStringLiteral("btnCancel"));
+}
+
+// For a screen reader every control is named (the age box, which has no label, too) and reached
+// by Tab in the dialog's order, and described by the status text entering it shows, the age limits
+// by the race of the Generate.
+void OptionsDialogTest::everyControlIsNamedDescribedAndReachedByTab() {
+  TfrmCGenOpt dialog;
+  GenerationOptions options;
+  QStringList problems;
+  QStringList descriptions;
+  ShowOnce(
+      dialog, options,
+      [&](TfrmCGenOpt& shown) {
+        problems = kilnmark::testing::AccessibilityProblems(shown, kilnmark::testing::TabOrder::AsDesigned);
+        for (const char* name : {"cbxBirth", "rbOld", "rbSpecific", "meAge"})
+          descriptions
+              << QAccessible::queryAccessibleInterface(Child<QWidget>(shown, name))->text(QAccessible::Description);
+        descriptions << QAccessible::queryAccessibleInterface(Child<QWidget>(shown, "meAge"))->text(QAccessible::Name);
+        shown.reject();
+      },
+      2);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  QCOMPARE(descriptions,
+           (QStringList{"Generate random birthplace (character pack)", "An old age will be generated (see rulebook)",
+                        "Enter an age between 16 and 195", "Enter an age between 16 and 195", "Specific age"}));
 }
 
 QTEST_MAIN(OptionsDialogTest)

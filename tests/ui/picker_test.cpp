@@ -1,5 +1,6 @@
 // The picker: no way out without a selection, every way out with one, and the prompts through it.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "child.h"
 #include "modal_script.h"
 #include "model/codes.h"
@@ -80,7 +82,8 @@ class PickerTest : public QObject {
   void escapeDoesNothing();
   void promptShowsCarriageReturnsAsLines();
   void deletingAnEntryKeepsTheOthersCodes();
-  void aClearedListStartsTheNextShowWithNothingSelected();
+  void eachShowStartsOnTheFirstEntry();
+  void theKeysChooseWithoutTheMouse();
   void anEmptyListIsNeverShown();
   void qtPromptsPickThroughThePicker();
   void qtPromptsAskWithTheirBoxKinds();
@@ -118,7 +121,13 @@ void PickerTest::eachWayOfClosingWithoutSelectionIsRefused() {
   FillSkills(picker);
   bool openAfterRefusal = false;
   ModalScript script;
-  script.Then<TfrmPicker>([way](TfrmPicker& shown) { Close(shown, CloseWay(way), -1); })
+  // The picker comes up on its first entry; Ctrl with a click takes the selection away.
+  script
+      .Then<TfrmPicker>([way](TfrmPicker& shown) {
+        QTest::mouseClick(Child<QListWidget>(shown, "lbList")->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          EntryCentre(shown, 0));
+        Close(shown, CloseWay(way), -1);
+      })
       .AnswerMessageBox(QMessageBox::Ok)
       .Then<TfrmPicker>([&openAfterRefusal](TfrmPicker& shown) {
         openAfterRefusal =
@@ -214,13 +223,13 @@ void PickerTest::deletingAnEntryKeepsTheOthersCodes() {
   QCOMPARE(picker.SelectedCode(), 155);
 }
 
-void PickerTest::aClearedListStartsTheNextShowWithNothingSelected() {
+void PickerTest::eachShowStartsOnTheFirstEntry() {
   TfrmPicker picker;
   FillSkills(picker);
   int selectionAtSecondShow = 99;
   ModalScript script;
   script.Then<TfrmPicker>([](TfrmPicker& shown) {
-    Select(shown, 0);
+    Select(shown, 2);
     shown.close();
   });
   script.Then<TfrmPicker>([&selectionAtSecondShow](TfrmPicker& shown) {
@@ -229,13 +238,46 @@ void PickerTest::aClearedListStartsTheNextShowWithNothingSelected() {
     shown.close();
   });
   picker.ShowModal();
-  QCOMPARE(picker.Selection(), 0);  // kept after closing until the list is cleared
+  QCOMPARE(picker.Selection(), 2);  // kept after closing until the list is cleared
   FillSkills(picker);
   QCOMPARE(picker.Selection(), -1);
   picker.ShowModal();
   VERIFY_SCRIPT_FINISHED(script);
-  QCOMPARE(selectionAtSecondShow, -1);
+  QCOMPARE(selectionAtSecondShow, 0);
   QCOMPARE(picker.Title(), QStringLiteral("Select a skill from the list"));
+}
+
+// The list has the keys from the start: the arrows move the selection and Return chooses. For a
+// screen reader the list is named by the prompt, and every control is named and reached by Tab.
+void PickerTest::theKeysChooseWithoutTheMouse() {
+  TfrmPicker picker;
+  FillSkills(picker);
+  QWidget* focusAtStart = nullptr;
+  int selectionAfterDown = -1;
+  QString listName;
+  QStringList problems;
+  ModalScript script;
+  int selectionAtStart = -1;
+  script.Then<TfrmPicker>([&](TfrmPicker& shown) {
+    focusAtStart = QApplication::focusWidget();
+    selectionAtStart = shown.Selection();
+    auto* list = Child<QListWidget>(shown, "lbList");
+    QTest::keyClick(list, Qt::Key_Down);
+    selectionAfterDown = shown.Selection();
+    listName = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name);
+    problems = kilnmark::testing::AccessibilityProblems(shown, kilnmark::testing::TabOrder::FollowsTheLayout);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  picker.ShowModal();
+  VERIFY_SCRIPT_FINISHED(script);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  QCOMPARE(listName, QStringLiteral("Pick one."));
+  QCOMPARE(focusAtStart, Child<QListWidget>(picker, "lbList"));
+  QCOMPARE(selectionAtStart, 0);
+  QCOMPARE(selectionAfterDown, 1);
+  QVERIFY(!picker.isVisible());
+  QCOMPARE(picker.SelectedCode(), 121);
 }
 
 void PickerTest::anEmptyListIsNeverShown() {

@@ -3,6 +3,7 @@
 // Escape, and stands beside the main window inside the screen. CTest runs it on the default
 // offscreen screen and on the small and scaled screens of tests/ui/screens/.
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 #include <fstream>
 
+#include "accessibility_check.h"
 #include "app/career_commands.h"
 #include "app/generate_commands.h"
 #include "careers/career_progression.h"
@@ -155,6 +157,11 @@ class RollLogWindowTest : public QObject {
     QCOMPARE(logWindow.focusWidget(), Child<QWidget>(logWindow, "btnSaveRollLog"));
     QTest::keyClick(logWindow.focusWidget(), Qt::Key_Tab);
     QCOMPARE(logWindow.focusWidget(), Child<QWidget>(logWindow, "btnCloseRollLog"));
+    // A screen reader finds a window of its own, named by its caption, with named contents.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&logWindow);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Roll Log"));
+    VERIFY_ACCESSIBLE(logWindow, testing::TabOrder::FollowsTheLayout);
   }
 
   // Wherever the main window stands on this screen, the log stands wholly inside the screen's
