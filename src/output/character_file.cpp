@@ -18,6 +18,7 @@
 #include "output/display.h"
 #include "output/json_values.h"
 #include "output/record_reader.h"
+#include "output/rerolls_json.h"
 #include "output/roll_log_check.h"
 #include "output/roll_log_json.h"
 
@@ -96,7 +97,14 @@ std::optional<std::string> ReadCheckedRecord(const Value& object, int version, c
       if (auto problem = ReadRollLogMismatchJson(mark->value, log, mismatch)) return problem;
       log.MarkMismatch(std::move(mismatch));
     }
+    if (const auto rerolls = holder.FindMember(RerolledMember); rerolls != holder.MemberEnd()) {
+      RerollList read;
+      if (auto problem = ReadRerollsJson(rerolls->value, read)) return problem;
+      for (auto& parts : read) log.AddReroll(std::move(parts));
+    }
     MarkRollLogMismatch(log, character);
+  } else if (holder.HasMember(RerolledMember)) {
+    return std::string(RerolledMember) + " is given without Rolls";
   }
   out = std::move(character);
   if (rolls != nullptr) *rolls = std::move(log);
@@ -212,6 +220,11 @@ void WriteCharacterMembers(FileWriter& writer, const TCharacter& character, cons
     if (rolls->Mismatch()) {
       writer.Key(RollLogMismatchMember);
       WriteRollLogMismatchJson(*rolls->Mismatch(), writer);
+    }
+    if (!rolls->Rerolls().empty()) {
+      writer.Key(RerolledMember);
+      const std::string rerolls = RerollsJson(rolls->Rerolls());
+      writer.RawValue(rerolls.data(), rerolls.size(), rapidjson::kArrayType);
     }
   }
 }

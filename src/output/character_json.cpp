@@ -21,6 +21,7 @@
 #include "origins/homeland.h"
 #include "output/display.h"
 #include "output/roll_log_json.h"
+#include "output/rerolls_json.h"
 #include "output/utf8.h"
 
 namespace kilnmark {
@@ -257,6 +258,10 @@ void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c, const RollLo
       WriteRollLogMismatchJson(*rolls->Mismatch(), writer);
       json.Key(RollLogMismatchMember);
       json.Raw(std::string_view(buffer.GetString(), buffer.GetSize()), rapidjson::kObjectType);
+    }
+    if (!rolls->Rerolls().empty()) {
+      json.Key(RerolledMember);
+      json.Raw(RerollsJson(rolls->Rerolls()), rapidjson::kArrayType);
     }
   }
   json.EndObject();

@@ -83,6 +83,9 @@ TEST(CharacterFile, SeededNpcsSurviveTheRoundTripByteForByte) {
     if (npc % 8 == 7) StartRollLog(app);
     else app.StopRollLog();
     GenerateRandomNpc(app);
+    // Some as rerolls would leave them.
+    if (npc % 16 == 15) app.Rolls.AddReroll({"Profile", "Fate Points"});
+    if (npc % 32 == 31) app.Rolls.AddReroll({"Name"});
     ExpectLosslessFile(app.Character, schema, "NPC " + std::to_string(npc), app.RollLogOn() ? &app.Rolls : nullptr);
     if (::testing::Test::HasFatalFailure()) return;
   }
@@ -414,6 +417,16 @@ TEST(CharacterFile, ABadRollLogIsRefusedWithItsFirstProblemAndChangesNothing) {
       {bad("/Rolls/0/Inputs/0/Code", "\"1\""), "Rolls[0].Inputs[0].Code is a string, not a whole number"},
       {bad("/RollsMismatch", "{\"Step\": 0, \"Difference\": \"Age\"}"), "RollsMismatch.Step is 0, outside 1 to 24"},
       {bad("/RollsMismatch", "{\"Step\": 3}"), "RollsMismatch.Difference is missing"},
+      // The rerolls beside the log.
+      {bad("/Rerolled", "{}"), "Rerolled is an object, not a list"},
+      {bad("/Rerolled", "[[]]"), "Rerolled[0] names no part"},
+      {bad("/Rerolled", "[[\"Name\"], \"Age\"]"), "Rerolled[1] is a string, not a list"},
+      {bad("/Rerolled", "[[\"Looks\"]]"),
+       "Rerolled[0][0] is \"Looks\", which is no part (Profile, Birthplace, Birthday, Age, Appearance, Fate Points, "
+       "Career, Family, Name)"},
+      {bad("/Rerolled", "[[\"Name\", \"Family\"]]"),
+       "Rerolled[0][1] is \"Family\", out of the order of the parts or twice"},
+      {With("/Rerolled", "[[\"Name\"]]", GoodFile), "Rerolled is given without Rolls"},
   };
   for (const auto& [file, problem] : cases) ExpectRefusedLeavingAllAsItWas(file(), problem);
   // What the file does not hold is no problem: a file without "Rolls" empties the log.
@@ -436,6 +449,9 @@ TEST(CharacterFile, TheSchemaRefusesFilesOfTheWrongShape) {
       {With("/Rolls/1/Entries/0/Faces/0", "0", GoodFileWithRolls), "oneOf fails at #/Rolls/1/Entries/0"},
       {With("/Rolls/0/Step", "1", GoodFileWithRolls), "type fails at #/Rolls/0/Step"},
       {With("/Rolls", "{}", GoodFileWithRolls), "type fails at #/Rolls"},
+      {With("/Rerolled", "[[\"Looks\"]]", GoodFileWithRolls), "enum fails at #/Rerolled/0/0"},
+      {With("/Rerolled", "[[]]", GoodFileWithRolls), "minItems fails at #/Rerolled/0"},
+      {With("/Rerolled", "[[\"Name\"]]", GoodFile), "dependencies fails at #"},
   };
   for (const auto& [file, violation] : cases) EXPECT_EQ(schema.Violation(file()), violation);
 }
