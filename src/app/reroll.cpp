@@ -262,4 +262,27 @@ RerolledCharacter Reroll(const RollLog& log, CharacterParts fresh, Dice& freshDi
   return result;
 }
 
+std::optional<std::string> RerollUnavailable(const AppState& app) {
+  if (!app.CharacterShown) return NoCharacterToReroll;
+  if (auto refusal = RerollRefusal(app.Rolls)) return "This character cannot be rerolled: " + *refusal + ".";
+  return std::nullopt;
+}
+
+std::string RerollStoppedQuestion(const std::string& stoppedBefore) {
+  return "The commands after the generation stop before\r" + stoppedBefore + ".\r\rKeep the rerolled character?";
+}
+
+bool RerollCommand(AppState& app, CharacterView& view, CharacterParts fresh) {
+  if (fresh.none() || RerollUnavailable(app)) return false;
+  RerolledCharacter rerolled = Reroll(app.Rolls, fresh, app.dice, app.prompts);
+  if (!rerolled.StoppedBefore.empty() && !app.prompts.WarningYesNo(RerollStoppedQuestion(rerolled.StoppedBefore)))
+    return false;
+  if (app.keeper != nullptr) app.keeper->KeepLeaving(app);
+  HideCharacter(app, view);
+  app.Character = std::move(rerolled.Character);
+  app.Rolls = std::move(rerolled.Rolls);
+  ShowCharacter(app, view);
+  return true;
+}
+
 }  // namespace kilnmark

@@ -50,4 +50,17 @@ struct RerolledCharacter {
 // ordinary generation runs with the options its log holds; a random NPC reads none.
 RerolledCharacter Reroll(const RollLog& log, CharacterParts fresh, Dice& freshDice, Prompts& prompts);
 
+// Why the window's Reroll items are off for the state: no character shown, or RerollRefusal's
+// reason in a sentence; none when they are on.
+std::optional<std::string> RerollUnavailable(const AppState& app);
+
+// The window's reroll of the `fresh` parts: the app's dice roll them, and the questions the rules
+// ask again go to the app's prompts. When the later commands stopped before one, the user is
+// told which and why and keeps the character as it was on No. The character before goes to the
+// history; the rerolled one keeps the file (it is a change to it). True when it was rerolled.
+bool RerollCommand(AppState& app, CharacterView& view, CharacterParts fresh);
+
+std::string RerollStoppedQuestion(const std::string& stoppedBefore);
+inline constexpr const char* NoCharacterToReroll = "There is no character to reroll.";
+
 }  // namespace kilnmark

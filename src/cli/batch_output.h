@@ -2,6 +2,7 @@
 // Where the subcommands' characters go: one file each in a folder, named for its number in the
 // batch, or one after another on standard output; and the line a problem is reported in.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -10,10 +11,17 @@
 
 #include "command_line.h"
 #include "model/character.h"
+#include "model/dice.h"
 #include "model/roll_log.h"
 #include "output/output_formats.h"
 
 namespace kilnmark {
+
+// Character number n of a batch rolls with dice of its own, started at the n-th output of
+// SplitMix64 from the batch's seed: it comes out the same whichever job makes it, and made alone.
+inline std::uint64_t CharacterDiceState(std::uint32_t batchSeed, long number) {
+  return SplitMix64::NthOutput(batchSeed, static_cast<std::uint64_t>(number));
+}
 
 inline constexpr const char* StandardOutputFailure = "cannot write to standard output";
 

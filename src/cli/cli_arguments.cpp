@@ -36,6 +36,18 @@ std::optional<unsigned long long> ParseWholeNumber(const std::string& text, unsi
   return value;
 }
 
+void AddSeedOption(CLI::App& command, std::string& seed) {
+  command.add_option("--seed", seed, "Unsigned 32-bit seed; the same seed and arguments give the same output")
+      ->type_name(WholeNumberType(0, UINT32_MAX));
+}
+
+std::optional<std::string> ReadSeed(const std::string& typed, std::optional<std::uint32_t>& seed) {
+  const auto value = ParseWholeNumber(typed, UINT32_MAX);
+  if (!value) return "--seed must be a whole number from 0 to 4294967295, not \"" + typed + "\"";
+  seed = static_cast<std::uint32_t>(*value);
+  return std::nullopt;
+}
+
 std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place) {
   for (const OutputFormatRow& row : OutputFormats)
     if ((row.Offered & place) != 0 && row.Name == name) return row.Format;
@@ -67,8 +79,9 @@ std::string UnknownFormatProblem(const std::string& name, OfferedIn place) {
   return "unknown format \"" + name + "\" (" + FormatChoices(place, false) + ")";
 }
 
-void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output) {
-  format = std::string(FormatRow(OutputFormat::Text).Name);
+void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output,
+                               OutputFormat byDefault) {
+  format = std::string(FormatRow(byDefault).Name);
   command.add_option("--format", format, FormatChoices(place, true))->capture_default_str()->type_name("FORMAT");
   command
       .add_option("--output", output,

@@ -3,6 +3,7 @@
 // offers (output_formats.h) with the texts that name them, and the --format and --output options.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,14 +27,19 @@ std::size_t DefaultJobs();
 void AddJobsOption(CLI::App& command, std::string& jobs, const std::string& description);
 // The --jobs given into `jobs`; the message for the user when it is no number of jobs.
 std::optional<std::string> ReadJobsOption(const CLI::App& command, const std::string& text, std::size_t& jobs);
+// --seed, the unsigned 32-bit seed as typed into `seed`.
+void AddSeedOption(CLI::App& command, std::string& seed);
+// The seed as typed, into `seed`; the problem when it is none.
+std::optional<std::string> ReadSeed(const std::string& typed, std::optional<std::uint32_t>& seed);
 
 // The format of that name among those offered in `place`.
 std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place);
 // "unknown format \"xml\" (text, html, json, pdf or rolls)", naming those offered in `place`.
 std::string UnknownFormatProblem(const std::string& name, OfferedIn place);
 
-// --format, "text" unless given, and --output, the folder for one file per character or the PDF
-// file, on the subcommand of `place`.
-void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output);
+// --format, `byDefault` (text) unless given, and --output, the folder for one file per character
+// or the PDF file, on the subcommand of `place`.
+void AddFormatAndOutputOptions(CLI::App& command, OfferedIn place, std::string& format, std::string& output,
+                               OutputFormat byDefault = OutputFormat::Text);
 
 }  // namespace kilnmark

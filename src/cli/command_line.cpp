@@ -13,6 +13,7 @@
 #include "history_command.h"
 #include "npc_command.h"
 #include "output/display.h"
+#include "reroll_command.h"
 #include "sheet_command.h"
 
 namespace kilnmark {
@@ -29,11 +30,22 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// "npc, sheet and history": every subcommand, in the order of the help.
+std::string SubcommandNames(const CLI::App& app) {
+  const std::vector<const CLI::App*> subcommands = app.get_subcommands([](const CLI::App*) { return true; });
+  std::string names;
+  for (std::size_t i = 0; i < subcommands.size(); ++i) {
+    if (i > 0) names += i + 1 == subcommands.size() ? " and " : ", ";
+    names += subcommands[i]->get_name();
+  }
+  return names;
+}
+
 // The parser's complaint; an unknown word where the subcommand belongs is named.
 std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
   const std::vector<std::string> unused = app.remaining();
   if (app.get_subcommands().empty() && !unused.empty() && !unused.front().starts_with('-'))
-    return "unknown subcommand \"" + unused.front() + "\"; the subcommands are npc, sheet and history";
+    return "unknown subcommand \"" + unused.front() + "\"; the subcommands are " + SubcommandNames(app);
   return OneLine(error.what());
 }
 
@@ -46,6 +58,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   const NpcCommand npc(app);
   const SheetCommand sheet(app);
   const HistoryCommand history(app);
+  const RerollCommand reroll(app);
 
   try {
     app.parse(argc, argv);
@@ -59,11 +72,13 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     // Without a subcommand the top-level help is the one that lists them.
     const char* help = sheet.Parsed()     ? "sheet --help"
                        : history.Parsed() ? "history --help"
+                       : reroll.Parsed()  ? "reroll --help"
                        : npc.Parsed()     ? "npc --help"
                                           : "--help";
     return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + help + ")", CliBadInput);
   }
   if (history.Parsed()) return history.Run(out, err);
+  if (reroll.Parsed()) return reroll.Run(out, err);
   return sheet.Parsed() ? sheet.Run(out, err) : npc.Run(out, err);
 }
 

@@ -79,9 +79,7 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
     return "--first " + first + " with --count " + count + " goes past character " + std::to_string(MaximumCount);
   if (auto problem = ReadJobsOption(npc, jobs, request.jobs)) return problem;
   if (npc.count("--seed") > 0) {
-    const auto value = ParseWholeNumber(seed, UINT32_MAX);
-    if (!value) return "--seed must be a whole number from 0 to 4294967295, not \"" + seed + "\"";
-    request.seed = static_cast<std::uint32_t>(*value);
+    if (auto problem = ReadSeed(seed, request.seed)) return problem;
   }
   if (npc.count("--race") > 0) {
     request.fixed.Race = ParseRace(race);
@@ -100,12 +98,6 @@ std::optional<std::string> ReadRequest(const CLI::App& npc, const NpcArguments& 
   if (!request.output && !FormatRow(request.format).ManyPerFile && request.count > 1)
     return format + " goes to standard output only with --count 1; use --output DIR for more";
   return std::nullopt;
-}
-
-// Character number n of a batch rolls with dice of its own, started at the n-th output of
-// SplitMix64 from the batch's seed: it comes out the same whichever job makes it, and made alone.
-std::uint64_t CharacterDiceState(std::uint32_t batchSeed, long number) {
-  return SplitMix64::NthOutput(batchSeed, static_cast<std::uint64_t>(number));
 }
 
 // What one job made of a run of consecutive characters.
@@ -214,8 +206,7 @@ NpcCommand::NpcCommand(CLI::App& program)
       ->capture_default_str()
       ->type_name(WholeNumberType(1, MaximumCount));
   AddJobsOption(*command_, a.jobs, "How many characters are made at once");
-  command_->add_option("--seed", a.seed, "Unsigned 32-bit seed; the same seed and arguments give the same output")
-      ->type_name(WholeNumberType(0, UINT32_MAX));
+  AddSeedOption(*command_, a.seed);
   command_->add_option("--race", a.race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3")->type_name("RACE");
   command_->add_option("--gender", a.gender, "Male, Female, 0 or 1")->type_name("GENDER");
   AddFormatAndOutputOptions(*command_, InNpcCommand, a.format, a.output);

@@ -336,10 +336,15 @@ class RenderedSpool {
   std::vector<Entry> entries_;
 };
 
+}  // namespace
+
 // Renders the characters of every good file, in order, numbered across all files as a batch is.
 // Each file is read once; its problem is reported as it is found. The folder is made only once
 // there is a character to write into it.
-int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& err) {
+int RenderCharacters(const std::vector<std::string>& files, OutputFormat outputFormat,
+                     const std::optional<fs::path>& output, std::size_t jobs, const CharacterChange& change,
+                     std::ostream& out, std::ostream& err) {
+  const SheetRequest request{files, outputFormat, output, jobs};
   const OutputFormatRow& format = FormatRow(request.format);
   const bool pdf = request.format == OutputFormat::Pdf;
   const bool toFolder = request.output && !pdf;
@@ -352,8 +357,27 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   std::vector<TCharacter> pages;
   RenderedSpool spool;
   std::string onlyOne;
-  const Rendering rendering{request.format, pdf || oneForStream};
+  // A change goes in the order of the characters, each numbered as read; they are rendered after it.
+  const Rendering rendering{request.format, pdf || oneForStream || static_cast<bool>(change)};
+  long readCount = 0;
+  std::string source;  // the file being read, for what is said of its characters
+  long inFile = 0;
   const CharacterTaker take = [&](ReadCharacter& read) {
+    ++readCount;
+    ++inFile;
+    if (change) {
+      const std::string named = inFile > 1 || fs::path(source).extension() != CharacterFileExtension
+                                    ? source + ", character " + std::to_string(inFile)
+                                    : source;
+      if (const auto refusal = change.Change(*read.character, read.rolls, readCount, named)) {
+        Reported(err, "Cannot " + std::string(change.Verb) + " " + named + ": " + *refusal, CliBadInput);
+        badInput = true;
+        return true;
+      }
+      read.name = read.character->Name;
+      if (!pdf && !oneForStream)
+        AppendRendered(*read.character, request.format, read.rolls.Empty() ? nullptr : &read.rolls, read.bytes);
+    }
     ++lastNumber;
     if (pdf) {
       // Past the most a document holds only the count matters: the request is refused below.
@@ -375,6 +399,8 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
     return !failure && !folderFailure;
   };
   for (const std::string& file : request.files) {
+    source = fs::path(file).filename().string();
+    inFile = 0;
     if (const auto problem = TakeCharactersOf(file, rendering, request.jobs, take)) {
       Reported(err, *problem, CliBadInput);
       badInput = true;
@@ -389,7 +415,7 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   if (pdf) {
     if (const auto problem = PdfRequestProblem(lastNumber, request.output)) return Reported(err, *problem, CliBadInput);
     if (!pages.empty()) {
-      PdfBatch document(pages.size());
+      PdfBatch document(pages.size(), change.Repeatable);
       for (TCharacter& character : pages) document.Add(std::move(character));
       failure = document.WriteTo(*request.output, request.jobs);
     }
@@ -411,8 +437,6 @@ int WriteSheets(const SheetRequest& request, std::ostream& out, std::ostream& er
   return badInput ? CliBadInput : CliOk;
 }
 
-}  // namespace
-
 SheetCommand::SheetCommand(CLI::App& program)
     : command_(program.add_subcommand("sheet", "Render saved characters: character files and JSON lines.")) {
   command_
@@ -429,7 +453,7 @@ int SheetCommand::Run(std::ostream& out, std::ostream& err) const {
   SheetRequest request;
   if (const auto problem = ReadSheetRequest(*command_, arguments_, request))
     return Reported(err, *problem, CliBadInput);
-  return WriteSheets(request, out, err);
+  return RenderCharacters(request.files, request.format, request.output, request.jobs, {}, out, err);
 }
 
 }  // namespace kilnmark

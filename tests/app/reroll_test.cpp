@@ -259,5 +259,63 @@ TEST(Reroll, AKeptQuestionIsAnsweredAsLoggedUnlessItIsAskedOtherwise) {
   FAIL() << "no ordinary character picked its place of birth";
 }
 
+// Keeps the names of the characters that leave.
+class NameKeeper : public CharacterKeeper {
+ public:
+  void KeepLeaving(const AppState& app) override { kept.push_back(app.Character.Name); }
+  std::vector<std::string> kept;
+};
+
+// The window's command: the character before goes to the history, and a stop before a later
+// command is told and can be refused.
+TEST(Reroll, TheWindowsRerollKeepsTheCharacterBeforeAndAsksWhenItsCommandsStop) {
+  const CharacterParts career = CharacterParts().set(static_cast<std::size_t>(CharacterPart::Career));
+  for (int number = 0; number < 60; ++number) {
+    const Made original = MadeOnSeed(Making::NpcWithCommands, number, true);
+    SplitMix64Dice probe(static_cast<std::uint64_t>(number));
+    testing::RandomAnswers probeAnswers(probe);
+    const RerolledCharacter expected = Reroll(original.rolls, career, probe, probeAnswers);
+    if (expected.StoppedBefore.empty()) continue;
+
+    for (const bool keep : {false, true}) {
+      SplitMix64Dice dice(static_cast<std::uint64_t>(number));
+      testing::ScriptedPrompts prompts;
+      AppState app(dice, prompts);
+      StartRollLog(app);
+      NameKeeper history;
+      app.keeper = &history;
+      ASSERT_EQ(ReadCharacterFile(original.file, app.Character, &app.Rolls), std::nullopt);
+      testing::RecordingView view;
+      ShowCharacter(app, view);
+      EXPECT_EQ(RerollUnavailable(app), std::nullopt);
+      prompts.ExpectWarningYesNo(RerollStoppedQuestion(expected.StoppedBefore), keep);
+      EXPECT_EQ(RerollCommand(app, view, career), keep);
+      EXPECT_EQ(prompts.Remaining(), 0U);
+      EXPECT_EQ(CharacterFileText(app.Character, &app.Rolls),
+                keep ? CharacterFileText(expected.Character, &expected.Rolls) : original.file);
+      TCharacter before;
+      ASSERT_EQ(ReadCharacterFile(original.file, before), std::nullopt);
+      EXPECT_EQ(history.kept, keep ? std::vector<std::string>{before.Name} : std::vector<std::string>{})
+          << "the character before goes to the history";
+    }
+    return;
+  }
+  FAIL() << "no reroll of a career stopped before a later command";
+}
+
+TEST(Reroll, TheWindowsItemsAreOffWithoutAShownCharacterOrALog) {
+  SplitMix64Dice dice(3);
+  testing::ScriptedPrompts prompts;
+  AppState app(dice, prompts);
+  testing::RecordingView view;
+  EXPECT_EQ(RerollUnavailable(app), NoCharacterToReroll);
+  GenerateRandomNpc(app);
+  ShowCharacter(app, view);
+  EXPECT_EQ(RerollUnavailable(app), "This character cannot be rerolled: it has no roll log.");
+  const std::string before = CharacterFileText(app.Character);
+  EXPECT_FALSE(RerollCommand(app, view, CharacterParts().set()));
+  EXPECT_EQ(CharacterFileText(app.Character), before);
+}
+
 }  // namespace
 }  // namespace kilnmark

@@ -22,13 +22,13 @@ std::string FormatWords(OfferedIn place) {
 }
 
 // The completion is a shell script installed as it stands, so its words after --format are checked
-// against the list here: the sheet command's first, then the npc command's.
+// against the list here: the sheet and reroll commands' first, then the npc command's.
 TEST(BashCompletion, OffersTheFormatsEachSubcommandTakes) {
   const std::string script = testing::ReadBytes(KILNMARK_TEST_DATA "/../../packaging/kilnmark-cli.bash-completion");
   const std::size_t begin = script.find("--format)");
   ASSERT_NE(begin, std::string::npos);
   const std::string block = script.substr(begin, script.find(";;", begin) - begin);
-  ASSERT_NE(block.find("if [[ $subcommand == sheet ]]"), std::string::npos) << block;
+  ASSERT_NE(block.find("if [[ $subcommand == sheet || $subcommand == reroll ]]"), std::string::npos) << block;
 
   const std::regex compgen("compgen -W '([^']*)'");
   std::vector<std::string> offered;

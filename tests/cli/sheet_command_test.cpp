@@ -28,21 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SheetRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-SheetRun RunCliWith(std::vector<std::string> args) {
-  args.insert(args.begin(), "kilnmark-cli");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using SheetRun = testing::CliRun;
+using testing::RunCliWith;
 
 // The built program in a child, stopped after a minute should it hang; its error stream.
 SheetRun RunProgram(const std::vector<std::string>& args) {
