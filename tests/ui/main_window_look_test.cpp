@@ -1,14 +1,21 @@
 // The main window at the desktop's default font: nothing clipped, the profile grid in fourteen
-// aligned columns. With KILNMARK_SCREENSHOT_DIR set it also writes the README's two screenshots
-// (an empty window and a random NPC) into that folder.
+// aligned columns, the advance ticks visible on a dark palette, the window inside its screen. With
+// KILNMARK_SCREENSHOT_DIR set it also writes the README's two screenshots (an empty window and a random NPC) into that
+// folder.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +34,33 @@ using kilnmark::TfrmMain;
 using kilnmark::testing::Child;
 
 namespace {
+
+// Of 255 levels of grey: what a control's drawing must differ from its background by to be seen.
+constexpr int MinimumContrast = 60;
+
+int Grey(const QColor& colour) { return qGray(colour.rgb()); }
+
+// The most any pixel of the image differs in grey from the background.
+int Contrast(const QImage& image, const QColor& background) {
+  int most = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      most = std::max(most, std::abs(qGray(image.pixel(x, y)) - Grey(background)));
+  return most;
+}
+
+// Light text on black, the fields as black as the window: a high-contrast desktop's dark palette.
+QPalette DarkHighContrast() {
+  QPalette palette;
+  const std::pair<QPalette::ColorRole, QColor> colours[] = {
+      {QPalette::Window, Qt::black},        {QPalette::WindowText, Qt::white}, {QPalette::Base, Qt::black},
+      {QPalette::AlternateBase, Qt::black}, {QPalette::Text, Qt::white},       {QPalette::Button, Qt::black},
+      {QPalette::ButtonText, Qt::white},    {QPalette::Highlight, Qt::cyan},   {QPalette::HighlightedText, Qt::black},
+      {QPalette::Light, Qt::black},         {QPalette::Midlight, Qt::black},   {QPalette::Mid, Qt::black},
+      {QPalette::Dark, Qt::black},          {QPalette::Shadow, Qt::black}};
+  for (const auto& [role, colour] : colours) palette.setColor(role, colour);
+  return palette;
+}
 
 // Texts a widget must show whole: its own caption, or the value it holds.
 QStringList ClippedTexts(QWidget& page) {
@@ -140,6 +174,78 @@ class MainWindowLookTest : public QObject {
       window_->DisplayCharacter();
       const QStringList clippedCareer = ClippedTexts(*pages->widget(0));
       QVERIFY2(clippedCareer.isEmpty(), qPrintable(clippedCareer.join(QLatin1Char('\n'))));
+    }
+  }
+
+  void ticksAndMarksStayVisibleOnEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("the desktop's palette") << QApplication::palette();
+    QTest::newRow("a dark high-contrast palette") << DarkHighContrast();
+  }
+
+  // On the Fusion style, with the desktop's palette and with a dark one whose fields are the colour
+  // of the window: an unticked advance box stands out from the window, ticking it shows, and the
+  // "*" of a modified characteristic shows.
+  void ticksAndMarksStayVisibleOnEveryPalette() {
+    QFETCH(QPalette, palette);
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    auto* tick = Child<QCheckBox>(*window_, "chkWS");
+    window_->setPalette(palette);
+    window_->btnRandomNPCClick();
+    QVERIFY(window_->App().CharacterShown);
+
+    const QColor background = palette.color(QPalette::Window);
+    const QImage unticked = tick->grab().toImage();
+    QVERIFY2(Contrast(unticked, background) >= MinimumContrast,
+             qPrintable(QString::number(Contrast(unticked, background))));
+    tick->setChecked(true);
+    QVERIFY(tick->grab().toImage() != unticked);
+
+    auto* starter = Child<QLineEdit>(*window_, "edtSPWS");
+    starter->setText(QStringLiteral("31"));
+    const QImage plain = starter->grab().toImage();
+    starter->setText(QStringLiteral("31*"));
+    const QImage marked = starter->grab().toImage();
+    QVERIFY(marked != plain);
+    QVERIFY(Contrast(marked, palette.color(QPalette::Base)) >= MinimumContrast);
+  }
+
+  // On any screen, at any scale (CTest runs this on a 1280 x 720 screen at 100 % and at 200 %):
+  // the window stands inside the screen, its pages keep the size of their layout, and where the
+  // screen is too small for them they scroll, each scroll bar only where the window spans the
+  // screen, so that every control can be brought into view whole.
+  void theWindowFitsItsScreen() {
+    window_->btnRandomNPCClick();
+    QTest::qWait(1);
+    const QRect screen = window_->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window_->frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                       .arg(window_->frameGeometry().width())
+                                                                       .arg(window_->frameGeometry().height())
+                                                                       .arg(screen.width())
+                                                                       .arg(screen.height())));
+    auto* pages = Child<QTabWidget>(*window_, "pcMain");
+    QCOMPARE(pages->size(), pages->sizeHint());
+    auto* area = Child<QScrollArea>(*window_, "saMain");
+    const QSize shown = area->viewport()->size();
+    const QScrollBar* across = area->horizontalScrollBar();
+    const QScrollBar* down = area->verticalScrollBar();
+    QVERIFY(shown.width() + (across->isVisible() ? across->maximum() : 0) >= pages->width());
+    QVERIFY(shown.height() + (down->isVisible() ? down->maximum() : 0) >= pages->height());
+    // The frame's estimate before the window system framed it may leave a few pixels unused.
+    constexpr int Slack = 40;
+    if (across->isVisible()) QVERIFY(window_->frameGeometry().width() >= screen.width() - Slack);
+    if (down->isVisible()) QVERIFY(window_->frameGeometry().height() >= screen.height() - Slack);
+    if (screen.width() >= 1000 && screen.height() >= 700) QVERIFY(!across->isVisible() && !down->isVisible());
+
+    // Tab brings each control it reaches into view, a text field as far as its cursor.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Child<QWidget>(*window_, "edtName")->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 60; ++presses) {
+      QWidget* focused = QApplication::focusWidget();
+      const QRect inView(focused->mapTo(area->viewport(), QPoint(0, 0)), focused->size());
+      QVERIFY2(area->viewport()->rect().intersects(inView), qPrintable(focused->objectName()));
+      QTest::keyClick(focused, Qt::Key_Tab);
     }
   }
 
