@@ -41,6 +41,7 @@
 #include "app/file_commands.h"
 #include "app/generate_commands.h"
 #include "app/history.h"
+#include "app/reroll.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "careers/skill_rules.h"
@@ -61,6 +62,7 @@
 #include "ui/history_window.h"
 #include "ui/options_dialog.h"
 #include "ui/printing.h"
+#include "ui/reroll_dialog.h"
 #include "ui/roll_log_window.h"
 #include "ui/screen_fitted_area.h"
 #include "ui/settings_location.h"
@@ -340,6 +342,9 @@ void TfrmMain::ConnectControls() {
   connect(ui_->miExit, &QAction::triggered, this, &QWidget::close);
   connect(ui_->miRollLog, &QAction::triggered, this, &TfrmMain::miRollLogClick);
   connect(ui_->miHistory, &QAction::triggered, this, &TfrmMain::miHistoryClick);
+  BuildRerollMenu();
+  connect(ui_->miDice, &QMenu::aboutToShow, this, &TfrmMain::EnableRerollItems);
+  connect(ui_->miRerollAllBut, &QAction::triggered, this, &TfrmMain::miRerollAllButClick);
   connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
   connect(ui_->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
 
@@ -770,6 +775,46 @@ void TfrmMain::miCharGenClick() { frmCGenOpt->ShowOptionsDialog(app_.Options); }
 void TfrmMain::miRollLogClick() { frmRollLog->ShowBeside(); }
 
 void TfrmMain::miHistoryClick() { frmHistory->ShowBeside(); }
+
+void TfrmMain::BuildRerollMenu() {
+  for (const CharacterPartInfo& info : CharacterPartTable()) {
+    QAction* item = ui_->miReroll->addAction(PartCaption(info.Part));
+    item->setObjectName(QStringLiteral("miReroll") +
+                        QString::fromLatin1(info.Word.data(), static_cast<int>(info.Word.size())));
+    item->setData(static_cast<int>(info.Part));
+    connect(item, &QAction::triggered, this,
+            [this, part = info.Part] { RerollClick(CharacterParts().set(static_cast<std::size_t>(part))); });
+  }
+  EnableRerollItems();
+}
+
+void TfrmMain::EnableRerollItems() {
+  const std::optional<std::string> unavailable = RerollUnavailable(app_);
+  const QString why = unavailable ? QString::fromStdString(*unavailable) : QString();
+  for (QAction* item : ui_->miReroll->actions()) {
+    const CharacterPartInfo& info = PartInfo(static_cast<CharacterPart>(item->data().toInt()));
+    item->setEnabled(!unavailable);
+    item->setStatusTip(
+        unavailable ? why
+                    : QStringLiteral("Roll the character's %1 afresh by the rules and keep the rest")
+                          .arg(QString::fromUtf8(info.Name.data(), static_cast<int>(info.Name.size())).toLower()));
+  }
+  ui_->miReroll->menuAction()->setEnabled(!unavailable);
+  ui_->miReroll->menuAction()->setStatusTip(why);
+  ui_->miRerollAllBut->setEnabled(!unavailable);
+  ui_->miRerollAllBut->setStatusTip(
+      unavailable ? why : QStringLiteral("Keep the parts you choose and roll all the others afresh by the rules"));
+}
+
+void TfrmMain::RerollClick(CharacterParts fresh) {
+  RerollCommand(app_, *this, fresh);
+  RefreshModifiedMark();
+}
+
+void TfrmMain::miRerollAllButClick() {
+  if (frmRerollAllBut == nullptr) frmRerollAllBut = new TfrmRerollAllBut(this);
+  if (const std::optional<CharacterParts> fresh = frmRerollAllBut->AskPartsToReroll()) RerollClick(*fresh);
+}
 
 void TfrmMain::miAboutClick() { ShowAboutOver(*this); }
 

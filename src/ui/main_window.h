@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/character_view.h"
+#include "generation/character_parts.h"
 #include "model/app_state.h"
 #include "model/options.h"
 
@@ -32,6 +33,7 @@ class CharacterHistory;
 class TfrmCGenOpt;
 class ScreenFittedArea;
 class TfrmHistory;
+class TfrmRerollAllBut;
 class TfrmRollLog;
 
 namespace Ui {
@@ -117,6 +119,9 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void miCharGenClick();
   void miRollLogClick();
   void miHistoryClick();
+  // Dice > Reroll > a part, and Dice > Reroll All But...
+  void RerollClick(CharacterParts fresh);
+  void miRerollAllButClick();
   // Restore of the History window and of the note about a run that ended without closing.
   bool RestoreFromHistory(const std::string& entryPath);
   CharacterHistory& History() { return *history_; }
@@ -147,6 +152,10 @@ class TfrmMain : public QMainWindow, public CharacterView {
   // After Open or Save: the status bar names the file when `done` ("Opened /home/eva/Eva.kilnmark").
   void NoteCharacterFile(bool done, const char* what);
   void FillRecentFilesMenu();
+  // The Reroll items, one a part, each off with its reason in the status bar while the character
+  // cannot be rerolled; read each time the Dice menu opens.
+  void BuildRerollMenu();
+  void EnableRerollItems();
   // Opens the history and says, in the status bar, where the character of a run that ended
   // without closing is.
   void StartHistory();
@@ -164,6 +173,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   TfrmCGenOpt* frmCGenOpt = nullptr;
   TfrmRollLog* frmRollLog = nullptr;
   TfrmHistory* frmHistory = nullptr;
+  TfrmRerollAllBut* frmRerollAllBut = nullptr;
   SettingsFile settings_;
   std::unique_ptr<CharacterHistory> history_;
   // A moment after the last change the shown character is kept (KeepShownCharacter).

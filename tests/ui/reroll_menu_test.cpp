@@ -1,0 +1,119 @@
+// Dice > Reroll, offscreen: one item a part and Reroll All But..., off with the reason in the
+// status bar while there is nothing to reroll; a reroll shows the character with the part rolled
+// afresh and keeps the one before in the history.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "accessibility_check.h"
+#include "app/history.h"
+#include "app/reroll.h"
+#include "child.h"
+#include "modal_script.h"
+#include "model/dice.h"
+#include "prompt_failures.h"
+#include "scripted_prompts.h"
+#include "test_window.h"
+#include "ui/main_window.h"
+#include "ui/reroll_dialog.h"
+
+using kilnmark::testing::Child;
+
+namespace kilnmark {
+
+class RerollMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    promptFailures_ = testing::PromptFailures();
+    prompts_ = std::make_unique<testing::ScriptedPrompts>(promptFailures_.Handler());
+    dice_ = std::make_unique<RandomDice>(11);
+    app_ = std::make_unique<AppState>(*dice_, *prompts_);
+    window_ = testing::OpenTestWindow(*app_, folder_);
+    QVERIFY(window_ != nullptr);
+  }
+
+  void cleanup() {
+    window_.reset();
+    app_.reset();
+    prompts_.reset();
+    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
+  }
+
+  void itemsAreOffWithTheirReasonUntilThereIsACharacter() {
+    QMenu& dice = *Child<QMenu>(*window_, "miDice");
+    QCOMPARE(dice.title(), QStringLiteral("&Dice"));
+    emit dice.aboutToShow();
+    const QList<QAction*> parts = Child<QMenu>(*window_, "miReroll")->actions();
+    QCOMPARE(parts.size(), qsizetype{CharacterPartCount});
+    for (QAction* item : parts) {
+      QVERIFY(!item->isEnabled());
+      QCOMPARE(item->statusTip(), QString::fromLatin1(NoCharacterToReroll));
+    }
+    QVERIFY(!Child<QAction>(*window_, "miRerollAllBut")->isEnabled());
+
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    emit dice.aboutToShow();
+    for (QAction* item : parts) QVERIFY(item->isEnabled());
+    QCOMPARE(Child<QAction>(*window_, "miRerollname")->statusTip(),
+             QStringLiteral("Roll the character's name afresh by the rules and keep the rest"));
+  }
+
+  void aRerollShowsTheNewPartAndKeepsTheCharacterBefore() {
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    const TCharacter before = app_->Character;
+    const QString birthdayShown = Child<QLineEdit>(*window_, "edtBirthday")->text();
+    const std::size_t kept = History().size();
+    emit Child<QMenu>(*window_, "miDice")->aboutToShow();
+    Child<QAction>(*window_, "miRerollbirthday")->trigger();
+    QCOMPARE(app_->Rolls.Rerolls(), (std::vector<std::vector<std::string>>{{"Birthday"}}));
+    QCOMPARE(app_->Character.Name, before.Name);
+    QCOMPARE(app_->Character.StarterProfile, before.StarterProfile);
+    QVERIFY(app_->Character.Birthday != before.Birthday);
+    QVERIFY(Child<QLineEdit>(*window_, "edtBirthday")->text() != birthdayShown);
+    QCOMPARE(History().size(), kept + 1);
+    QCOMPARE(History().front().Name, before.Name);
+  }
+
+  // The dialog keeps what is ticked and rolls the rest; with every part ticked there is nothing to do.
+  void rerollAllButKeepsTheTickedParts() {
+    Child<QPushButton>(*window_, "btnRandomNPC")->click();
+    const TCharacter before = app_->Character;
+    testing::ModalScript script;
+    script.Then<TfrmRerollAllBut>([](TfrmRerollAllBut& dialog) {
+      VERIFY_ACCESSIBLE(dialog, testing::TabOrder::FollowsTheLayout);
+      for (const CharacterPartInfo& info : CharacterPartTable()) dialog.KeepBox(info.Part)->setChecked(true);
+      QVERIFY(!dialog.RerollButton()->isEnabled());
+      dialog.KeepBox(CharacterPart::Name)->setChecked(false);
+      QVERIFY(dialog.RerollButton()->isEnabled());
+      dialog.RerollButton()->click();
+    });
+    emit Child<QMenu>(*window_, "miDice")->aboutToShow();
+    Child<QAction>(*window_, "miRerollAllBut")->trigger();
+    VERIFY_SCRIPT_FINISHED(script);
+    QCOMPARE(app_->Rolls.Rerolls(), (std::vector<std::vector<std::string>>{{"Name"}}));
+    QCOMPARE(app_->Character.StarterProfile, before.StarterProfile);
+    QCOMPARE(app_->Character.Career, before.Career);
+  }
+
+ private:
+  std::vector<HistoryEntry> History() const { return ListHistory(testing::TestHistoryFolder(folder_).toStdString()); }
+
+  QTemporaryDir folder_;
+  testing::PromptFailures promptFailures_;
+  std::unique_ptr<testing::ScriptedPrompts> prompts_;
+  std::unique_ptr<RandomDice> dice_;
+  std::unique_ptr<AppState> app_;
+  std::unique_ptr<TfrmMain> window_;
+};
+
+}  // namespace kilnmark
+
+QTEST_MAIN(kilnmark::RerollMenuTest)
+#include "reroll_menu_test.moc"
