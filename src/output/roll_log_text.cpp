@@ -206,6 +206,13 @@ std::string RollLogDocument(const TCharacter& character, const RollLog* log) {
     AppendMessage(out, mismatch->Difference);
     out += "\n\n";
   }
+  // The rerolls are no steps: they are said before them, oldest first.
+  for (const std::vector<std::string>& parts : log->Rerolls()) {
+    out += RerolledText;
+    for (std::size_t part = 0; part < parts.size(); ++part) out += (part == 0 ? "" : ", ") + parts[part];
+    out += '\n';
+  }
+  if (!log->Rerolls().empty()) out += '\n';
   return out + RollLogText(*log);
 }
 

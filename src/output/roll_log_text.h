@@ -30,6 +30,8 @@ std::string RollLogDocument(const TCharacter& character, const RollLog* log);
 
 inline constexpr const char* NoRollLogText = "This character was saved without its roll log";
 // Followed by the step and the first difference: "... from step 9: Age is 48, but the log makes it 41".
+// Before the steps, a line for each reroll the character came through: "Rerolled: Family, Name".
+inline constexpr const char* RerolledText = "Rerolled: ";
 inline constexpr const char* RollLogMismatchText = "The roll log does not match this character from step ";
 
 }  // namespace kilnmark

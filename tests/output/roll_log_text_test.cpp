@@ -173,6 +173,11 @@ TEST(RollLogText, TheDocumentSaysWhatItIsOf) {
             TitleLine(eva) +
                 "\n\nThe roll log does not match this character from step 1: Age is 48, but the log "
                 "makes it 41\n\nStep 1: Age\n  Age: 41\n\n");
+  // A rerolled character's log says so before its steps, oldest reroll first.
+  log.AddReroll({"Family"});
+  log.AddReroll({"Birthday", "Name"});
+  EXPECT_TRUE(RollLogDocument(eva, &log).ends_with(
+      "makes it 41\n\nRerolled: Family\nRerolled: Birthday, Name\n\nStep 1: Age\n  Age: 41\n\n"));
 }
 
 }  // namespace
