@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 namespace kilnmark {
 namespace {
@@ -62,24 +63,40 @@ bool FillFile(int descriptor, const struct stat* replaced, std::string_view byte
 
 enum class Outcome { Done, Failed, Unsupported };
 
+// What stands at the path, into `existing`: nothing (false), or a file or link that may be
+// replaced (true); nothing is returned for anything else, which renaming would remove (a device,
+// a pipe) or cannot replace (a folder).
+std::optional<bool> Replaceable(const std::string& path, struct stat& existing) {
+  if (::lstat(path.c_str(), &existing) != 0) return false;
+  if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) return std::nullopt;
+  return true;
+}
+
 // The file is written without a name and gets one only when it is complete: straight at the path
-// when nothing stands there, else under a hidden name renamed over the path at once.
-Outcome WriteUnnamed(const std::string& path, std::string_view bytes, const struct stat* replaced) {
+// when nothing stands there, else under a hidden name renamed over the path at once. What stands
+// there is looked at only when the path is taken, so that threads writing new files into one
+// folder do not wait for each other's look-ups; a replaced file's permissions are then given to
+// the new one, flushed again when they differ.
+Outcome WriteUnnamed(const std::string& path, std::string_view bytes) {
   const int descriptor = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (descriptor < 0)
     return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) ? Outcome::Unsupported : Outcome::Failed;
-  if (!FillFile(descriptor, replaced, bytes)) {
+  if (!FillFile(descriptor, nullptr, bytes)) {
     ::close(descriptor);
     return Outcome::Failed;
   }
   // Linking by the descriptor itself needs a privilege; its entry under /proc does not.
   const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
   Outcome outcome = Outcome::Failed;
+  struct stat existing {};
+  struct stat written {};
   if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
     outcome = Outcome::Done;
   } else if (errno == ENOENT) {
     outcome = Outcome::Unsupported;  // no /proc
-  } else if (errno == EEXIST) {
+  } else if (errno == EEXIST && Replaceable(path, existing).value_or(false) && ::fstat(descriptor, &written) == 0 &&
+             (!S_ISREG(existing.st_mode) || (existing.st_mode & 07777) == (written.st_mode & 07777) ||
+              (::fchmod(descriptor, existing.st_mode & 07777) == 0 && ::fsync(descriptor) == 0))) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string temporaryPath = TemporaryName(path, attempt);
       if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporaryPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
@@ -201,14 +218,14 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FolderSync sync) {
-  struct stat existing {};
-  const bool exists = ::lstat(path.c_str(), &existing) == 0;
-  // Renaming over a device or a pipe would remove it, and over a folder cannot work.
-  if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) return false;
-  const struct stat* replaced = exists && S_ISREG(existing.st_mode) ? &existing : nullptr;
-
-  Outcome outcome = WriteUnnamed(path, bytes, replaced);
-  if (outcome == Outcome::Unsupported) outcome = WriteNamed(path, bytes, replaced) ? Outcome::Done : Outcome::Failed;
+  Outcome outcome = WriteUnnamed(path, bytes);
+  if (outcome == Outcome::Unsupported) {
+    struct stat existing {};
+    const std::optional<bool> exists = Replaceable(path, existing);
+    if (!exists) return false;
+    const struct stat* replaced = *exists && S_ISREG(existing.st_mode) ? &existing : nullptr;
+    outcome = WriteNamed(path, bytes, replaced) ? Outcome::Done : Outcome::Failed;
+  }
   if (outcome != Outcome::Done) return false;
   return sync == FolderSync::ByCaller || SyncFolder(FolderOf(path));
 }

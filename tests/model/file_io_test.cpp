@@ -46,6 +46,22 @@ TEST_F(WriteFileAtomicallyTest, ALinkAtThePathIsReplacedAndItsTargetUntouched) {
   EXPECT_EQ(testing::ReadBytes(target), "someone else's file");
 }
 
+// What a rename would remove (a pipe) or cannot replace (a folder) is looked at only once the new
+// file is complete: the write is refused then, and neither the thing nor a new file is left behind
+// nor anything of it.
+TEST_F(WriteFileAtomicallyTest, AFolderOrAPipeAtThePathIsKeptAndNothingIsLeftBehind) {
+  const fs::path pipe = folder_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path folder = folder_ / "folder";
+  fs::create_directory(folder);
+  for (const fs::path& path : {pipe, folder}) {
+    EXPECT_FALSE(WriteFileAtomically(path.string(), "new")) << path;
+    EXPECT_EQ(fs::symlink_status(path).type(), path == pipe ? fs::file_type::fifo : fs::file_type::directory);
+  }
+  EXPECT_EQ(FolderEntries(), 2u);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 // A killed program must leave nothing in the user's folder: while the new file is written, up to
 // its flush to disk, the folder holds only what was there before.
 TEST_F(WriteFileAtomicallyTest, TheFolderShowsNoTemporaryFileWhileTheNewOneIsWritten) {
