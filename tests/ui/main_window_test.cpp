@@ -1112,18 +1112,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(TitleText(*window_).toStdString(), title);
   }
 
+  // Centred over the window, and its one button named and reached by Tab.
   void aboutOpensCentredOverTheWindow() {
     QPoint shownAt;
     QPoint centred;
+    QStringList problems;
     ModalScript script;
     script.Then<TfrmAbout>([&](TfrmAbout& about) {
       shownAt = about.pos();
       centred = CentredOrigin(window_->frameGeometry(), about.frameGeometry().size());
+      problems = kilnmark::testing::AccessibilityProblems(about, kilnmark::testing::TabOrder::FollowsTheLayout);
       Child<QPushButton>(about, "btnOK")->click();
     });
     Child<QAction>(*window_, "miAbout")->trigger();
     VERIFY_SCRIPT_FINISHED(script);
     QCOMPARE(shownAt, centred);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void closeConfirmation() {
