@@ -26,14 +26,7 @@ struct RerollRequest {
   std::optional<fs::path> output;
 };
 
-std::string PartWords() {
-  std::string words;
-  for (const CharacterPartInfo& info : CharacterPartTable()) {
-    if (!words.empty()) words += ", ";
-    words += info.Word;
-  }
-  return words;
-}
+std::string PartWords() { return EveryPart(&CharacterPartInfo::Word); }
 
 // "name,family" as parts; the problem names a word that is none.
 std::optional<std::string> ReadParts(const std::string& list, CharacterParts& parts) {

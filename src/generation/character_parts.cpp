@@ -56,6 +56,15 @@ std::optional<CharacterPart> PartOfStep(std::string_view step) {
   return std::nullopt;
 }
 
+std::string EveryPart(std::string_view CharacterPartInfo::*text) {
+  std::string joined;
+  for (const CharacterPartInfo& info : Parts) {
+    if (!joined.empty()) joined += ", ";
+    joined += info.*text;
+  }
+  return joined;
+}
+
 std::vector<std::string> PartNames(CharacterParts parts) {
   std::vector<std::string> names;
   for (const CharacterPartInfo& info : Parts)

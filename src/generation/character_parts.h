@@ -32,6 +32,8 @@ std::optional<CharacterPart> PartByName(std::string_view name);
 // The part a generation step belongs to; none for the steps that roll nothing of their own
 // (race and gender stay whatever is rerolled).
 std::optional<CharacterPart> PartOfStep(std::string_view step);
+// Every part's name or word (the member given), in table order, joined by ", ".
+std::string EveryPart(std::string_view CharacterPartInfo::*text);
 // The parts' names in table order, as "Profile, Name".
 std::vector<std::string> PartNames(CharacterParts parts);
 

@@ -12,15 +12,6 @@
 namespace kilnmark {
 namespace {
 
-std::string PartNameList() {
-  std::string names;
-  for (const CharacterPartInfo& info : CharacterPartTable()) {
-    if (!names.empty()) names += ", ";
-    names += info.Name;
-  }
-  return names;
-}
-
 // One reroll's parts: names of parts, each once, in the order of the parts.
 std::optional<std::string> ReadReroll(const rapidjson::Value& parts, const std::string& path,
                                       std::vector<std::string>& out) {
@@ -33,7 +24,8 @@ std::optional<std::string> ReadReroll(const rapidjson::Value& parts, const std::
     if (!name.IsString()) return at + " is " + JsonTypeName(name) + ", not a string";
     const std::string_view text(name.GetString(), name.GetStringLength());
     const std::optional<CharacterPart> part = PartByName(text);
-    if (!part) return at + " is \"" + std::string(text) + "\", which is no part (" + PartNameList() + ")";
+    if (!part)
+      return at + " is \"" + std::string(text) + "\", which is no part (" + EveryPart(&CharacterPartInfo::Name) + ")";
     if (last && *part <= *last) return at + " is \"" + std::string(text) + "\", out of the order of the parts or twice";
     last = part;
     out.emplace_back(text);

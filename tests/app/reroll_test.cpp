@@ -98,11 +98,7 @@ void ExpectRollable(const RerolledCharacter& rerolled, const std::string& contex
   EXPECT_EQ(prompts.Remaining(), 0U) << context;
 }
 
-struct Run {
-  Making making;
-  int count;
-};
-constexpr Run Runs[] = {
+constexpr testing::SeededRun Runs[] = {
     {Making::Npc, 300}, {Making::NpcWithCommands, 60}, {Making::Ordinary, 60}, {Making::OrdinaryWithCommands, 60}};
 
 TEST(Reroll, APartRollsAfreshAfterEverythingBeforeItAndTheCharacterReplays) {

@@ -28,11 +28,7 @@ using testing::Made;
 using testing::MadeOnSeed;
 using testing::Making;
 
-struct Run {
-  Making making;
-  int count;
-};
-constexpr Run Runs[] = {
+constexpr testing::SeededRun Runs[] = {
     {Making::Npc, 1000}, {Making::Ordinary, 1000}, {Making::NpcWithCommands, 200}, {Making::OrdinaryWithCommands, 200}};
 
 TEST(RollLog, ReplayingItsInputsFacesAndAnswersMakesTheSameCharacter) {

@@ -84,6 +84,12 @@ class User {
 
 // Makes character `number` of the kind on the state's dice and prompts, with the user's choices
 // drawn from the number too. An ordinary character's commands ask where an NPC's roll.
+// How many characters of a kind a test makes.
+struct SeededRun {
+  Making making;
+  int count;
+};
+
 inline void Make(AppState& app, Making making, int number) {
   User user(static_cast<std::uint32_t>(number));
   RecordingView view;
