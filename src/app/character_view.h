@@ -20,6 +20,16 @@ class CharacterView {
   virtual bool ShowOptionsDialog(Byte ageLimitRace) = 0;
 };
 
+// The view of a character made away from the window (a reroll, the command line): there is
+// nothing to draw, and the options stand as they are.
+class UnshownView : public CharacterView {
+ public:
+  void ClearCharacterDisplay() override {}
+  void DisplayCharacter() override {}
+  void SelectRaceAndGender(int /*race*/, int /*gender*/) override {}
+  bool ShowOptionsDialog(Byte /*ageLimitRace*/) override { return true; }
+};
+
 // Marks the character shown and has the view draw the whole record.
 void ShowCharacter(AppState& app, CharacterView& view);
 // Marks no character shown and has the view empty its character controls.

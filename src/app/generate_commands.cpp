@@ -1,5 +1,7 @@
 #include "app/generate_commands.h"
 
+#include "app/career_commands.h"
+#include "app/character_commands.h"
 #include "app/character_file_commands.h"
 #include "generation/driver.h"
 
@@ -41,6 +43,16 @@ void RandomNpcCommand(AppState& app, CharacterView& view) {
   ForgetCharacterFile(app);
   MarkUnchanged(app);
   ShowCharacter(app, view);
+}
+
+void GenerateWithChoices(AppState& app, Byte race, Byte gender, std::optional<Byte> careerClass,
+                         const std::optional<std::string>& name) {
+  ResetCharacter(app.Character);
+  app.Character.IsNPC = false;
+  GenerateCharacter(app, race, gender);
+  UnshownView view;
+  if (careerClass) CareerClassCommand(app, view, *careerClass);
+  if (name) TypeNameCommand(app, *name);
 }
 
 void ClearCommand(AppState& app, CharacterView& view) {

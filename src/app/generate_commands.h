@@ -1,6 +1,9 @@
 #pragma once
 // The three commands that start or undo a generation: Generate, Random NPC and Clear.
 
+#include <optional>
+#include <string>
+
 #include "app/character_view.h"
 #include "model/app_state.h"
 
@@ -14,6 +17,12 @@ void RandomNpcCommand(AppState& app, CharacterView& view);
 
 // The Clear command.
 void ClearCommand(AppState& app, CharacterView& view);
+
+// An ordinary generation away from the window, on the state's options: the record reset and
+// generated for the race and gender, then, where given, the class chosen in the class box and
+// the name typed into the name box, each as its command does it and logs it.
+void GenerateWithChoices(AppState& app, Byte race, Byte gender, std::optional<Byte> careerClass,
+                         const std::optional<std::string>& name);
 
 // Messages of the commands.
 inline constexpr const char* ChooseRaceAndGenderMessage = "You must first choose your character's race and gender.";

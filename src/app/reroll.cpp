@@ -16,14 +16,6 @@
 namespace kilnmark {
 namespace {
 
-// The view of a character being made away from the window: there is nothing to draw.
-class UnshownView : public CharacterView {
- public:
-  void ClearCharacterDisplay() override {}
-  void DisplayCharacter() override {}
-  void SelectRaceAndGender(int /*race*/, int /*gender*/) override {}
-  bool ShowOptionsDialog(Byte /*ageLimitRace*/) override { return true; }
-};
 
 // What a step of the old log holds for the replay: the faces in the order rolled with the sides
 // of their dice, and the questions with their answers.

@@ -142,6 +142,29 @@ void PickBasicCareer(AppState& app, Byte careerClass, Byte& career, Byte race, B
   career = RefineBasicCareer(app, career, false);
 }
 
+std::vector<Byte> PickableFirstCareers(Byte careerClass, Byte race, Byte realm, Byte alignment) {
+  std::vector<Byte> careers;
+  const auto addRange = [&](Byte first, Byte last) {
+    for (int code = first; code <= last; ++code) careers.push_back(static_cast<Byte>(code));
+  };
+  for (const PickerEntry& entry : BasicCareerEntries(careerClass, NoCareer, race, realm)) {
+    const auto career = static_cast<Byte>(entry.Code);
+    if (career == CareerArtisansApprentice) addRange(FirstArtisanApprenticeTrade, LastArtisanApprenticeTrade);
+    else if (career == CareerEntertainer) addRange(FirstEntertainerType, LastEntertainerType);
+    else careers.push_back(career);
+    if (MayBePoacher(career, alignment)) careers.push_back(CareerPoacher);
+  }
+  std::sort(careers.begin(), careers.end());
+  return careers;
+}
+
+Byte BasicCareerEntryFor(Byte career) {
+  if (career >= FirstArtisanApprenticeTrade && career <= LastArtisanApprenticeTrade) return CareerArtisansApprentice;
+  if (career >= FirstEntertainerType && career <= LastEntertainerType) return CareerEntertainer;
+  if (career == CareerPoacher) return CareerGamekeeper;
+  return career;
+}
+
 Byte ChooseArtisanTrade(AppState& app, bool byDice) {
   if (byDice) return Described(app, FirstArtisanApprenticeTrade + (app.RollFor("Trade", 1, ArtisanTradeDie) - 1) / 5);
   return PickCareer(app, ArtisanTradeTitle, ArtisanTradePrompt,

@@ -42,6 +42,14 @@ std::vector<PickerEntry> BasicCareerEntries(Byte careerClass, Byte career, Byte 
 // The user picks a basic career of the class into `career`, refined by the user.
 void PickBasicCareer(AppState& app, Byte careerClass, Byte& career, Byte race, Byte realm);
 
+// The careers a first basic career picked in the picker can end as for the class, race, realm of
+// the place of birth and alignment, the refinements followed (a trade, an Entertainer type,
+// Poacher beside Gamekeeper), in career code order.
+std::vector<Byte> PickableFirstCareers(Byte careerClass, Byte race, Byte realm, Byte alignment);
+// The basic-career picker's entry that leads to the career: Artisan's Apprentice for a trade,
+// Entertainer for a type, Gamekeeper for Poacher, any other the career itself.
+Byte BasicCareerEntryFor(Byte career);
+
 // A trade row 4 to 22.
 Byte ChooseArtisanTrade(AppState& app, bool byDice);
 // An Entertainer type row 32 to 54.

@@ -3,9 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <thread>
 #include <vector>
+
+#include "model/codes.h"
 
 namespace kilnmark {
 namespace {
@@ -46,6 +49,36 @@ std::optional<std::string> ReadSeed(const std::string& typed, std::optional<std:
   if (!value) return "--seed must be a whole number from 0 to 4294967295, not \"" + typed + "\"";
   seed = static_cast<std::uint32_t>(*value);
   return std::nullopt;
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::optional<Byte> ParseRace(const std::string& text) {
+  for (Byte race = 0; race < RaceCount; ++race)
+    if (Lowered(text) == Lowered(RaceText(race)) || text == std::to_string(race)) return race;
+  return std::nullopt;
+}
+
+std::optional<Byte> ParseGender(const std::string& text) {
+  for (Byte gender : {Byte{Male}, Byte{Female}})
+    if (Lowered(text) == Lowered(GenderText(gender)) || text == std::to_string(gender)) return gender;
+  return std::nullopt;
+}
+
+std::string UnknownRaceProblem(const std::string& text) {
+  return "unknown race \"" + text + "\" (Human, Wood Elf, Dwarf, Halfling or 0 to 3)";
+}
+
+std::string UnknownGenderProblem(const std::string& text) {
+  return "unknown gender \"" + text + "\" (Male, Female, 0 or 1)";
+}
+
+void AddRaceAndGenderOptions(CLI::App& command, std::string& race, std::string& gender) {
+  command.add_option("--race", race, "Human, \"Wood Elf\", Dwarf, Halfling, or 0 to 3")->type_name("RACE");
+  command.add_option("--gender", gender, "Male, Female, 0 or 1")->type_name("GENDER");
 }
 
 std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place) {

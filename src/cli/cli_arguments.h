@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/character.h"
 #include "output/output_formats.h"
 
 namespace CLI {
@@ -31,6 +32,17 @@ std::optional<std::string> ReadJobsOption(const CLI::App& command, const std::st
 void AddSeedOption(CLI::App& command, std::string& seed);
 // The seed as typed, into `seed`; the problem when it is none.
 std::optional<std::string> ReadSeed(const std::string& typed, std::optional<std::uint32_t>& seed);
+
+// A race or gender by its name (any case) or code: "Wood Elf", "dwarf", "2"; "Female", "1".
+std::optional<Byte> ParseRace(const std::string& text);
+std::optional<Byte> ParseGender(const std::string& text);
+std::string UnknownRaceProblem(const std::string& text);
+std::string UnknownGenderProblem(const std::string& text);
+// --race and --gender on the subcommand.
+void AddRaceAndGenderOptions(CLI::App& command, std::string& race, std::string& gender);
+
+// Text compared without regard to case, for names typed on the command line.
+std::string Lowered(std::string text);
 
 // The format of that name among those offered in `place`.
 std::optional<OutputFormat> ParseFormat(const std::string& name, OfferedIn place);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch_output.h"
+#include "generate_command.h"
 #include "history_command.h"
 #include "npc_command.h"
 #include "output/display.h"
@@ -50,12 +51,13 @@ std::string ParseProblem(const CLI::App& app, const CLI::ParseError& error) {
 }
 
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Kilnmark: random NPCs for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
+  CLI::App app{"Kilnmark: characters for the Valdrun role-playing game, in batches.", "kilnmark-cli"};
   app.require_subcommand(1);
   // Wide enough for the longest option with its range, so that each stays on one line.
   app.get_formatter()->column_width(34);
   app.set_version_flag("--version", "kilnmark-cli " + VersionText(), "Print the program name and version and exit");
   const NpcCommand npc(app);
+  const GenerateCommand generate(app);
   const SheetCommand sheet(app);
   const HistoryCommand history(app);
   const RerollCommand reroll(app);
@@ -70,15 +72,17 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return WriteText(std::string(version.what()) + "\n", out, err);
   } catch (const CLI::ParseError& error) {
     // Without a subcommand the top-level help is the one that lists them.
-    const char* help = sheet.Parsed()     ? "sheet --help"
-                       : history.Parsed() ? "history --help"
-                       : reroll.Parsed()  ? "reroll --help"
-                       : npc.Parsed()     ? "npc --help"
-                                          : "--help";
+    const char* help = sheet.Parsed()      ? "sheet --help"
+                       : history.Parsed()  ? "history --help"
+                       : reroll.Parsed()   ? "reroll --help"
+                       : generate.Parsed() ? "generate --help"
+                       : npc.Parsed()      ? "npc --help"
+                                           : "--help";
     return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + help + ")", CliBadInput);
   }
   if (history.Parsed()) return history.Run(out, err);
   if (reroll.Parsed()) return reroll.Run(out, err);
+  if (generate.Parsed()) return generate.Run(out, err);
   return sheet.Parsed() ? sheet.Run(out, err) : npc.Run(out, err);
 }
 

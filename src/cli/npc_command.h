@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "character_batch.h"
+
 namespace CLI {
 class App;
 }
@@ -13,15 +15,9 @@ namespace kilnmark {
 
 // The option values as typed, before they are checked.
 struct NpcArguments {
-  std::string count = "1";
-  std::string first = "1";
-  std::string jobs;
-  std::string seed;
+  BatchArguments batch;
   std::string race;
   std::string gender;
-  std::string format;
-  bool rolls = false;
-  std::string output;
 };
 
 class NpcCommand {

@@ -71,7 +71,9 @@ void SetRacialPsychology(AppState& app) {
   if (app.Character.Race == Dwarf) app.Character.Psychology = DwarfPsychology;
 }
 
-void SetStartingAlignment(AppState& app) { app.Character.Alignment = app.Character.Race == WoodElf ? Good : Neutral; }
+Byte StartingAlignment(Byte race) { return race == WoodElf ? Good : Neutral; }
+
+void SetStartingAlignment(AppState& app) { app.Character.Alignment = StartingAlignment(app.Character.Race); }
 
 void RollFatePoints(AppState& app) {
   const Byte race = app.Character.Race;

@@ -15,6 +15,8 @@ int RacialMinimum(Byte race, int index);
 // the profile as it is.
 void RollStartingProfile(AppState& app);
 void SetRacialPsychology(AppState& app);
+// The alignment a character of the race starts with, before a career or a god changes it.
+Byte StartingAlignment(Byte race);
 void SetStartingAlignment(AppState& app);
 // The race's fate-point dice, never below 1.
 void RollFatePoints(AppState& app);

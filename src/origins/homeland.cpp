@@ -32,6 +32,27 @@ std::vector<PickerEntry> BirthplaceEntries(Byte parent, Byte listRace) {
   return entries;
 }
 
+// The list the picker shows after `chosen`: The Empire of the Dwarf and Halfling lists leads to
+// the Human top level, any other place to its own children.
+struct BirthplaceList {
+  Byte parent = 0;
+  Byte listRace = 0;
+};
+BirthplaceList ListAfter(Byte chosen, Byte listRace) {
+  if (chosen == DwarfEmpireOrigin || chosen == HalflingEmpireOrigin) return {0, Human};
+  return {chosen, listRace};
+}
+
+void CollectOffered(BirthplaceList list, std::vector<Byte>& walk, std::vector<OfferedBirthplace>& offered) {
+  for (const PickerEntry& entry : BirthplaceEntries(list.parent, list.listRace)) {
+    const auto code = static_cast<Byte>(entry.Code);
+    walk.push_back(code);
+    if (Origins()[code].HasChildren) CollectOffered(ListAfter(code, list.listRace), walk, offered);
+    else offered.push_back({code, walk});
+    walk.pop_back();
+  }
+}
+
 }  // namespace
 
 const TOrigin& OriginRow(Byte code) { return Origins()[IsTableCode(code) ? code : 0]; }
@@ -67,14 +88,18 @@ Byte PickBirthplace(Prompts& prompts, Byte race) {
     const Byte chosen = static_cast<Byte>(entries[valid ? position : 0].Code);
     const TOrigin& row = Origins()[chosen];
     title += " -> " + row.Name;
-    if (chosen == DwarfEmpireOrigin || chosen == HalflingEmpireOrigin) {
-      parent = 0;
-      listRace = Human;
-    } else {
-      parent = chosen;
-    }
+    const BirthplaceList next = ListAfter(chosen, listRace);
+    parent = next.parent;
+    listRace = next.listRace;
     if (!row.HasChildren) return chosen;
   }
+}
+
+std::vector<OfferedBirthplace> OfferedBirthplaces(Byte race) {
+  std::vector<OfferedBirthplace> offered;
+  std::vector<Byte> walk;
+  CollectOffered({0, race}, walk, offered);
+  return offered;
 }
 
 void ChooseBirthplace(AppState& app) {

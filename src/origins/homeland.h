@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/character.h"
 #include "model/dice.h"
@@ -87,6 +88,14 @@ Byte RealmOf(Byte code);
 Byte RollBirthplace(Dice& dice, Byte race);
 // The user walks down the race's lists in the picker; always ends on a row without children.
 Byte PickBirthplace(Prompts& prompts, Byte race);
+// A place the picker's walk can end on, with the entry chosen in each list on the way there (the
+// place itself last).
+struct OfferedBirthplace {
+  Byte Code = NoBirthplace;
+  std::vector<Byte> Walk;
+};
+// Every place PickBirthplace can end on for the race, in the order its lists show them.
+std::vector<OfferedBirthplace> OfferedBirthplaces(Byte race);
 // Generation step: rolled for a random NPC or with RandomBirth on, else picked.
 void ChooseBirthplace(AppState& app);
 

@@ -2,21 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
-#include "model/options.h"
+#include "app/settings_location.h"
 
 namespace kilnmark {
 
 QString SettingsFilePathFor(const QString& programFolder, const QString& fallbackFolder, const QString& installFolder) {
-  const QString fileName = QString::fromLatin1(SettingsFileName);
-  const QFileInfo program(programFolder);
-  const bool installed =
-      !installFolder.isEmpty() && program.canonicalFilePath() == QFileInfo(installFolder).canonicalFilePath();
-  if (!installed && program.isDir() && program.isWritable()) return QDir(programFolder).filePath(fileName);
-  QDir().mkpath(fallbackFolder);
-  return QDir(fallbackFolder).filePath(fileName);
+  QString path = QString::fromStdString(
+      SettingsFilePathIn(programFolder.toStdString(), fallbackFolder.toStdString(), installFolder.toStdString()));
+  if (!path.startsWith(programFolder + QLatin1Char('/'))) QDir().mkpath(fallbackFolder);
+  return path;
 }
 
 std::string SettingsFilePath() {

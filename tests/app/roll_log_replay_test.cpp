@@ -42,16 +42,10 @@ TEST(RollLog, ReplayingItsInputsFacesAndAnswersMakesTheSameCharacter) {
       ASSERT_TRUE(kept == made.rolls) << "character " << number << " of kind " << static_cast<int>(making) << ": "
                                       << (kept.Mismatch() ? kept.Mismatch()->Difference : "");
 
-      testing::ScriptedDice dice;
-      testing::ScriptedPrompts prompts;
-      testing::ScriptFromRollLog(kept, dice, prompts);
-      AppState replay(dice, prompts);
-      StartRollLog(replay);
-      testing::ReplayRollLog(kept, replay);
-      ASSERT_EQ(CharacterFileText(replay.Character, &replay.Rolls), made.file)
+      const testing::LogReplay replay(kept);
+      ASSERT_EQ(CharacterFileText(replay.app.Character, &replay.app.Rolls), made.file)
           << "character " << number << " of kind " << static_cast<int>(making);
-      ASSERT_EQ(dice.Remaining(), 0U);
-      ASSERT_EQ(prompts.Remaining(), 0U);
+      ASSERT_TRUE(replay.UsedUp());
     }
   }
 }

@@ -144,9 +144,10 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
   const Case cases[] = {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
-      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc, sheet, history and reroll"},
+      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc, generate, sheet, history and reroll"},
       {{"bogus", "--count", "3"},
-       "unknown subcommand \"bogus\"; the subcommands are npc, sheet, history and reroll (see kilnmark-cli --help)"},
+       "unknown subcommand \"bogus\"; the subcommands are npc, generate, sheet, history and reroll (see kilnmark-cli "
+       "--help)"},
       {{}, "(see kilnmark-cli --help)"},
       {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
       {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},

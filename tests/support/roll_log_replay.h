@@ -14,6 +14,7 @@
 #include "app/reroll.h"
 #include "model/roll_log.h"
 #include "model/roll_log_steps.h"
+#include "output/record_changes.h"
 #include "recording_view.h"
 #include "scripted_dice.h"
 #include "scripted_prompts.h"
@@ -61,5 +62,23 @@ inline void ReplayRollLog(const RollLog& log, AppState& app) {
     ASSERT_FALSE(reason) << "step " << step + 1 << ", " << log.StepName(step) << ": " << *reason;
   }
 }
+
+// A state that has replayed the log on dice and prompts scripted from it, with its own log on.
+struct LogReplay {
+  explicit LogReplay(const RollLog& log) {
+    ScriptFromRollLog(log, dice, prompts);
+    StartRollLog(app);
+    ReplayRollLog(log, app);
+  }
+  LogReplay(const LogReplay&) = delete;
+  LogReplay& operator=(const LogReplay&) = delete;
+
+  // Every face and every answer of the log was asked for.
+  bool UsedUp() const { return dice.Remaining() == 0 && prompts.Remaining() == 0; }
+
+  ScriptedDice dice;
+  ScriptedPrompts prompts;
+  AppState app{dice, prompts};
+};
 
 }  // namespace kilnmark::testing
