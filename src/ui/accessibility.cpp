@@ -107,6 +107,16 @@ class VisibleIndicatorStyle : public QProxyStyle {
   }
 };
 
+// A caption as it reads: "&Save" is "Save", "Spouse && Children" is "Spouse & Children".
+QString WithoutAccessKeyMarks(const QString& caption) {
+  QString text;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    text += caption[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 void InstallAccessibleInterfaces() {
@@ -115,15 +125,6 @@ void InstallAccessibleInterfaces() {
     return true;
   }();
   (void)installed;
-}
-
-QString WithoutAccessKeyMarks(const QString& caption) {
-  QString text;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-    text += caption[i];
-  }
-  return text;
 }
 
 void CompleteAccessibleTexts(QWidget& window) {

@@ -2,8 +2,6 @@
 // What a screen reader, a keyboard and a low-vision palette need of the program's windows beyond
 // what Qt gives by itself. Each window calls these once its controls stand.
 
-#include <QString>
-
 class QWidget;
 
 namespace kilnmark {
@@ -19,9 +17,6 @@ void InstallAccessibleInterfaces();
 // accessible name, each one with a status-bar hint is described by it (the long hint the mouse
 // user reads in the status bar), and the text field of an editable combo box takes the box's name.
 void CompleteAccessibleTexts(QWidget& window);
-
-// A caption as it reads: "&Save" is "Save", "Spouse && Children" is "Spouse & Children".
-QString WithoutAccessKeyMarks(const QString& caption);
 
 // The window's check boxes and radio buttons draw their box in a colour halfway between the
 // window's text and background, so an unticked box stays visible on a palette whose background
