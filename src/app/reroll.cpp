@@ -16,7 +16,6 @@
 namespace kilnmark {
 namespace {
 
-
 // What a step of the old log holds for the replay: the faces in the order rolled with the sides
 // of their dice, and the questions with their answers.
 struct LoggedDie {

@@ -20,8 +20,8 @@
 #include "model/record_table.h"
 #include "origins/homeland.h"
 #include "output/display.h"
-#include "output/roll_log_json.h"
 #include "output/rerolls_json.h"
+#include "output/roll_log_json.h"
 #include "output/utf8.h"
 
 namespace kilnmark {
