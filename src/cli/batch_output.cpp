@@ -10,7 +10,7 @@
 namespace kilnmark {
 namespace {
 
-constexpr unsigned CommandLineFormats = InNpcCommand | InSheetCommand;
+constexpr unsigned CommandLineFormats = InNpcCommand | InSheetCommand | InHouseholdCommand;
 static_assert(std::ranges::all_of(OutputFormats,
                                   [](const OutputFormatRow& row) {
                                     return row.Format == OutputFormat::Pdf || row.Side == WrittenBy::Core ||

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "app/household.h"
 #include "batch_output.h"
 #include "cli_arguments.h"
 #include "message_tally.h"
 #include "model/dice.h"
 #include "ordered_jobs.h"
+#include "output/character_file.h"
 #include "output/record_changes.h"
 #include "pdf_output.h"
 #include "progress_line.h"
@@ -34,38 +37,62 @@ struct MadeCharacters {
   std::optional<std::string> failure;  // a file that could not be written: the run stops there
 };
 
-// Character `number` of the batch, on fresh dice and a fresh state; its messages are tallied, and
-// its roll log is kept into `rolls` when given.
-TCharacter MakeCharacter(const CharacterRecipe& recipe, std::uint32_t batchSeed, long number, MessageTally& messages,
-                         RollLog* rolls = nullptr) {
+// Character `number` of the batch, on fresh dice and a fresh state, then its household on the same
+// dice when the batch makes households; its messages are tallied as one character's.
+Household MakeCharacter(const BatchRequest& request, const CharacterRecipe& recipe, std::uint32_t batchSeed,
+                        long number, MessageTally& messages) {
   SplitMix64Dice dice(CharacterDiceState(batchSeed, number));
   DicePrompts prompts(dice, messages, recipe.Answers);
   AppState app(dice, prompts);
-  if (rolls != nullptr) StartRollLog(app);
+  // A household file keeps every member's log, the character's too.
+  if (request.rolls || (request.households && request.format == OutputFormat::Kilnmark)) StartRollLog(app);
   messages.NextCharacter();
-  recipe.Generate(app);
-  if (rolls != nullptr) *rolls = std::move(app.Rolls);
-  return std::move(app.Character);
+  recipe.Generate(app, number);
+  if (request.households) return RollHousehold(app.Character, app.Rolls, dice, prompts);
+  Household one;
+  one.push_back({HouseholdRelation::Self, std::move(app.Character), std::move(app.Rolls)});
+  return one;
+}
+
+const RollLog* LogOf(const BatchRequest& request, const HouseholdMember& member) {
+  return request.rolls && !member.Rolls.Empty() ? &member.Rolls : nullptr;
+}
+
+// The character's files in the folder, or its bytes for standard output.
+std::optional<std::string> Render(const BatchRequest& request, const Household& made, long number, std::string& out) {
+  const long lastNumber = request.first + request.count - 1;
+  const bool householdFile = request.households && request.format == OutputFormat::Kilnmark;
+  const bool oneFile = !request.households || householdFile || FormatRow(request.format).ManyPerFile;
+  std::string bytes;
+  std::string& target = request.output ? bytes : out;
+  if (householdFile) {
+    target += HouseholdFileText(made);
+  } else if (oneFile) {
+    for (const HouseholdMember& member : made)
+      AppendRendered(member.Character, request.format, LogOf(request, member), target);
+  }
+  if (!request.output) return std::nullopt;
+  if (oneFile)
+    return WriteToFolder(*request.output, FileNameFor(number, lastNumber, made[0].Character.Name, request.format),
+                         bytes);
+  // An HTML sheet is one document: each member has a file of its own, numbered within the household.
+  for (std::size_t m = 0; m < made.size(); ++m) {
+    bytes.clear();
+    AppendRendered(made[m].Character, request.format, nullptr, bytes);
+    const std::string name = std::to_string(m + 1) + " " + made[m].Character.Name;
+    if (auto failure = WriteToFolder(*request.output, FileNameFor(number, lastNumber, name, request.format), bytes))
+      return failure;
+  }
+  return std::nullopt;
 }
 
 // Characters `first` to `first + count - 1`; with a folder they are written there at once.
 MadeCharacters MakeCharacters(const BatchRequest& request, const CharacterRecipe& recipe, std::uint32_t batchSeed,
                               long first, long count) {
-  const long lastNumber = request.first + request.count - 1;
   MadeCharacters made;
   for (long number = first; number < first + count && !made.failure; ++number) {
-    RollLog log;
-    const RollLog* rolls = request.rolls ? &log : nullptr;
-    const TCharacter character =
-        MakeCharacter(recipe, batchSeed, number, made.messages, request.rolls ? &log : nullptr);
-    if (request.output) {
-      std::string bytes;
-      AppendRendered(character, request.format, rolls, bytes);
-      const std::string fileName = FileNameFor(number, lastNumber, character.Name, request.format);
-      made.failure = WriteToFolder(*request.output, fileName, bytes);
-    } else {
-      AppendRendered(character, request.format, rolls, made.bytes);
-    }
+    made.failure =
+        Render(request, MakeCharacter(request, recipe, batchSeed, number, made.messages), number, made.bytes);
     if (!made.failure) ++made.written;
   }
   return made;
@@ -76,9 +103,17 @@ MadeCharacters MakeCharacters(const BatchRequest& request, const CharacterRecipe
 int WritePdfCharacters(const BatchRequest& request, const CharacterRecipe& recipe, std::ostream& err) {
   const std::uint32_t batchSeed = request.seed.value_or(TimeOfDaySeed());
   MessageTally messages;
-  PdfBatch document(static_cast<std::size_t>(request.count), request.seed.has_value());
-  for (long number = request.first; number < request.first + request.count; ++number)
-    document.Add(MakeCharacter(recipe, batchSeed, number, messages));
+  // A household's members are counted once they are made.
+  std::vector<TCharacter> pages;
+  for (long number = request.first; number < request.first + request.count; ++number) {
+    for (HouseholdMember& member : MakeCharacter(request, recipe, batchSeed, number, messages))
+      pages.push_back(std::move(member.Character));
+    if (pages.size() > static_cast<std::size_t>(MaximumPdfCharacters)) break;
+  }
+  if (auto problem = PdfRequestProblem(static_cast<long>(pages.size()), request.output))
+    return Reported(err, *problem, CliBadInput);
+  PdfBatch document(pages.size(), request.seed.has_value());
+  for (TCharacter& page : pages) document.Add(std::move(page));
   const std::optional<std::string> failure = document.WriteTo(*request.output, request.jobs);
   messages.Report(err, request.count > 1);
   return failure ? Reported(err, *failure, CliFailed) : CliOk;
@@ -99,11 +134,14 @@ void AddBatchOptions(CLI::App& command, BatchArguments& a) {
   AddSeedOption(command, a.seed);
   AddFormatAndOutputOptions(command, InNpcCommand, a.format, a.output);
   command.add_flag("--rolls", a.rolls, "Add the roll log, \"Rolls\", to JSON lines and character files");
+  command.add_flag("--household", a.household,
+                   "Make each character's household too: with kilnmark one household file each, otherwise the "
+                   "members one after another");
 }
 
 std::optional<std::string> ReadBatchRequest(const CLI::App& command, const BatchArguments& arguments,
                                             BatchRequest& request) {
-  const auto& [count, first, jobs, seed, format, rolls, output] = arguments;
+  const auto& [count, first, jobs, seed, format, rolls, household, output] = arguments;
   if (const auto value = ParseWholeNumber(count, MaximumBatchCount); value && *value >= 1) {
     request.count = static_cast<long>(*value);
   } else {
@@ -123,10 +161,18 @@ std::optional<std::string> ReadBatchRequest(const CLI::App& command, const Batch
   if (!outputFormat) return UnknownFormatProblem(format, InNpcCommand);
   request.format = *outputFormat;
   request.rolls = rolls || request.format == OutputFormat::Rolls;
+  request.households = household;
   if (command.count("--output") > 0) request.output = fs::path(output);
+  return BatchOutputProblem(request, format);
+}
+
+std::optional<std::string> BatchOutputProblem(const BatchRequest& request, const std::string& formatName) {
   if (request.format == OutputFormat::Pdf) return PdfRequestProblem(request.count, request.output);
-  if (!request.output && !FormatRow(request.format).ManyPerFile && request.count > 1)
-    return format + " goes to standard output only with --count 1; use --output DIR for more";
+  if (request.output) return std::nullopt;
+  if (request.households && request.format == OutputFormat::Html)
+    return formatName + " holds one sheet; a household goes to --output DIR";
+  if (!FormatRow(request.format).ManyPerFile && request.count > 1)
+    return formatName + " goes to standard output only with --count 1; use --output DIR for more";
   return std::nullopt;
 }
 

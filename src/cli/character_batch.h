@@ -32,6 +32,7 @@ struct BatchArguments {
   std::string seed;
   std::string format;
   bool rolls = false;
+  bool household = false;
   std::string output;
 };
 
@@ -42,6 +43,9 @@ struct BatchRequest {
   std::optional<std::uint32_t> seed;
   OutputFormat format = OutputFormat::Text;
   bool rolls = false;  // the roll log goes into JSON lines and character files
+  // Each character comes with its household: its members go out one after another (a household
+  // file holds them all, with their logs), an HTML sheet to a file of each member's own.
+  bool households = false;
   std::optional<std::filesystem::path> output;
 };
 
@@ -52,11 +56,17 @@ std::optional<std::string> ReadBatchRequest(const CLI::App& command, const Batch
                                             BatchRequest& request);
 
 // How a subcommand makes each of its characters: `Generate` runs on a fresh state whose dice are
-// the character's own and whose prompts are DicePrompts with the `Answers` given.
+// the character's own and whose prompts are DicePrompts with the `Answers` given; `number` is the
+// character's in the batch.
 struct CharacterRecipe {
-  std::function<void(AppState& app)> Generate;
+  std::function<void(AppState& app, long number)> Generate;
   const GivenAnswers* Answers = nullptr;
 };
+
+// A message for the user when the request cannot be written as asked, before anything is made:
+// a PDF of too many characters or to no file, a format that holds one character to standard
+// output with more, an HTML sheet of a household to standard output.
+std::optional<std::string> BatchOutputProblem(const BatchRequest& request, const std::string& formatName);
 
 // Makes and writes the batch; the rules' messages are reported once, at the end. The exit status.
 int WriteBatch(const BatchRequest& request, const CharacterRecipe& recipe, std::ostream& out, std::ostream& err);

@@ -12,6 +12,7 @@
 #include "batch_output.h"
 #include "generate_command.h"
 #include "history_command.h"
+#include "household_command.h"
 #include "npc_command.h"
 #include "output/display.h"
 #include "reroll_command.h"
@@ -61,6 +62,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   const SheetCommand sheet(app);
   const HistoryCommand history(app);
   const RerollCommand reroll(app);
+  const HouseholdCommand household(app);
 
   try {
     app.parse(argc, argv);
@@ -72,16 +74,18 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return WriteText(std::string(version.what()) + "\n", out, err);
   } catch (const CLI::ParseError& error) {
     // Without a subcommand the top-level help is the one that lists them.
-    const char* help = sheet.Parsed()      ? "sheet --help"
-                       : history.Parsed()  ? "history --help"
-                       : reroll.Parsed()   ? "reroll --help"
-                       : generate.Parsed() ? "generate --help"
-                       : npc.Parsed()      ? "npc --help"
-                                           : "--help";
+    const char* help = sheet.Parsed()       ? "sheet --help"
+                       : history.Parsed()   ? "history --help"
+                       : reroll.Parsed()    ? "reroll --help"
+                       : household.Parsed() ? "household --help"
+                       : generate.Parsed()  ? "generate --help"
+                       : npc.Parsed()       ? "npc --help"
+                                            : "--help";
     return Reported(err, ParseProblem(app, error) + " (see kilnmark-cli " + help + ")", CliBadInput);
   }
   if (history.Parsed()) return history.Run(out, err);
   if (reroll.Parsed()) return reroll.Run(out, err);
+  if (household.Parsed()) return household.Run(out, err);
   if (generate.Parsed()) return generate.Run(out, err);
   return sheet.Parsed() ? sheet.Run(out, err) : npc.Run(out, err);
 }

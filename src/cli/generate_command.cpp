@@ -302,7 +302,7 @@ bool GenerateCommand::Parsed() const { return command_->parsed(); }
 int GenerateCommand::Run(std::ostream& out, std::ostream& err) const {
   GenerateRequest request;
   if (const auto problem = ReadRequest(*command_, arguments_, request)) return Reported(err, *problem, CliBadInput);
-  const CharacterRecipe recipe{[&request](AppState& app) {
+  const CharacterRecipe recipe{[&request](AppState& app, long) {
                                  app.Options = request.options;
                                  GenerateWithChoices(app, request.race, request.gender, request.careerClass,
                                                      request.name);

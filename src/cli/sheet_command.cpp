@@ -258,15 +258,18 @@ std::optional<std::string> TakeJsonLinesFile(const std::string& path, const Rend
   return firstProblem;
 }
 
-// A character file by its extension, anything else as JSON lines; the problem names the file.
+// A character or household file by its extension, anything else as JSON lines; the problem names
+// the file.
 std::optional<std::string> TakeCharactersOf(const std::string& path, const Rendering& rendering, std::size_t jobs,
                                             const CharacterTaker& take) {
   if (fs::path(path).extension() != CharacterFileExtension) return TakeJsonLinesFile(path, rendering, jobs, take);
-  TCharacter character;
-  RollLog rolls;
-  if (auto problem = LoadCharacterFile(path, character, &rolls)) return problem;
-  ReadCharacter read = Rendered(std::move(character), std::move(rolls), rendering);
-  take(read);
+  // A household file's members one after another.
+  Household members;
+  if (auto problem = LoadCharacterOrHouseholdFile(path, members)) return problem;
+  for (HouseholdMember& member : members) {
+    ReadCharacter read = Rendered(std::move(member.Character), std::move(member.Rolls), rendering);
+    if (!take(read)) break;
+  }
   return std::nullopt;
 }
 
@@ -437,10 +440,28 @@ int RenderCharacters(const std::vector<std::string>& files, OutputFormat outputF
   return badInput ? CliBadInput : CliOk;
 }
 
+bool ReadCharactersOf(const std::vector<std::string>& files, std::size_t jobs, Household& out, std::ostream& err) {
+  bool good = true;
+  const CharacterTaker keep = [&](ReadCharacter& read) {
+    out.push_back({HouseholdRelation::Self, std::move(*read.character), std::move(read.rolls)});
+    return true;
+  };
+  for (const std::string& file : files) {
+    if (const auto problem = TakeCharactersOf(file, Rendering{OutputFormat::Kilnmark, true}, jobs, keep)) {
+      Reported(err, *problem, CliBadInput);
+      good = false;
+    }
+  }
+  return good;
+}
+
 SheetCommand::SheetCommand(CLI::App& program)
-    : command_(program.add_subcommand("sheet", "Render saved characters: character files and JSON lines.")) {
+    : command_(
+          program.add_subcommand("sheet", "Render saved characters: character files, households and JSON lines.")) {
   command_
-      ->add_option("FILE", arguments_.files, "A .kilnmark character file, or JSON lines as npc --format json writes")
+      ->add_option("FILE", arguments_.files,
+                   "A .kilnmark character or household file (each member in turn), or JSON lines as npc --format "
+                   "json writes")
       ->required()
       ->type_name("PATH");
   AddFormatAndOutputOptions(*command_, InSheetCommand, arguments_.format, arguments_.output);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/character.h"
+#include "model/household.h"
 #include "model/roll_log.h"
 #include "output/output_formats.h"
 
@@ -19,6 +20,11 @@ class App;
 }
 
 namespace kilnmark {
+
+// Every good character of the files, in order, with its log (the members of a household file one
+// after another), JSON lines read on `jobs` jobs; each bad file or first bad line reported on a
+// line of its own. False when there was any.
+bool ReadCharactersOf(const std::vector<std::string>& files, std::size_t jobs, Household& out, std::ostream& err);
 
 // The arguments as typed.
 struct SheetArguments {

@@ -276,11 +276,10 @@ WriteResult WriteCharacterFile(const TCharacter& character, const std::string& p
   return {};
 }
 
-std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls,
-                                             std::string* savedAs) {
-  if (bytes.size() > CharacterFileSizeLimit) return FileTooLargeText(bytes.size());
-  rapidjson::Document file;
-  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
+namespace {
+
+std::optional<std::string> ReadCharacterDocument(rapidjson::Document& file, TCharacter& out, RollLog* rolls,
+                                                 std::string* savedAs) {
   int version = 0;
   if (auto problem = EnvelopeProblem(file, CharacterFileFormat, "character file", version)) return problem;
   const Value* character = nullptr;
@@ -292,6 +291,24 @@ std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter&
   if (auto problem = ReadCheckedRecord(record, version, file, out, rolls)) return problem;
   if (savedAs != nullptr) *savedAs = std::move(belongsTo);
   return std::nullopt;
+}
+
+std::optional<std::string> ReadHouseholdDocument(rapidjson::Document& file, Household& out);
+
+bool NamesFormat(const rapidjson::Document& file, const char* format) {
+  if (!file.IsObject()) return false;
+  const auto named = file.FindMember("Format");
+  return named != file.MemberEnd() && named->value.IsString() && named->value.GetString() == std::string_view(format);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadCharacterFile(std::string_view bytes, TCharacter& out, RollLog* rolls,
+                                             std::string* savedAs) {
+  if (bytes.size() > CharacterFileSizeLimit) return FileTooLargeText(bytes.size());
+  rapidjson::Document file;
+  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
+  return ReadCharacterDocument(file, out, rolls, savedAs);
 }
 
 std::optional<std::string> ReadCharacterJsonLine(std::string_view line, TCharacter& out, RollLog* rolls) {
@@ -331,10 +348,9 @@ std::optional<std::string> RelationProblem(const Household& members, HouseholdRe
 
 }  // namespace
 
-std::optional<std::string> ReadHouseholdFile(std::string_view bytes, Household& out) {
-  if (bytes.size() > HouseholdFileSizeLimit) return HouseholdFileTooLargeText(bytes.size());
-  rapidjson::Document file;
-  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
+namespace {
+
+std::optional<std::string> ReadHouseholdDocument(rapidjson::Document& file, Household& out) {
   int version = 0;
   if (auto problem = EnvelopeProblem(file, HouseholdFileFormat, "household file", version)) return problem;
   const auto list = file.FindMember("Members");
@@ -374,38 +390,73 @@ std::optional<std::string> ReadHouseholdFile(std::string_view bytes, Household& 
   return std::nullopt;
 }
 
-bool IsHouseholdFile(std::string_view bytes) {
-  // The format is named near the start; a file that says nothing of it there is read in full.
+}  // namespace
+
+std::optional<std::string> ReadHouseholdFile(std::string_view bytes, Household& out) {
+  if (bytes.size() > HouseholdFileSizeLimit) return HouseholdFileTooLargeText(bytes.size());
   rapidjson::Document file;
-  if (ParseJson(bytes, "the file", file) || !file.IsObject()) return false;
-  const auto format = file.FindMember("Format");
-  return format != file.MemberEnd() && format->value.IsString() &&
-         format->value.GetString() == std::string_view(HouseholdFileFormat);
+  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
+  return ReadHouseholdDocument(file, out);
 }
 
-std::optional<std::string> LoadHouseholdFile(const std::string& path, Household& out) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  const BoundedRead file = ReadRegularFileUpTo(path, HouseholdFileSizeLimit);
-  if (file.problem == ReadProblem::TooLarge) return "Cannot open " + name + ": " + HouseholdFileTooLargeText(file.size);
-  if (file.problem != ReadProblem::None) return "Cannot open " + name + ": " + ReadProblemText(file.problem);
-  if (auto problem = ReadHouseholdFile(file.bytes, out)) return "Cannot open " + name + ": " + *problem;
+std::optional<std::string> ReadCharacterOrHouseholdFile(std::string_view bytes, Household& out, bool* household) {
+  if (bytes.size() > HouseholdFileSizeLimit) return HouseholdFileTooLargeText(bytes.size());
+  rapidjson::Document file;
+  if (auto problem = ParseJson(bytes, "the file", file)) return problem;
+  const bool isHousehold = NamesFormat(file, HouseholdFileFormat);
+  if (household != nullptr) *household = isHousehold;
+  if (isHousehold) return ReadHouseholdDocument(file, out);
+  if (bytes.size() > CharacterFileSizeLimit) return FileTooLargeText(bytes.size());
+  HouseholdMember self;
+  if (auto problem = ReadCharacterDocument(file, self.Character, &self.Rolls, nullptr)) return problem;
+  out.clear();
+  out.push_back(std::move(self));
   return std::nullopt;
+}
+
+namespace {
+
+// The file at the path read by `read`, with no more than `limit` bytes taken in; the problem names the file.
+template <typename Read>
+std::optional<std::string> LoadFile(const std::string& path, std::size_t limit, std::string (*tooLarge)(std::uint64_t),
+                                    Read read) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  // Read no further than the limit: a huge file is refused without taking its size in memory.
+  const BoundedRead file = ReadRegularFileUpTo(path, limit);
+  if (file.problem == ReadProblem::TooLarge) return "Cannot open " + name + ": " + tooLarge(file.size);
+  if (file.problem != ReadProblem::None) return "Cannot open " + name + ": " + ReadProblemText(file.problem);
+  if (auto problem = read(file.bytes)) return "Cannot open " + name + ": " + *problem;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> LoadHouseholdFile(const std::string& path, Household& out) {
+  return LoadFile(path, HouseholdFileSizeLimit, HouseholdFileTooLargeText,
+                  [&](std::string_view bytes) { return ReadHouseholdFile(bytes, out); });
+}
+
+std::optional<std::string> LoadCharacterOrHouseholdFile(const std::string& path, Household& out, bool* household) {
+  const auto tooLarge = [](std::uint64_t size) {
+    return "the file is " + std::to_string(size) + " bytes long, longer than a character file (" +
+           std::to_string(CharacterFileSizeLimit) + ") or a household file (" + std::to_string(HouseholdFileSizeLimit) +
+           ") may be";
+  };
+  return LoadFile(path, HouseholdFileSizeLimit, +tooLarge,
+                  [&](std::string_view bytes) { return ReadCharacterOrHouseholdFile(bytes, out, household); });
 }
 
 bool IsHouseholdFileAt(const std::string& path) {
   const BoundedRead file = ReadRegularFileUpTo(path, HouseholdFileSizeLimit);
-  return file.problem == ReadProblem::None && IsHouseholdFile(file.bytes);
+  rapidjson::Document json;
+  return file.problem == ReadProblem::None && !ParseJson(file.bytes, "the file", json) &&
+         NamesFormat(json, HouseholdFileFormat);
 }
 
 std::optional<std::string> LoadCharacterFile(const std::string& path, TCharacter& out, RollLog* rolls,
                                              std::string* savedAs) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  // Read no further than the limit: a huge file is refused without taking its size in memory.
-  const BoundedRead file = ReadRegularFileUpTo(path, CharacterFileSizeLimit);
-  if (file.problem == ReadProblem::TooLarge) return "Cannot open " + name + ": " + FileTooLargeText(file.size);
-  if (file.problem != ReadProblem::None) return "Cannot open " + name + ": " + ReadProblemText(file.problem);
-  if (auto problem = ReadCharacterFile(file.bytes, out, rolls, savedAs)) return "Cannot open " + name + ": " + *problem;
-  return std::nullopt;
+  return LoadFile(path, CharacterFileSizeLimit, FileTooLargeText,
+                  [&](std::string_view bytes) { return ReadCharacterFile(bytes, out, rolls, savedAs); });
 }
 
 }  // namespace kilnmark

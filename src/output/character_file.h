@@ -71,8 +71,14 @@ std::optional<std::string> ReadHouseholdFile(std::string_view bytes, Household& 
 // The file at the path; the problem names the file, as LoadCharacterFile's.
 std::optional<std::string> LoadHouseholdFile(const std::string& path, Household& out);
 
-// Whether the bytes, or the file at the path, are JSON that names itself a household file.
-bool IsHouseholdFile(std::string_view bytes);
+// Reads either kind of file, parsed once: a household file's members, or a character file's
+// character (with its log) as the one member, "Self"; `household` says which it was.
+std::optional<std::string> ReadCharacterOrHouseholdFile(std::string_view bytes, Household& out,
+                                                        bool* household = nullptr);
+std::optional<std::string> LoadCharacterOrHouseholdFile(const std::string& path, Household& out,
+                                                        bool* household = nullptr);
+
+// Whether the file at the path is JSON that names itself a household file.
 bool IsHouseholdFileAt(const std::string& path);
 
 }  // namespace kilnmark

@@ -23,6 +23,7 @@ enum OfferedIn : unsigned {
   InSaveAs = 1u << 0,  // the window's File > Save As
   InNpcCommand = 1u << 1,  // kilnmark-cli npc --format
   InSheetCommand = 1u << 2,  // kilnmark-cli sheet --format
+  InHouseholdCommand = 1u << 3,  // kilnmark-cli household --format
 };
 
 // How the window's save dialog offers a format: "Text files" (*.TXT), "Hans.txt" proposed.
@@ -67,7 +68,7 @@ inline constexpr OutputFormatRow OutputFormats[] = {
      .Extension = ".txt",
      .Dialog = SaveDialogFilter{"Text files", "*.TXT", "txt"},
      .ManyPerFile = true,
-     .Offered = InSaveAs | InNpcCommand | InSheetCommand,
+     .Offered = InSaveAs | InNpcCommand | InSheetCommand | InHouseholdCommand,
      .Side = WrittenBy::Core,
      .Writer = AppendTextSheet},
     {.Format = OutputFormat::Html,
@@ -75,14 +76,14 @@ inline constexpr OutputFormatRow OutputFormats[] = {
      .Extension = ".htm",
      .Dialog = SaveDialogFilter{"HTML files", "*.HTM *.HTML", "htm"},
      .ManyPerFile = false,
-     .Offered = InSaveAs | InNpcCommand | InSheetCommand,
+     .Offered = InSaveAs | InNpcCommand | InSheetCommand | InHouseholdCommand,
      .Side = WrittenBy::Core,
      .Writer = AppendHtmlSheet},
     {.Format = OutputFormat::Json,
      .Name = "json",
      .Extension = ".json",
      .ManyPerFile = true,
-     .Offered = InNpcCommand | InSheetCommand,
+     .Offered = InNpcCommand | InSheetCommand | InHouseholdCommand,
      .Side = WrittenBy::Core,
      .Writer = AppendCharacterJsonLine},
     // The sheet command writes them too: a file read in is saved again in the current format.
@@ -93,7 +94,7 @@ inline constexpr OutputFormatRow OutputFormats[] = {
      .Dialog =
          SaveDialogFilter{"Kilnmark characters", "*.kilnmark", std::string_view(CharacterFileExtension).substr(1)},
      .ManyPerFile = false,
-     .Offered = InSaveAs | InNpcCommand | InSheetCommand,
+     .Offered = InSaveAs | InNpcCommand | InSheetCommand | InHouseholdCommand,
      .Side = WrittenBy::Core,
      .Writer = AppendCharacterFile},
     // One document holds the whole batch.
@@ -102,7 +103,7 @@ inline constexpr OutputFormatRow OutputFormats[] = {
      .Extension = ".pdf",
      .Dialog = SaveDialogFilter{"PDF files", "*.PDF", "pdf"},
      .ManyPerFile = true,
-     .Offered = InSaveAs | InNpcCommand | InSheetCommand,
+     .Offered = InSaveAs | InNpcCommand | InSheetCommand | InHouseholdCommand,
      .Side = WrittenBy::PaperSide},
     {.Format = OutputFormat::Rolls,
      .Name = "rolls",

@@ -22,7 +22,8 @@ std::string FormatWords(OfferedIn place) {
 }
 
 // The completion is a shell script installed as it stands, so its words after --format are checked
-// against the list here: the sheet and reroll commands' first, then the npc command's.
+// against the list here: the sheet and reroll commands' first, then the household command's, then
+// the npc command's.
 TEST(BashCompletion, OffersTheFormatsEachSubcommandTakes) {
   const std::string script = testing::ReadBytes(KILNMARK_TEST_DATA "/../../packaging/kilnmark-cli.bash-completion");
   const std::size_t begin = script.find("--format)");
@@ -34,7 +35,8 @@ TEST(BashCompletion, OffersTheFormatsEachSubcommandTakes) {
   std::vector<std::string> offered;
   for (auto match = std::sregex_iterator(block.begin(), block.end(), compgen); match != std::sregex_iterator(); ++match)
     offered.push_back((*match)[1]);
-  EXPECT_EQ(offered, (std::vector<std::string>{FormatWords(InSheetCommand), FormatWords(InNpcCommand)}));
+  EXPECT_EQ(offered, (std::vector<std::string>{FormatWords(InSheetCommand), FormatWords(InHouseholdCommand),
+                                               FormatWords(InNpcCommand)}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/household.h"
 #include "cli_program.h"
 #include "command_line.h"
 #include "dice_prompts.h"
@@ -17,7 +18,9 @@
 #include "invariants.h"
 #include "message_tally.h"
 #include "output/character_file.h"
+#include "output/character_json.h"
 #include "output/display.h"
+#include "output/record_changes.h"
 #include "output/roll_log_text.h"
 #include "output/save.h"
 #include "parsed_json.h"
@@ -144,10 +147,11 @@ TEST(Cli, BadInputGetsOneLineAndStatusTwo) {
   const Case cases[] = {
       {{"npc", "--colour", "red"}, "--colour"},
       {{}, "subcommand"},
-      {{"bogus"}, "unknown subcommand \"bogus\"; the subcommands are npc, generate, sheet, history and reroll"},
+      {{"bogus"},
+       "unknown subcommand \"bogus\"; the subcommands are npc, generate, sheet, history, reroll and household"},
       {{"bogus", "--count", "3"},
-       "unknown subcommand \"bogus\"; the subcommands are npc, generate, sheet, history and reroll (see kilnmark-cli "
-       "--help)"},
+       "unknown subcommand \"bogus\"; the subcommands are npc, generate, sheet, history, reroll and household (see "
+       "kilnmark-cli --help)"},
       {{}, "(see kilnmark-cli --help)"},
       {{"npc", "--format", "postscript"}, "unknown format \"postscript\" (text, html, json, kilnmark, pdf or rolls)"},
       {{"npc", "--format", "pdf"}, "pdf needs --output FILE.pdf"},
@@ -655,6 +659,111 @@ TEST_F(CliFolderTest, BadSavedFilesGetOneLineEachAndTheGoodOnesAreRendered) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, expectedErr);
   EXPECT_EQ(run.out, goodLine + firstLine + secondLine);
+}
+
+// The household of character n of a batch of the seed: its dice go on from where the character's
+// left off (npc --household), or start afresh for a character read in (household).
+Household SeededHousehold(const TCharacter& character, const RollLog& rolls, std::uint32_t seed, long number) {
+  BatchCharacterApp seeded(seed, number);
+  return RollHousehold(character, rolls, seeded.dice, seeded.prompts);
+}
+
+// household rolls the household of every character read, one household file each, the same at
+// any number of jobs; npc --household makes the same NPCs as npc, each with its household.
+TEST_F(CliFolderTest, HouseholdsAreRolledOnTheSeedInOneFileEachAtAnyNumberOfJobs) {
+  const fs::path npcs = folder_ / "npcs";
+  ASSERT_EQ(
+      RunCliWith({"npc", "--seed", "77", "--count", "6", "--rolls", "--format", "kilnmark", "--output", npcs.string()})
+          .status,
+      0);
+  std::vector<std::string> inputs = {"household", "--seed", "9"};
+  for (const std::string& name : FileNamesIn(npcs)) inputs.push_back((npcs / name).string());
+  std::vector<std::pair<std::string, std::string>> first;
+  for (const std::string jobs : {"1", "4"}) {
+    const fs::path output = folder_ / ("households-" + jobs);
+    const CliRun run = RunCliWith(Joined(inputs, {"--jobs", jobs, "--output", output.string()}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto files = FilesIn(output);
+    if (first.empty()) first = files;
+    EXPECT_EQ(files, first) << "--jobs " << jobs;
+  }
+  ASSERT_EQ(first.size(), 6U);
+  for (std::size_t n = 0; n < first.size(); ++n) {
+    TCharacter character;
+    RollLog rolls;
+    ASSERT_EQ(LoadCharacterFile((npcs / FileNamesIn(npcs)[n]).string(), character, &rolls), std::nullopt);
+    EXPECT_EQ(first[n].first, FileNamesIn(npcs)[n]);
+    EXPECT_EQ(first[n].second, HouseholdFileText(SeededHousehold(character, rolls, 9, static_cast<long>(n) + 1)));
+  }
+
+  const fs::path together = folder_ / "together";
+  ASSERT_EQ(RunCliWith({"npc", "--seed", "77", "--count", "6", "--household", "--format", "kilnmark", "--output",
+                        together.string()})
+                .status,
+            0);
+  const auto households = FilesIn(together);
+  ASSERT_EQ(households.size(), 6U);
+  for (std::size_t n = 0; n < households.size(); ++n) {
+    Household read;
+    ASSERT_EQ(ReadHouseholdFile(households[n].second, read), std::nullopt);
+    EXPECT_EQ(CharacterFileText(read[0].Character, &read[0].Rolls), testing::ReadBytes(npcs / FileNamesIn(npcs)[n]));
+    BatchCharacterApp seeded(77, static_cast<long>(n) + 1);
+    StartRollLog(seeded.app);
+    GenerateRandomNpc(seeded.app);
+    EXPECT_EQ(households[n].second,
+              HouseholdFileText(RollHousehold(seeded.app.Character, seeded.app.Rolls, seeded.dice, seeded.prompts)));
+  }
+}
+
+// sheet renders every member of a household file in order: a text sheet and a JSON line each,
+// and one PDF page each at least; household writes the members so too.
+TEST_F(CliFolderTest, EveryMemberOfAHouseholdIsRendered) {
+  const fs::path file = folder_ / "family.kilnmark";
+  {
+    const CliRun run = RunCliWith({"npc", "--seed", "3", "--household", "--format", "kilnmark"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ofstream(file, std::ios::binary) << run.out;
+  }
+  Household household;
+  ASSERT_EQ(LoadHouseholdFile(file.string(), household), std::nullopt);
+  ASSERT_GT(household.size(), 2U);
+  std::string sheets;
+  std::string lines;
+  for (const HouseholdMember& member : household) {
+    sheets += CharacterSheetText(member.Character);
+    AppendCharacterJsonLine(member.Character, lines, &member.Rolls);
+  }
+  EXPECT_EQ(RunCliWith({"sheet", file.string()}).out, sheets);
+  EXPECT_EQ(RunCliWith({"sheet", "--format", "json", file.string()}).out, lines);
+  EXPECT_EQ(RunCliWith({"npc", "--seed", "3", "--household"}).out, sheets);
+
+  // The paper sheets are typeset by the program's own library, which the built program finds.
+  const fs::path pdf = folder_ / "family.pdf";
+  EXPECT_EQ(RunProgram("sheet --format pdf --output " + testing::Quoted(pdf.string()) + " " +
+                       testing::Quoted(file.string()) + " 2>&1")
+                .status,
+            0);
+  const int pages = testing::PdfPageCount(pdf.string());
+  EXPECT_GE(pages, static_cast<int>(household.size()));
+  std::string text;
+  for (int page = 1; page <= pages; ++page) text += testing::PdfPageText(pdf.string(), page) + " ";
+  std::size_t at = 0;
+  for (const HouseholdMember& member : household) {
+    at = text.find(member.Character.Name, at);
+    EXPECT_NE(at, std::string::npos) << member.Character.Name << " in its place";
+  }
+
+  // An HTML sheet holds one character: a household's go to a folder, a file for each member.
+  const CliRun html = RunCliWith({"household", "--format", "html", file.string()});
+  EXPECT_EQ(html.status, 2);
+  EXPECT_EQ(html.err, "kilnmark-cli: html holds one sheet; a household goes to --output DIR\n");
+  const fs::path folder = folder_ / "html";
+  ASSERT_EQ(RunCliWith({"npc", "--seed", "3", "--household", "--format", "html", "--output", folder.string()}).status,
+            0);
+  const std::vector<std::string> names = FileNamesIn(folder);
+  ASSERT_EQ(names.size(), household.size());
+  for (std::size_t m = 0; m < names.size(); ++m)
+    EXPECT_EQ(testing::ReadBytes(folder / names[m]), CharacterSheetHtml(household[m].Character)) << names[m];
 }
 
 TEST(NpcInvariants, EverySeededNpcKeepsTheRecordInvariants) {

@@ -152,7 +152,8 @@ TEST_F(SheetCommandTest, ATooLargeInputIsOneLineAndTheOthersGoOn) {
       RunProgramMeasured({"sheet", "--format", "json", file.string(), lines.string()}, folder_ / "err");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "kilnmark-cli: Cannot open huge.kilnmark: the file is " + std::to_string(Huge) +
-                         " bytes long, longer than a character file may be (1048576)\n"
+                         " bytes long, longer than a character file (1048576) or a household file (29360128) may "
+                         "be\n"
                          "kilnmark-cli: Cannot open long.jsonl: line 1: the line is " +
                          std::to_string(Long) + " bytes long, longer than a character may be (1048576)\n");
   EXPECT_GT(run.peakKilobytes, 0);
