@@ -1,5 +1,6 @@
 // Speed of a whole batch as the command-line program runs it, at one job and at one job per core:
-// the characters are made, written as JSON lines and dropped instead of going to a device.
+// the characters are made, written as JSON lines and dropped instead of going to a device. Random
+// NPCs, and player characters whose pickers are answered as given.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <streambuf>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "command_line.h"
 
@@ -24,16 +26,19 @@ class DroppingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-void JsonBatch(benchmark::State& state) {
+// The batch of the subcommand with its arguments, as JSON lines dropped.
+void RunJsonBatch(benchmark::State& state, std::vector<std::string> arguments) {
   const std::string count = std::to_string(BatchCount);
   const std::string jobs = std::to_string(state.range(0));
-  const char* const argv[] = {"kilnmark-cli", "npc",    "--count",    count.c_str(), "--seed",
-                              "2026",         "--jobs", jobs.c_str(), "--format",    "json"};
+  arguments.insert(arguments.begin(), "kilnmark-cli");
+  arguments.insert(arguments.end(), {"--count", count, "--seed", "2026", "--jobs", jobs, "--format", "json"});
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   DroppingBuffer dropped;
   std::ostream out(&dropped);
   for (auto _ : state) {
     std::ostringstream err;
-    if (RunCli(static_cast<int>(std::size(argv)), argv, out, err) != CliOk) {
+    if (RunCli(static_cast<int>(argv.size()), argv.data(), out, err) != CliOk) {
       state.SkipWithError(err.str().c_str());
       break;
     }
@@ -42,14 +47,22 @@ void JsonBatch(benchmark::State& state) {
   state.counters["per_npc"] =
       benchmark::Counter(BatchCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(JsonBatch)
-    ->Apply([](benchmark::internal::Benchmark* batch) {
-      batch->Arg(1);
-      if (const unsigned cores = std::thread::hardware_concurrency(); cores > 1) batch->Arg(cores);
-    })
-    ->ArgName("jobs")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+void JsonBatch(benchmark::State& state) { RunJsonBatch(state, {"npc"}); }
+
+// Player characters with a class and a place of birth given, whose pickers are answered.
+void GenerateJsonBatch(benchmark::State& state) {
+  RunJsonBatch(state, {"generate", "--race", "Dwarf", "--gender", "Female", "--birthplace", "Zhufbar", "--career-class",
+                       "Warrior"});
+}
+
+void OneJobAndOnePerCore(benchmark::internal::Benchmark* batch) {
+  batch->Arg(1);
+  if (const unsigned cores = std::thread::hardware_concurrency(); cores > 1) batch->Arg(cores);
+}
+
+BENCHMARK(JsonBatch)->Apply(OneJobAndOnePerCore)->ArgName("jobs")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateJsonBatch)->Apply(OneJobAndOnePerCore)->ArgName("jobs")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kilnmark

@@ -202,21 +202,23 @@ std::optional<std::string> ReadRequest(const CLI::App& command, const GenerateAr
   request.gender = *gender;
 
   GenerationOptions& options = request.options;
-  if (command.count("--options-from-settings") > 0) {
+  const bool fromSettings = command.count("--options-from-settings") > 0;
+  if (fromSettings)
     if (auto problem = ReadSettingsOptions(a.settingsFile, options)) return problem;
-    if (options.AgeChoice == AgeSpecific && !SpecificAgeAccepted(*race, options.Age).value_or(false))
-      return "the settings file's Age " + std::to_string(options.Age) + " is outside " +
-             std::to_string(LowestSpecificAge) + " to " + std::to_string(*HighestSpecificAge(*race)) + " for a " +
-             RaceText(*race) + "; give --age";
-  }
   for (const OptionFlag& flag : OptionFlags) {
     if (command.count(flag.on) > 0 && command.count(flag.off) > 0)
       return std::string(flag.on) + " and " + flag.off + " cannot go together";
     if (command.count(flag.on) > 0) options.*flag.option = true;
     if (command.count(flag.off) > 0) options.*flag.option = false;
   }
-  if (command.count("--age") > 0)
+  if (command.count("--age") > 0) {
     if (auto problem = ReadAge(a.age, *race, options)) return problem;
+  } else if (fromSettings && options.AgeChoice == AgeSpecific &&
+             !SpecificAgeAccepted(*race, options.Age).value_or(false)) {
+    return "the settings file's Age " + std::to_string(options.Age) + " is outside " +
+           std::to_string(LowestSpecificAge) + " to " + std::to_string(*HighestSpecificAge(*race)) + " for a " +
+           RaceText(*race) + "; give --age";
+  }
 
   std::optional<Byte> birthplace;
   if (command.count("--birthplace") > 0) {

@@ -276,6 +276,17 @@ TEST(GenerateCommand, OptionsComeFromTheSettingsFileOnlyWhenAsked) {
   EXPECT_EQ(options(Generated({"--race", "Human", "--gender", "0", "--options-from-settings", settings,
                                "--distinguishing", "--age", "old"})),
             overridden);
+
+  // A specific age the race cannot have is refused unless --age replaces it.
+  std::ofstream(settings) << "[CharacterOptions]\nAgeChoice=3\nAge=100\n";
+  const testing::CliRun tooOld =
+      testing::RunCliWith({"generate", "--race", "Human", "--gender", "0", "--options-from-settings", settings});
+  EXPECT_EQ(tooOld.status, 2);
+  EXPECT_EQ(tooOld.err, "kilnmark-cli: the settings file's Age 100 is outside 16 to 75 for a Human; give --age\n");
+  EXPECT_EQ(Generated({"--race", "Human", "--gender", "0", "--options-from-settings", settings, "--age", "30"})
+                .at(0)
+                .record.Age,
+            30);
 }
 
 TEST(GenerateCommand, TheSameSeedGivesTheSameBytesAtAnyNumberOfJobs) {
