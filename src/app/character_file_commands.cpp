@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/file_commands.h"
+#include "app/household_commands.h"
 #include "model/record_table.h"
 #include "output/character_file.h"
 
@@ -123,13 +124,27 @@ bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings) {
                            });
 }
 
-bool OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings) {
-  // The question comes once there is a file to open, as for Open Recent.
-  const std::optional<std::string> path = app.prompts.ChooseOpenPath(CharacterOpenDialogRequest(settings));
-  return path && !path->empty() && MayOpenOver(app) && ShowFile(app, view, settings, *path);
+namespace {
+
+// A household file handed to the opener, its problem shown; true when the path was one.
+bool OpenedAsHousehold(AppState& app, const std::string& path, const HouseholdOpener& openHousehold) {
+  if (!openHousehold || !IsHouseholdFileAt(path)) return false;
+  if (std::optional<Household> household = OpenHouseholdFileCommand(app, path)) openHousehold(std::move(*household));
+  return true;
 }
 
-bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path) {
+}  // namespace
+
+bool OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings,
+                          const HouseholdOpener& openHousehold) {
+  // The question comes once there is a file to open, as for Open Recent.
+  const std::optional<std::string> path = app.prompts.ChooseOpenPath(CharacterOpenDialogRequest(settings));
+  if (!path || path->empty() || OpenedAsHousehold(app, *path, openHousehold)) return false;
+  return MayOpenOver(app) && ShowFile(app, view, settings, *path);
+}
+
+bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path,
+                              const HouseholdOpener& openHousehold) {
   namespace fs = std::filesystem;
   std::error_code error;
   // The list of recent files must still name the file when the program starts elsewhere.
@@ -145,6 +160,7 @@ bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& 
     app.prompts.Warning(MissingFileMessage(fullPath));
     return false;
   }
+  if (OpenedAsHousehold(app, fullPath, openHousehold)) return false;
   return MayOpenOver(app) && ShowFile(app, view, settings, fullPath);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/character_view.h"
 #include "model/app_state.h"
+#include "model/household.h"
 #include "model/options.h"
 #include "model/prompts.h"
 
@@ -23,14 +24,21 @@ bool SaveCharacterCommand(AppState& app, SettingsFile& settings);
 // Save As > Character: asks for the path, writes there and keeps it as the character's file.
 bool SaveCharacterAsCommand(AppState& app, SettingsFile& settings);
 
+// Where a household file that Open opens goes (the Household window); none opens it as a
+// character file, which it is not.
+using HouseholdOpener = std::function<void(Household household)>;
+
 // Open: asks for a file, then about the shown character, and shows the file's character. A bad file is
-// named with its first problem, and nothing shown or stored changes.
+// named with its first problem, and nothing shown or stored changes. A household file goes to
+// `openHousehold`, asking nothing, and the shown character stays.
 // True when the file's character is shown.
-bool OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings);
+bool OpenCharacterCommand(AppState& app, CharacterView& view, SettingsFile& settings,
+                          const HouseholdOpener& openHousehold = {});
 // Opens the file of the path as Open does, without the dialog: Open Recent, a file named on the
 // command line or dropped on the window. A recent file that is gone is taken off the list with a
 // message; any other missing file is named as missing. True when its character is shown.
-bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path);
+bool OpenCharacterFileCommand(AppState& app, CharacterView& view, SettingsFile& settings, const std::string& path,
+                              const HouseholdOpener& openHousehold = {});
 
 // True while the shown character differs from what was last generated, opened or saved.
 bool HasUnsavedChanges(const AppState& app);

@@ -455,6 +455,8 @@ std::string CharacterSheetHtml(const TCharacter& character, std::string_view ver
 
 std::string CharacterSheetText(const TCharacter& character) { return CharacterSheetText(character, VersionText()); }
 
+std::string CharacterSheetTextUtf8(const TCharacter& character) { return TextSheetUtf8(character, VersionText()); }
+
 std::string CharacterSheetHtml(const TCharacter& character) { return CharacterSheetHtml(character, VersionText()); }
 
 WriteResult SaveCharacterAsText(const TCharacter& character, const std::string& path) {

@@ -18,6 +18,8 @@ std::string CharacterSheetHtml(const TCharacter& character, std::string_view ver
 // The same, stamped with this program's VersionText.
 std::string CharacterSheetText(const TCharacter& character);
 std::string CharacterSheetHtml(const TCharacter& character);
+// The text sheet's lines as they are before encoding, in UTF-8, for a window to show.
+std::string CharacterSheetTextUtf8(const TCharacter& character);
 
 // Writes the sheet through a temporary file renamed over the path, so a failed write leaves
 // whatever stood there untouched and gives a failure with the message to show.

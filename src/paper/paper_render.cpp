@@ -607,8 +607,13 @@ WriteResult WritePaperSheetsPdf(std::span<const TCharacter> characters, std::siz
 }
 
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path) {
-  PaperSheetPdf pdf(layout, 1, PdfCreationDateFromEnvironment(false));
-  pdf.Add(character);
+  return SavePaperSheetsPdf(std::span(&character, 1), layout, path);
+}
+
+WriteResult SavePaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout,
+                               const std::string& path) {
+  PaperSheetPdf pdf(layout, characters.size(), PdfCreationDateFromEnvironment(false));
+  for (const TCharacter& character : characters) pdf.Add(character);
   return pdf.WriteTo(path);
 }
 

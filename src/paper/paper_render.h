@@ -108,5 +108,9 @@ WriteResult WritePaperSheetsPdf(std::span<const TCharacter> characters, std::siz
 // One character's sheet as a PDF file, as File > Save As > PDF writes it, dated by
 // SOURCE_DATE_EPOCH when it is set.
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path);
+// Several characters' sheets as one PDF file in the same way, each starting on a page of its own
+// (the Household window's Save As PDF).
+WriteResult SavePaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout,
+                               const std::string& path);
 
 }  // namespace kilnmark

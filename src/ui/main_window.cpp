@@ -41,6 +41,7 @@
 #include "app/file_commands.h"
 #include "app/generate_commands.h"
 #include "app/history.h"
+#include "app/household_commands.h"
 #include "app/reroll.h"
 #include "careers/career_progression.h"
 #include "careers/careers.h"
@@ -60,6 +61,7 @@
 #include "ui/accessibility.h"
 #include "ui/drop_down_hints.h"
 #include "ui/history_window.h"
+#include "ui/household_window.h"
 #include "ui/options_dialog.h"
 #include "ui/printing.h"
 #include "ui/reroll_dialog.h"
@@ -345,6 +347,8 @@ void TfrmMain::ConnectControls() {
   BuildRerollMenu();
   connect(ui_->miDice, &QMenu::aboutToShow, this, &TfrmMain::EnableRerollItems);
   connect(ui_->miRerollAllBut, &QAction::triggered, this, &TfrmMain::miRerollAllButClick);
+  connect(ui_->miRollHousehold, &QAction::triggered, this, &TfrmMain::miRollHouseholdClick);
+  connect(ui_->miDice, &QMenu::aboutToShow, this, [this] { ui_->miRollHousehold->setEnabled(app_.CharacterShown); });
   connect(ui_->miCharGen, &QAction::triggered, this, &TfrmMain::miCharGenClick);
   connect(ui_->miAbout, &QAction::triggered, this, &TfrmMain::miAboutClick);
 
@@ -695,14 +699,19 @@ void TfrmMain::NoteCharacterFile(bool done, const char* what) {
   RefreshModifiedMark();
 }
 
-void TfrmMain::miOpenClick() { NoteCharacterFile(OpenCharacterCommand(app_, *this, settings_), "Opened"); }
+void TfrmMain::miOpenClick() {
+  NoteCharacterFile(OpenCharacterCommand(app_, *this, settings_, [this](Household h) { ShowHousehold(std::move(h)); }),
+                    "Opened");
+}
 
 void TfrmMain::miSaveClick() { NoteCharacterFile(SaveCharacterCommand(app_, settings_), "Saved"); }
 
 void TfrmMain::miSaveAsCharacterClick() { NoteCharacterFile(SaveCharacterAsCommand(app_, settings_), "Saved"); }
 
 void TfrmMain::OpenCharacterFile(const QString& path) {
-  NoteCharacterFile(OpenCharacterFileCommand(app_, *this, settings_, Std(path)), "Opened");
+  NoteCharacterFile(
+      OpenCharacterFileCommand(app_, *this, settings_, Std(path), [this](Household h) { ShowHousehold(std::move(h)); }),
+      "Opened");
 }
 
 void TfrmMain::OpenFilesAtStart(const QStringList& paths) {
@@ -726,21 +735,24 @@ void TfrmMain::miSaveAsPdfClick() {
 }
 
 void TfrmMain::miPrintSheetClick() {
-  if (!app_.CharacterShown) return;
+  if (app_.CharacterShown) PrintPaperSheets(std::span(&app_.Character, 1));
+}
+
+void TfrmMain::PrintPaperSheets(std::span<const TCharacter> characters) {
+  if (characters.empty()) return;
   std::unique_ptr<QPrinter> printer = setup_.makePrinter ? setup_.makePrinter() : DefaultPrinter();
   // Without a printer the preview still shows the sheet, and its print dialog offers a PDF file.
   if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   const QPageLayout layout = ToPageLayout(LoadPaperLayout(settings_));
   printer->setPageLayout(layout);
-  printer->setDocName(Text(TitleLine(app_.Character)));
+  printer->setDocName(Text(TitleLine(characters.front())));
   QPrintPreviewDialog preview(printer.get(), this);
   preview.setWindowTitle(QStringLiteral("Print Sheet"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, layout](QPrinter* target) {
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, layout, characters](QPrinter* target) {
     // The print dialog sets the printer's own default paper on its way to the job; the sheet is
     // printed on the page of Print Setup, as previewed.
     target->setPageLayout(layout);
-    if (!DrawPaperSheets(std::span(&app_.Character, 1), *target))
-      app_.prompts.Warning("The printer could not start the print job.");
+    if (!DrawPaperSheets(characters, *target)) app_.prompts.Warning("The printer could not start the print job.");
   });
   if (setup_.runPrintPreview) {
     setup_.runPrintPreview(preview);
@@ -814,6 +826,24 @@ void TfrmMain::RerollClick(CharacterParts fresh) {
 void TfrmMain::miRerollAllButClick() {
   if (frmRerollAllBut == nullptr) frmRerollAllBut = new TfrmRerollAllBut(this);
   if (const std::optional<CharacterParts> fresh = frmRerollAllBut->AskPartsToReroll()) RerollClick(*fresh);
+}
+
+void TfrmMain::miRollHouseholdClick() {
+  if (std::optional<Household> household = RollHouseholdCommand(app_)) ShowHousehold(std::move(*household));
+}
+
+void TfrmMain::ShowHousehold(Household household) {
+  if (frmHousehold == nullptr) {
+    frmHousehold = new TfrmHousehold(
+        app_, settings_,
+        [this](const HouseholdMember& member) {
+          const bool shown = ShowHouseholdMemberCommand(app_, *this, member);
+          RefreshModifiedMark();
+          return shown;
+        },
+        [this](std::span<const TCharacter> characters) { PrintPaperSheets(characters); }, this);
+  }
+  frmHousehold->ShowHousehold(std::move(household));
 }
 
 void TfrmMain::miAboutClick() { ShowAboutOver(*this); }

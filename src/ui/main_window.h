@@ -7,12 +7,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/character_view.h"
 #include "generation/character_parts.h"
 #include "model/app_state.h"
+#include "model/household.h"
 #include "model/options.h"
 
 class QCheckBox;
@@ -33,6 +35,7 @@ class CharacterHistory;
 class TfrmCGenOpt;
 class ScreenFittedArea;
 class TfrmHistory;
+class TfrmHousehold;
 class TfrmRerollAllBut;
 class TfrmRollLog;
 
@@ -122,6 +125,9 @@ class TfrmMain : public QMainWindow, public CharacterView {
   // Dice > Reroll > a part, and Dice > Reroll All But...
   void RerollClick(CharacterParts fresh);
   void miRerollAllButClick();
+  void miRollHouseholdClick();
+  // Lists the household in the Household window and shows it.
+  void ShowHousehold(Household household);
   // Restore of the History window and of the note about a run that ended without closing.
   bool RestoreFromHistory(const std::string& entryPath);
   CharacterHistory& History() { return *history_; }
@@ -151,6 +157,8 @@ class TfrmMain : public QMainWindow, public CharacterView {
   void RefreshModifiedMark();
   // After Open or Save: the status bar names the file when `done` ("Opened /home/eva/Eva.kilnmark").
   void NoteCharacterFile(bool done, const char* what);
+  // The paper sheets of the characters through the print preview, on the page of Print Setup.
+  void PrintPaperSheets(std::span<const TCharacter> characters);
   void FillRecentFilesMenu();
   // The Reroll items, one a part, each off with its reason in the status bar while the character
   // cannot be rerolled; read each time the Dice menu opens.
@@ -173,6 +181,7 @@ class TfrmMain : public QMainWindow, public CharacterView {
   TfrmCGenOpt* frmCGenOpt = nullptr;
   TfrmRollLog* frmRollLog = nullptr;
   TfrmHistory* frmHistory = nullptr;
+  TfrmHousehold* frmHousehold = nullptr;
   TfrmRerollAllBut* frmRerollAllBut = nullptr;
   SettingsFile settings_;
   std::unique_ptr<CharacterHistory> history_;
