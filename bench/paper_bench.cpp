@@ -1,6 +1,7 @@
-// Speed of the paper sheet: one random NPC's sheet typeset into a PDF document in memory, and a
-// batch of twelve into one document, as `kilnmark-cli npc --format pdf` makes it; each reports
-// its time per page.
+// Speed of the paper sheet: one random NPC's sheet typeset into a PDF document in memory, and
+// batches of twelve and of a thousand into one document on one thread, as `kilnmark-cli npc
+// --format pdf` made a batch before it typeset in parts (pdf_batch_bench.cpp); each reports its
+// time per page.
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ void PaperSheets(benchmark::State& state) {
   state.counters["per_page"] =
       benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(PaperSheets)->Arg(1)->Arg(12)->ArgName("sheets")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaperSheets)->Arg(1)->Arg(12)->Arg(1000)->ArgName("sheets")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kilnmark

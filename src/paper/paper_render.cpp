@@ -599,13 +599,6 @@ std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters,
   return pdf.Finish();
 }
 
-WriteResult WritePaperSheetsPdf(std::span<const TCharacter> characters, std::size_t, PdfCreationDate date,
-                                const std::string& path) {
-  PaperSheetPdf pdf(PaperLayout{}, characters.size(), date);
-  for (const TCharacter& character : characters) pdf.Add(character);
-  return pdf.WriteTo(path);
-}
-
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path) {
   return SavePaperSheetsPdf(std::span(&character, 1), layout, path);
 }

@@ -100,11 +100,6 @@ class PaperSheetPdf {
 std::optional<QByteArray> PaperSheetsPdf(std::span<const TCharacter> characters, const PaperLayout& layout,
                                          PdfCreationDate date = {});
 
-// The characters' sheets as one PDF file, as `kilnmark-cli --format pdf` writes a batch, typeset on
-// up to `jobs` threads; "Unable to write to <path>" when it cannot be written.
-WriteResult WritePaperSheetsPdf(std::span<const TCharacter> characters, std::size_t jobs, PdfCreationDate date,
-                                const std::string& path);
-
 // One character's sheet as a PDF file, as File > Save As > PDF writes it, dated by
 // SOURCE_DATE_EPOCH when it is set.
 WriteResult SavePaperSheetPdf(const TCharacter& character, const PaperLayout& layout, const std::string& path);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "output/record_changes.h"
 #include "output/roll_log_text.h"
 #include "output/save.h"
+#include "paper/paper_module.h"
 #include "parsed_json.h"
 #include "pdf_reader.h"
 #include "temp_folder.h"
@@ -622,6 +624,40 @@ TEST_F(CliFolderTest, PdfHoldsAPagePerCharacterWithoutADisplay) {
   // Seeded: a character whose profile opens no career class would add the rules' warning.
   EXPECT_EQ(run("npc --seed 1212 --format pdf --output " + testing::Quoted(unwritable) + " 2>&1; echo status $?"),
             "kilnmark-cli: Unable to write to " + unwritable + "\nstatus 1\n");
+}
+
+// A batch of more sheets than one part holds is typeset in parts by several jobs and joined: a
+// page per character in order, every font embedded, the document's title and creator kept, and the
+// same bytes at any number of jobs and from run to run.
+TEST_F(CliFolderTest, APdfOfManyPartsIsOneDocumentWhateverTheJobs) {
+  const std::string program = "'" KILNMARK_CLI_PROGRAM "' ";
+  const std::string count = std::to_string(2 * CharactersPerPdfPart + 3);
+  std::map<std::string, std::string> bytes;
+  for (const std::string jobs : {"1", "4", "4", "16"}) {
+    const std::string pdf = (folder_ / ("jobs" + jobs + ".pdf")).string();
+    ASSERT_EQ(testing::CommandOutput(program + "npc --seed 77 --count " + count + " --jobs " + jobs +
+                                     " --format pdf --output " + testing::Quoted(pdf) + " 2>&1"),
+              "");
+    const std::string made = testing::ReadBytes(pdf);
+    if (!bytes.empty()) {
+      EXPECT_EQ(made, bytes.begin()->second) << jobs;
+    }
+    bytes[jobs] = made;
+  }
+  const std::string pdf = (folder_ / "jobs16.pdf").string();
+  ASSERT_EQ(testing::PdfPageCount(pdf), 2 * static_cast<int>(CharactersPerPdfPart) + 3);
+  EXPECT_EQ(testing::PdfInfoField(pdf, "Title"), "Kilnmark character sheets");
+  EXPECT_EQ(testing::PdfInfoField(pdf, "Creator"), "Kilnmark " + VersionText());
+  const std::vector<testing::PdfFont> fonts = testing::PdfFonts(pdf);
+  EXPECT_FALSE(fonts.empty());
+  for (const testing::PdfFont& font : fonts) EXPECT_TRUE(font.embedded) << font.name;
+  const CliRun lines = RunCliWith({"npc", "--seed", "77", "--count", count, "--format", "json"});
+  std::istringstream characters(lines.out);
+  int page = 0;
+  for (std::string line; std::getline(characters, line);) {
+    const rapidjson::Document json = testing::ParsedJson(line);
+    EXPECT_NE(testing::PdfPageText(pdf, ++page).find(json["Name"].GetString()), std::string::npos) << page;
+  }
 }
 
 // Each bad file gets one line naming it, the first bad line of JSON lines by its number; the good
