@@ -77,6 +77,7 @@ std::optional<std::string> ReadRerollRequest(const CLI::App& reroll, const Rerol
 // written, as far as its commands applied.
 int RerollCharacters(const RerollRequest& request, std::ostream& out, std::ostream& err) {
   MessageTally messages;
+  long rerolled = 0;
   CharacterChange reroll;
   reroll.Verb = "reroll";
   reroll.Repeatable = true;
@@ -86,15 +87,17 @@ int RerollCharacters(const RerollRequest& request, std::ostream& out, std::ostre
     SplitMix64Dice dice(CharacterDiceState(request.seed, number));
     DicePrompts prompts(dice, messages);
     messages.NextCharacter();
-    RerolledCharacter rerolled = Reroll(rolls, request.fresh, dice, prompts);
-    if (!rerolled.StoppedBefore.empty())
-      Reported(err, source + ": the commands after the generation stop before " + rerolled.StoppedBefore, CliOk);
-    character = std::move(rerolled.Character);
-    rolls = std::move(rerolled.Rolls);
+    ++rerolled;
+    RerolledCharacter result = Reroll(rolls, request.fresh, dice, prompts);
+    if (!result.StoppedBefore.empty())
+      Reported(err, source + ": the commands after the generation stop before " + result.StoppedBefore, CliOk);
+    character = std::move(result.Character);
+    rolls = std::move(result.Rolls);
     return std::nullopt;
   };
   const int status = RenderCharacters(request.files, request.format, request.output, DefaultJobs(), reroll, out, err);
-  messages.Report(err, request.files.size() > 1);
+  // As a batch's: with the number of characters each message came up for, once there are several.
+  messages.Report(err, rerolled > 1);
   return status;
 }
 
