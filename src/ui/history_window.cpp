@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/accessibility.h"
+#include "ui/list_window_parts.h"
 #include "ui/window_placement.h"
 
 namespace kilnmark {
@@ -19,17 +19,9 @@ namespace {
 constexpr int GapToTheMainWindow = 8;  // pixels between the two windows' frames
 constexpr int PathRole = Qt::UserRole;
 
-enum Column { NameColumn, RaceColumn, GenderColumn, CareerColumn, KeptColumn, ColumnCount };
+enum Column { NameColumn, RaceColumn, GenderColumn, CareerColumn, KeptColumn };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QPushButton* Button(const QString& text, const char* name, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setToolTip(tip);
-  button->setStatusTip(tip);
-  return button;
-}
 
 // The time an entry was kept, in the user's time zone.
 QString KeptText(const HistoryEntry& entry) {
@@ -60,30 +52,22 @@ TfrmHistory::TfrmHistory(AppState& app, SettingsFile& settings, CharacterHistory
   edtFilter_->setClearButtonEnabled(true);
   lblFilter->setBuddy(edtFilter_);
 
-  lvHistory_ = new QTreeWidget(this);
-  lvHistory_->setObjectName(QStringLiteral("lvHistory"));
-  lvHistory_->setAccessibleName(QStringLiteral("Characters kept in the history"));
-  lvHistory_->setColumnCount(ColumnCount);
-  lvHistory_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Race"), QStringLiteral("Gender"),
-                               QStringLiteral("Career"), QStringLiteral("Kept")});
-  lvHistory_->setRootIsDecorated(false);
-  lvHistory_->setUniformRowHeights(true);
-  lvHistory_->setAllColumnsShowFocus(true);
-  lvHistory_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvHistory_->header()->setStretchLastSection(true);
-  lvHistory_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lvHistory_ = RowList("lvHistory", QStringLiteral("Characters kept in the history"),
+                       {QStringLiteral("Name"), QStringLiteral("Race"), QStringLiteral("Gender"),
+                        QStringLiteral("Career"), QStringLiteral("Kept")},
+                       this);
   lvHistory_->installEventFilter(this);
 
-  btnRestore_ = Button(QStringLiteral("&Restore"), "btnHistoryRestore",
-                       QStringLiteral("Show the selected character in the main window"), this);
-  btnSaveAs_ = Button(QStringLiteral("Save &As..."), "btnHistorySaveAs",
-                      QStringLiteral("Save the selected character as a character file"), this);
-  btnDelete_ = Button(QStringLiteral("&Delete"), "btnHistoryDelete",
-                      QStringLiteral("Remove the selected character from the history"), this);
-  btnDeleteAll_ = Button(QStringLiteral("Delete A&ll..."), "btnHistoryDeleteAll",
-                         QStringLiteral("Remove every character listed from the history"), this);
+  btnRestore_ = HintedButton(QStringLiteral("&Restore"), "btnHistoryRestore",
+                             QStringLiteral("Show the selected character in the main window"), this);
+  btnSaveAs_ = HintedButton(QStringLiteral("Save &As..."), "btnHistorySaveAs",
+                            QStringLiteral("Save the selected character as a character file"), this);
+  btnDelete_ = HintedButton(QStringLiteral("&Delete"), "btnHistoryDelete",
+                            QStringLiteral("Remove the selected character from the history"), this);
+  btnDeleteAll_ = HintedButton(QStringLiteral("Delete A&ll..."), "btnHistoryDeleteAll",
+                               QStringLiteral("Remove every character listed from the history"), this);
   auto* btnClose =
-      Button(QStringLiteral("&Close"), "btnHistoryClose", QStringLiteral("Close the History window"), this);
+      HintedButton(QStringLiteral("&Close"), "btnHistoryClose", QStringLiteral("Close the History window"), this);
 
   auto* filterRow = new QHBoxLayout;
   filterRow->addWidget(lblFilter);

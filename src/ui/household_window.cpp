@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "output/save.h"
 #include "paper/paper_render.h"
 #include "ui/accessibility.h"
+#include "ui/list_window_parts.h"
 #include "ui/window_placement.h"
 
 namespace kilnmark {
@@ -23,17 +23,9 @@ namespace {
 constexpr int GapToTheMainWindow = 8;  // pixels between the two windows' frames
 constexpr int MemberRole = Qt::UserRole;
 
-enum Column { RelationColumn, NameColumn, AgeColumn, CareerColumn, ColumnCount };
+enum Column { RelationColumn, NameColumn, AgeColumn, CareerColumn };
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QPushButton* Button(const QString& text, const char* name, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setToolTip(tip);
-  button->setStatusTip(tip);
-  return button;
-}
 
 }  // namespace
 
@@ -45,18 +37,9 @@ TfrmHousehold::TfrmHousehold(AppState& app, SettingsFile& settings, MemberShower
   setWindowTitle(QString::fromUtf8(HouseholdWindowCaption));
 
   auto* lblMembers = new QLabel(QStringLiteral("&Members:"), this);
-  lvHousehold_ = new QTreeWidget(this);
-  lvHousehold_->setObjectName(QStringLiteral("lvHousehold"));
-  lvHousehold_->setAccessibleName(QStringLiteral("Members of the household"));
-  lvHousehold_->setColumnCount(ColumnCount);
-  lvHousehold_->setHeaderLabels(
-      {QStringLiteral("Relation"), QStringLiteral("Name"), QStringLiteral("Age"), QStringLiteral("Career")});
-  lvHousehold_->setRootIsDecorated(false);
-  lvHousehold_->setUniformRowHeights(true);
-  lvHousehold_->setAllColumnsShowFocus(true);
-  lvHousehold_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvHousehold_->header()->setStretchLastSection(true);
-  lvHousehold_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lvHousehold_ = RowList(
+      "lvHousehold", QStringLiteral("Members of the household"),
+      {QStringLiteral("Relation"), QStringLiteral("Name"), QStringLiteral("Age"), QStringLiteral("Career")}, this);
   lblMembers->setBuddy(lvHousehold_);
 
   auto* lblSheet = new QLabel(QStringLiteral("S&heet:"), this);
@@ -68,16 +51,16 @@ TfrmHousehold::TfrmHousehold(AppState& app, SettingsFile& settings, MemberShower
   moSheet_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lblSheet->setBuddy(moSheet_);
 
-  btnShow_ = Button(QStringLiteral("&Show in Main Window"), "btnHouseholdShow",
-                    QStringLiteral("Make the selected member the character of the main window"), this);
-  btnSaveAs_ = Button(QStringLiteral("Save Household &As..."), "btnHouseholdSaveAs",
-                      QStringLiteral("Save the whole household as one household file"), this);
-  btnSavePdf_ = Button(QStringLiteral("Save As P&DF..."), "btnHouseholdSavePdf",
-                       QStringLiteral("Save every member's paper sheet in one PDF file"), this);
-  btnPrint_ = Button(QStringLiteral("&Print Sheet..."), "btnHouseholdPrint",
-                     QStringLiteral("Preview every member's paper sheet and print them"), this);
+  btnShow_ = HintedButton(QStringLiteral("&Show in Main Window"), "btnHouseholdShow",
+                          QStringLiteral("Make the selected member the character of the main window"), this);
+  btnSaveAs_ = HintedButton(QStringLiteral("Save Household &As..."), "btnHouseholdSaveAs",
+                            QStringLiteral("Save the whole household as one household file"), this);
+  btnSavePdf_ = HintedButton(QStringLiteral("Save As P&DF..."), "btnHouseholdSavePdf",
+                             QStringLiteral("Save every member's paper sheet in one PDF file"), this);
+  btnPrint_ = HintedButton(QStringLiteral("&Print Sheet..."), "btnHouseholdPrint",
+                           QStringLiteral("Preview every member's paper sheet and print them"), this);
   auto* btnClose =
-      Button(QStringLiteral("&Close"), "btnHouseholdClose", QStringLiteral("Close the Household window"), this);
+      HintedButton(QStringLiteral("&Close"), "btnHouseholdClose", QStringLiteral("Close the Household window"), this);
 
   auto* listColumn = new QWidget(this);
   auto* listLayout = new QVBoxLayout(listColumn);

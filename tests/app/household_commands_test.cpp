@@ -13,20 +13,13 @@
 #include "output/record_changes.h"
 #include "recording_view.h"
 #include "scripted_prompts.h"
+#include "seeded_household.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
 
-// A household of several members, rolled for a seeded NPC with its log.
-Household SeededHousehold() {
-  SplitMix64Dice dice(11);
-  testing::AcceptingPrompts prompts;
-  AppState app(dice, prompts);
-  StartRollLog(app);
-  GenerateRandomNpc(app);
-  return RollHousehold(app.Character, app.Rolls, dice, prompts);
-}
+Household SeededHousehold() { return testing::SeededNpcHousehold(11); }
 
 class HouseholdCommands : public testing::TempFolderTest {
  protected:
@@ -91,11 +84,11 @@ TEST_F(HouseholdCommands, TheHouseholdIsSavedUnderItsCharactersNameAndOpensAgain
   // The PDF gets every member's sheet, in order.
   std::vector<std::string> names;
   prompts_.ExpectSavePath(name + " household.pdf", temp_.File("family.pdf"));
-  ASSERT_TRUE(SaveHouseholdPdfCommand(app_, settings_, household,
-                                      [&](std::span<const TCharacter> members, const std::string&) {
-                                        for (const TCharacter& member : members) names.push_back(member.Name);
-                                        return WriteResult{};
-                                      }));
+  ASSERT_TRUE(
+      SaveHouseholdPdfCommand(app_, settings_, household, [&](std::span<const TCharacter> members, const std::string&) {
+        for (const TCharacter& member : members) names.push_back(member.Name);
+        return WriteResult{};
+      }));
   ASSERT_EQ(names.size(), household.size());
   for (std::size_t m = 0; m < names.size(); ++m) EXPECT_EQ(names[m], household[m].Character.Name);
 

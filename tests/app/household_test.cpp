@@ -18,6 +18,7 @@
 #include "output/record_changes.h"
 #include "output/roll_log_check.h"
 #include "roll_log_replay.h"
+#include "seeded_household.h"
 
 namespace kilnmark {
 namespace {
@@ -30,13 +31,8 @@ struct Rolled {
 };
 
 Rolled RollNpcAndHousehold(std::uint64_t seed) {
-  SplitMix64Dice dice(seed);
-  testing::AcceptingPrompts prompts;
-  AppState app(dice, prompts);
-  StartRollLog(app);
-  GenerateRandomNpc(app);
-  Household household = RollHousehold(app.Character, app.Rolls, dice, prompts);
-  return {app.Character, std::move(household)};
+  Household household = testing::SeededNpcHousehold(seed);
+  return {household[0].Character, std::move(household)};
 }
 
 // The member as the others' records name it.

@@ -23,32 +23,13 @@
 #include "output/save.h"
 #include "parsed_json.h"
 #include "random_career_walk.h"
+#include "schema_check.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
 
-// The schema every written file must satisfy.
-class SchemaCheck {
- public:
-  SchemaCheck()
-      : document_(testing::ParsedJson(testing::ReadBytes(KILNMARK_TEST_DATA "/../../docs/character.schema.json"))),
-        schema_(document_) {}
-
-  // Empty when the file satisfies the schema, else where it does not.
-  std::string Violation(const std::string& file) const {
-    rapidjson::Document json = testing::ParsedJson(file);
-    rapidjson::SchemaValidator validator(schema_);
-    if (json.Accept(validator)) return "";
-    rapidjson::StringBuffer where;
-    validator.GetInvalidDocumentPointer().StringifyUriFragment(where);
-    return std::string(validator.GetInvalidSchemaKeyword()) + " fails at " + where.GetString();
-  }
-
- private:
-  rapidjson::Document document_;
-  rapidjson::SchemaDocument schema_;
-};
+using testing::SchemaCheck;
 
 // Written, validated against the schema, read back and written again: the same bytes, and the
 // same sheets from the character read back; its JSON line reads back to the same file. With a

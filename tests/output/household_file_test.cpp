@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
-#include <rapidjson/schema.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -19,56 +18,18 @@
 #include "output/character_file.h"
 #include "output/record_changes.h"
 #include "parsed_json.h"
+#include "schema_check.h"
+#include "seeded_household.h"
 #include "temp_folder.h"
 
 namespace kilnmark {
 namespace {
 
-// The household schema, with the character schema it refers to.
-class HouseholdSchema : public rapidjson::IRemoteSchemaDocumentProvider {
- public:
-  HouseholdSchema()
-      : characterJson_(testing::ParsedJson(testing::ReadBytes(KILNMARK_TEST_DATA "/../../docs/character.schema.json"))),
-        character_(characterJson_),
-        householdJson_(testing::ParsedJson(testing::ReadBytes(KILNMARK_TEST_DATA "/../../docs/household.schema.json"))),
-        household_(householdJson_, this) {}
-
-  const rapidjson::SchemaDocument* GetRemoteDocument(const char* uri, rapidjson::SizeType length) override {
-    // This version of the library hands the reference over one character short.
-    return std::string_view(uri, length).starts_with("character.schema.jso") ? &character_ : nullptr;
-  }
-
-  // Empty when the file satisfies the schema, else where it does not.
-  std::string Violation(const std::string& file) const {
-    rapidjson::Document json = testing::ParsedJson(file);
-    rapidjson::SchemaValidator validator(household_);
-    if (json.Accept(validator)) return "";
-    rapidjson::StringBuffer where;
-    validator.GetInvalidDocumentPointer().StringifyUriFragment(where);
-    return std::string(validator.GetInvalidSchemaKeyword()) + " fails at " + where.GetString();
-  }
-
- private:
-  rapidjson::Document characterJson_;
-  rapidjson::SchemaDocument character_;
-  rapidjson::Document householdJson_;
-  rapidjson::SchemaDocument household_;
-};
-
-Household RolledHousehold(std::uint64_t seed) {
-  SplitMix64Dice dice(seed);
-  testing::AcceptingPrompts prompts;
-  AppState app(dice, prompts);
-  StartRollLog(app);
-  GenerateRandomNpc(app);
-  return RollHousehold(app.Character, app.Rolls, dice, prompts);
-}
-
 TEST(HouseholdFile, RolledHouseholdsSurviveTheRoundTripByteForByte) {
-  const HouseholdSchema schema;
+  const testing::SchemaCheck schema("household.schema.json");
   std::size_t largest = 0;
   for (int seed = 0; seed < 60; ++seed) {
-    const Household household = RolledHousehold(static_cast<std::uint64_t>(seed));
+    const Household household = testing::SeededNpcHousehold(static_cast<std::uint64_t>(seed));
     largest = std::max(largest, household.size());
     const std::string file = HouseholdFileText(household);
     ASSERT_EQ(schema.Violation(file), "") << "seed " << seed;
@@ -178,7 +139,7 @@ TEST(HouseholdFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
     EXPECT_EQ(HouseholdFileText(target), before) << problem;
   }
   // The schema refuses the shapes it can tell.
-  const HouseholdSchema schema;
+  const testing::SchemaCheck schema("household.schema.json");
   EXPECT_EQ(schema.Violation(GoodFile()), "");
   EXPECT_EQ(schema.Violation(With("/Members/1/Relation", "\"Uncle\"")), "enum fails at #/Members/1/Relation");
   EXPECT_EQ(schema.Violation(With("/Members/1/Character/Race", "4")), "anyOf fails at #/Members/1/Character/Race");
