@@ -1,7 +1,7 @@
 // Speed of each stage a batch runs per character: the random NPC generated (with its roll log
-// kept, too), then its text sheet, its HTML sheet and its JSON line rendered to memory. After the benchmarks a table
-// gives each stage as a multiple of the generation measured in the same run (the median when repeated), so a slower or
-// faster machine does not blur what the renderers cost.
+// kept, too, and with its household), then its text sheet, its HTML sheet and its JSON line rendered to memory. After
+// the benchmarks a table gives each stage as a multiple of the generation measured in the same run (the median when
+// repeated), so a slower or faster machine does not blur what the renderers cost.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/household.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "output/character_json.h"
@@ -76,6 +77,20 @@ void GenerateWithRollLog(benchmark::State& state) {
   }
 }
 
+// The NPC with its roll log and its household: every living relative rolled as a character of its
+// own, each with its log; the members per household are counted beside the time.
+void GenerateWithHousehold(benchmark::State& state) {
+  NpcMaker maker(true);
+  std::size_t members = 0;
+  for (auto _ : state) {
+    GenerateRandomNpc(maker.app);
+    const Household household = RollHousehold(maker.app.Character, maker.app.Rolls, maker.dice, maker.prompts);
+    members += household.size();
+    benchmark::DoNotOptimize(household.data());
+  }
+  state.counters["members"] = benchmark::Counter(static_cast<double>(members), benchmark::Counter::kAvgIterations);
+}
+
 void TextSheet(benchmark::State& state) {
   EachSampleNpc(state, [](const TCharacter& npc) { benchmark::DoNotOptimize(CharacterSheetText(npc)); });
 }
@@ -97,6 +112,7 @@ void JsonLine(benchmark::State& state) {
 
 BENCHMARK(Generate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GenerateWithRollLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GenerateWithHousehold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HtmlSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JsonLine)->Unit(benchmark::kMicrosecond);
@@ -110,6 +126,8 @@ struct Stage {
 constexpr Stage Stages[] = {
     {"Generate", "generate", 1},
     {"GenerateWithRollLog", "generate with roll log", 2},
+    // Six members on average, each generated with its log.
+    {"GenerateWithHousehold", "generate with household", 30},
     {"TextSheet", "text sheet to memory", 3},
     {"HtmlSheet", "HTML sheet to memory", 4},
     {"JsonLine", "JSON line to memory", 2},
