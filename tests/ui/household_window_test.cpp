@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -38,7 +41,21 @@ class HouseholdWindowTest : public QObject {
     // Dice on which the NPC's household of several asks nothing.
     dice_ = std::make_unique<RandomDice>(5);
     app_ = std::make_unique<AppState>(*dice_, *prompts_);
-    window_ = testing::OpenTestWindow(*app_, folder_);
+    // Print Sheet... goes to a PDF file of the test's, through a preview that prints at once.
+    MainWindowSetup setup;
+    setup.makePrinter = [this] {
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(folder_.filePath(QStringLiteral("printed.pdf")));
+      return printer;
+    };
+    setup.runPrintPreview = [](QPrintPreviewDialog& dialog) {
+      auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+      QVERIFY(widget != nullptr);
+      widget->updatePreview();
+      widget->print();
+    };
+    window_ = testing::OpenTestWindow(*app_, folder_, std::move(setup));
     QVERIFY(window_ != nullptr);
   }
 
@@ -77,6 +94,22 @@ class HouseholdWindowTest : public QObject {
       QVERIFY(Child<QPlainTextEdit>(household, "moHouseholdSheet")
                   ->toPlainText()
                   .startsWith(QString::fromStdString(member.Character.Name) + QLatin1Char(',')));
+    }
+  }
+
+  // Print Sheet... prints every member's sheet, in order, in one job.
+  void everyMembersSheetIsPrinted() {
+    TfrmHousehold& household = RollHousehold();
+    Child<QPushButton>(household, "btnHouseholdPrint")->click();
+    const std::string pdf = folder_.filePath(QStringLiteral("printed.pdf")).toStdString();
+    const int pages = testing::PdfPageCount(pdf);
+    QVERIFY(pages >= static_cast<int>(household.Members().size()));
+    std::string text;
+    for (int page = 1; page <= pages; ++page) text += testing::PdfPageText(pdf, page) + " ";
+    std::size_t at = 0;
+    for (const HouseholdMember& member : household.Members()) {
+      at = text.find(member.Character.Name, at);
+      QVERIFY2(at != std::string::npos, member.Character.Name.c_str());
     }
   }
 
