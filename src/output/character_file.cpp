@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -161,8 +162,9 @@ std::optional<std::string> DuplicateNameProblem(const Value& root) {
 // Parses JSON text of a size already checked, or says why it is no JSON.
 std::optional<std::string> ParseJson(std::string_view bytes, const char* what, rapidjson::Document& json) {
   // The parser takes a NUL for the end of the text and would pass by whatever follows it.
-  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-    return std::string(what) + " is not valid JSON: it holds a NUL byte (at byte " + std::to_string(nul) + ")";
+  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()); nul != nullptr)
+    return std::string(what) + " is not valid JSON: it holds a NUL byte (at byte " +
+           std::to_string(static_cast<const char*>(nul) - bytes.data()) + ")";
   // Iterative, so that deep nesting cannot exhaust the stack; checked UTF-8 in every string.
   json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
   if (json.HasParseError())
