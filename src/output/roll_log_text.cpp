@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/household.h"
 #include "model/roll_log_steps.h"
 #include "output/display.h"
 #include "output/record_changes.h"
@@ -163,6 +164,10 @@ void AppendInputs(std::string& out, const RollLog& log, std::size_t step) {
     out += InputLabel(input.Name);
     out += ": ";
     AppendMessage(out, input.Text.empty() ? std::string_view("nothing") : input.Text);
+    // A household member's relative is given with its age, kept in the code: 0 a dead parent.
+    if (const std::optional<HouseholdRelation> relation = RelationNamed(input.Name);
+        relation && *relation != HouseholdRelation::Self)
+      out += input.Code == 0 ? std::string(", dead") : ", age " + std::to_string(input.Code);
     out += '\n';
   }
 }

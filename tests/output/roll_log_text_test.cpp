@@ -86,6 +86,10 @@ TEST(RollLogText, EachKindOfEntryHasItsLines) {
       {step([](RollLog& log) { log.AddInput("Ticked", 3, "M, WS"); }), "  Ticked: M, WS\n"},
       {step([](RollLog& log) { log.AddInput("RandomBirth", 0, "No"); }), "  Random place of birth: No\n"},
       {step([](RollLog& log) { log.AddInput("Name", 0, ""); }), "  Typed name: nothing\n"},
+      // A household member's relatives, with their ages.
+      {step([](RollLog& log) { log.AddInput("Sister", 17, "Edith"); }), "  Sister: Edith, age 17\n"},
+      {step([](RollLog& log) { log.AddInput("Mother", 0, "Judith"); }), "  Mother: Judith, dead\n"},
+      {step([](RollLog& log) { log.AddInput("Relation", 3, "Brother"); }), "  Household member: Brother\n"},
       // A field the log sets for the first time, then again; a list's value; a name no field has.
       {step([](RollLog& log) { log.AddChange("Height", "(none)", "5' 9\""); }), "  Height: 5' 9\"\n"},
       {step([](RollLog& log) {
