@@ -9,26 +9,11 @@
 
 #include <vector>
 
-#include "dice_prompts.h"
-#include "generation/driver.h"
 #include "paper/paper_render.h"
+#include "sample_npcs.h"
 
 namespace kilnmark {
 namespace {
-
-// Characters made before timing, so that the sheets vary as a batch's do.
-std::vector<TCharacter> SampleNpcs(std::size_t count) {
-  RandomDice dice{2026};
-  MessageTally messages;
-  DicePrompts prompts{dice, messages};
-  AppState app{dice, prompts};
-  std::vector<TCharacter> made;
-  for (std::size_t npc = 0; npc < count; ++npc) {
-    GenerateRandomNpc(app);
-    made.push_back(app.Character);
-  }
-  return made;
-}
 
 void PaperSheets(benchmark::State& state) {
   const std::vector<TCharacter> npcs = SampleNpcs(static_cast<std::size_t>(state.range(0)));

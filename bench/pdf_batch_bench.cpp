@@ -8,27 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "dice_prompts.h"
-#include "generation/driver.h"
 #include "paper/paper_batch.h"
+#include "sample_npcs.h"
 
 namespace kilnmark {
 namespace {
 
 constexpr std::size_t BatchSheets = 1000;
-
-std::vector<TCharacter> SampleNpcs(std::size_t count) {
-  RandomDice dice{2026};
-  MessageTally messages;
-  DicePrompts prompts{dice, messages};
-  AppState app{dice, prompts};
-  std::vector<TCharacter> made;
-  for (std::size_t npc = 0; npc < count; ++npc) {
-    GenerateRandomNpc(app);
-    made.push_back(app.Character);
-  }
-  return made;
-}
 
 void PdfBatchInParts(benchmark::State& state) {
   const std::vector<TCharacter> npcs = SampleNpcs(BatchSheets);
