@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -92,9 +94,12 @@ std::optional<QByteArray> TypesetInProcesses(std::span<const TCharacter> charact
   std::fflush(nullptr);
   std::vector<pid_t> children;
   const std::size_t processes = std::clamp<std::size_t>(jobs, 1, partCount);
+  const pid_t parent = ::getpid();
   for (std::size_t process = 0; process < processes; ++process) {
     const pid_t child = ::fork();
     if (child == 0) {
+      // A program killed while typesetting leaves no process of its own behind.
+      if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(1);
       const std::unique_ptr<QGuiApplication> qt = StartQt();
       for (std::size_t part; (part = (*nextPart)++) < partCount;) {
         const std::optional<QByteArray> pdf = TypesetPart(characters, part, date);
