@@ -56,6 +56,9 @@ void RunJsonBatch(benchmark::State& state, std::vector<std::string> arguments) {
 
 void JsonBatch(benchmark::State& state) { RunJsonBatch(state, {"npc"}); }
 
+// The same lines, each with its roll log.
+void JsonBatchWithRollLogs(benchmark::State& state) { RunJsonBatch(state, {"npc", "--rolls"}); }
+
 // Player characters with a class and a place of birth given, whose pickers are answered.
 void GenerateJsonBatch(benchmark::State& state) {
   RunJsonBatch(state, {"generate", "--race", "Dwarf", "--gender", "Female", "--birthplace", "Zhufbar", "--career-class",
@@ -68,6 +71,11 @@ void OneJobAndOnePerCore(benchmark::internal::Benchmark* batch) {
 }
 
 BENCHMARK(JsonBatch)->Apply(OneJobAndOnePerCore)->ArgName("jobs")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JsonBatchWithRollLogs)
+    ->Apply(OneJobAndOnePerCore)
+    ->ArgName("jobs")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateJsonBatch)->Apply(OneJobAndOnePerCore)->ArgName("jobs")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The batch's characters as JSON lines in a file of the temporary folder, made once.

@@ -1,47 +1,49 @@
-// Speed of each stage a batch runs per character: the random NPC generated (with its roll log
-// kept, too, and with its household), then its text sheet, its HTML sheet and its JSON line rendered to memory. After
-// the benchmarks a table gives each stage as a multiple of the generation measured in the same run (the median when
-// repeated), so a slower or faster machine does not blur what the renderers cost.
+// Speed of each stage a batch runs per character: the random NPC generated as `npc` makes it (a
+// job's maker used again for every character, each on dice of its own; with its roll log kept,
+// too, and with its household), the same dice drawn alone, then its text sheet, its HTML sheet and
+// its JSON line (with its roll log, too) rendered to memory. After the benchmarks a table gives
+// each stage as a multiple of the generation measured in the same run (the median when repeated),
+// so a slower or faster machine does not blur what the renderers cost.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/household.h"
+#include "batch_output.h"
+#include "character_maker.h"
 #include "dice_prompts.h"
 #include "generation/driver.h"
 #include "output/character_json.h"
-#include "output/record_changes.h"
 #include "output/save.h"
 
 namespace kilnmark {
 namespace {
 
-struct NpcMaker {
-  RandomDice dice{12345};
-  MessageTally messages;
-  DicePrompts prompts{dice, messages};
-  AppState app{dice, prompts};
+constexpr std::uint32_t BatchSeed = 12345;
+constexpr long SampleCount = 1000;
 
-  // Builds every table before timing starts.
-  explicit NpcMaker(bool rollLog = false) {
-    if (rollLog) StartRollLog(app);
-    GenerateRandomNpc(app);
-  }
+// Characters made before timing, so that a stage renders varied characters as a batch does, with
+// their roll logs.
+struct SampleNpc {
+  TCharacter character;
+  RollLog rolls;
 };
+// The recipe of `npc`.
+const CharacterRecipe RandomNpc{[](AppState& app, long) { GenerateRandomNpc(app); }};
 
-// Characters made before timing, so that a stage renders varied characters as a batch does.
-const std::vector<TCharacter>& SampleNpcs() {
-  static const std::vector<TCharacter> npcs = [] {
-    NpcMaker maker;
-    std::vector<TCharacter> made;
-    for (int npc = 0; npc < 1000; ++npc) {
-      GenerateRandomNpc(maker.app);
-      made.push_back(maker.app.Character);
+const std::vector<SampleNpc>& SampleNpcs() {
+  static const std::vector<SampleNpc> npcs = [] {
+    CharacterMaker maker(BatchSeed, RandomNpc, true);
+    std::vector<SampleNpc> made;
+    for (long number = 1; number <= SampleCount; ++number) {
+      const TCharacter& character = maker.Make(number);
+      made.push_back({character, *maker.Rolls()});
     }
     return made;
   }();
@@ -51,7 +53,7 @@ const std::vector<TCharacter>& SampleNpcs() {
 // Runs `render` over the sample characters in turn, one per iteration.
 template <typename Render>
 void EachSampleNpc(benchmark::State& state, Render render) {
-  const std::vector<TCharacter>& npcs = SampleNpcs();
+  const std::vector<SampleNpc>& npcs = SampleNpcs();
   std::size_t next = 0;
   for (auto _ : state) {
     render(npcs[next]);
@@ -59,32 +61,81 @@ void EachSampleNpc(benchmark::State& state, Render render) {
   }
 }
 
-void Generate(benchmark::State& state) {
-  NpcMaker maker;
+// Characters 1 to 1000 of a batch in turn, made as one job of `npc` makes them.
+void GenerateNpcs(benchmark::State& state, bool rollLog) {
+  CharacterMaker maker(BatchSeed, RandomNpc, rollLog);
+  long number = 0;
   for (auto _ : state) {
-    GenerateRandomNpc(maker.app);
-    benchmark::DoNotOptimize(maker.app.Character);
+    number = number == SampleCount ? 1 : number + 1;
+    benchmark::DoNotOptimize(&maker.Make(number));
+    benchmark::ClobberMemory();
   }
 }
 
+void Generate(benchmark::State& state) { GenerateNpcs(state, false); }
+
 // The same with the roll log kept: every roll, question and changed field recorded.
-void GenerateWithRollLog(benchmark::State& state) {
-  NpcMaker maker(true);
+void GenerateWithRollLog(benchmark::State& state) { GenerateNpcs(state, true); }
+
+// Dice that note the sides of every die they draw.
+class SidesNoted : public Dice {
+ public:
+  std::vector<int> sides;
+  void Restart(std::uint64_t state) { generator_ = SplitMix64(state); }
+
+ protected:
+  int RollDie(int faces) override {
+    sides.push_back(faces);
+    return RollDieWith(generator_, faces);
+  }
+
+ private:
+  SplitMix64 generator_{0};
+};
+
+// The dice each sample character draws, die by die: its number of sides.
+const std::vector<std::vector<int>>& SampleDice() {
+  static const std::vector<std::vector<int>> dice = [] {
+    SidesNoted noted;
+    MessageTally messages;
+    DicePrompts prompts(noted, messages);
+    std::vector<std::vector<int>> drawn;
+    for (long number = 1; number <= SampleCount; ++number) {
+      AppState app(noted, prompts);
+      noted.sides.clear();
+      noted.Restart(CharacterDiceState(BatchSeed, number));
+      GenerateRandomNpc(app);
+      drawn.push_back(noted.sides);
+    }
+    return drawn;
+  }();
+  return dice;
+}
+
+// A character's dice and nothing else: the same dice of the same sides from the same starting
+// state, in a bare loop. What the generation costs beyond its dice is Generate over this.
+void DiceAlone(benchmark::State& state) {
+  const std::vector<std::vector<int>>& dice = SampleDice();
+  long number = 0;
   for (auto _ : state) {
-    GenerateRandomNpc(maker.app);
-    benchmark::DoNotOptimize(maker.app.Character);
-    benchmark::DoNotOptimize(maker.app.Rolls);
+    number = number == SampleCount ? 1 : number + 1;
+    SplitMix64 generator(CharacterDiceState(BatchSeed, number));
+    int total = 0;
+    for (const int sides : dice[static_cast<std::size_t>(number - 1)]) total += RollDieWith(generator, sides);
+    benchmark::DoNotOptimize(total);
   }
 }
 
 // The NPC with its roll log and its household: every living relative rolled as a character of its
 // own, each with its log; the members per household are counted beside the time.
 void GenerateWithHousehold(benchmark::State& state) {
-  NpcMaker maker(true);
+  CharacterMaker maker(BatchSeed, RandomNpc, true);
   std::size_t members = 0;
+  long number = 0;
   for (auto _ : state) {
-    GenerateRandomNpc(maker.app);
-    const Household household = RollHousehold(maker.app.Character, maker.app.Rolls, maker.dice, maker.prompts);
+    number = number == SampleCount ? 1 : number + 1;
+    maker.Make(number);
+    const Household household = maker.MakeHousehold();
     members += household.size();
     benchmark::DoNotOptimize(household.data());
   }
@@ -92,30 +143,36 @@ void GenerateWithHousehold(benchmark::State& state) {
 }
 
 void TextSheet(benchmark::State& state) {
-  EachSampleNpc(state, [](const TCharacter& npc) { benchmark::DoNotOptimize(CharacterSheetText(npc)); });
+  EachSampleNpc(state, [](const SampleNpc& npc) { benchmark::DoNotOptimize(CharacterSheetText(npc.character)); });
 }
 
 void HtmlSheet(benchmark::State& state) {
-  EachSampleNpc(state, [](const TCharacter& npc) { benchmark::DoNotOptimize(CharacterSheetHtml(npc)); });
+  EachSampleNpc(state, [](const SampleNpc& npc) { benchmark::DoNotOptimize(CharacterSheetHtml(npc.character)); });
 }
 
-// Into one buffer kept from line to line, as a batch writes its lines.
-void JsonLine(benchmark::State& state) {
+// Into one buffer kept from line to line, as a batch writes its lines; with `--rolls`, the roll
+// log goes into the line too.
+void JsonLines(benchmark::State& state, bool rollLog) {
   std::string line;
-  EachSampleNpc(state, [&line](const TCharacter& npc) {
+  EachSampleNpc(state, [&line, rollLog](const SampleNpc& npc) {
     line.clear();
-    AppendCharacterJsonLine(npc, line);
+    AppendCharacterJsonLine(npc.character, line, rollLog ? &npc.rolls : nullptr);
     benchmark::DoNotOptimize(line.data());
     benchmark::ClobberMemory();
   });
 }
 
+void JsonLine(benchmark::State& state) { JsonLines(state, false); }
+void JsonLineWithRollLog(benchmark::State& state) { JsonLines(state, true); }
+
 BENCHMARK(Generate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GenerateWithRollLog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GenerateWithHousehold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DiceAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HtmlSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JsonLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JsonLineWithRollLog)->Unit(benchmark::kMicrosecond);
 
 struct Stage {
   const char* benchmark;
@@ -128,9 +185,11 @@ constexpr Stage Stages[] = {
     {"GenerateWithRollLog", "generate with roll log", 2},
     // Six members on average, each generated with its log.
     {"GenerateWithHousehold", "generate with household", 30},
+    {"DiceAlone", "its dice alone", 0.2},
     {"TextSheet", "text sheet to memory", 3},
     {"HtmlSheet", "HTML sheet to memory", 4},
     {"JsonLine", "JSON line to memory", 2},
+    {"JsonLineWithRollLog", "JSON line with roll log", 4},
 };
 
 // The console output as usual, keeping each benchmark's time per iteration for the table: that of
@@ -155,7 +214,7 @@ class StageTableReporter : public benchmark::ConsoleReporter {
     for (const Stage& stage : Stages) {
       const auto time = microseconds_.find(stage.benchmark);
       if (time == microseconds_.end()) continue;
-      std::printf("%-22s %10.2f %22.2f %8.0f\n", stage.work, time->second, time->second / generation->second,
+      std::printf("%-22s %10.2f %22.2f %8.1f\n", stage.work, time->second, time->second / generation->second,
                   stage.budget);
     }
   }

@@ -3,17 +3,19 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/household.h"
 #include "batch_output.h"
+#include "character_maker.h"
 #include "cli_arguments.h"
+#include "lending_pool.h"
 #include "message_tally.h"
 #include "model/dice.h"
 #include "ordered_jobs.h"
 #include "output/character_file.h"
-#include "output/record_changes.h"
 #include "pdf_output.h"
 #include "progress_line.h"
 
@@ -24,45 +26,48 @@ namespace fs = std::filesystem;
 
 // Characters a job makes in one go: enough to keep the hand-over between jobs rare, few enough
 // that every core gets work in a small batch and the characters waiting to be written stay small.
+// With roll logs a character takes about five times the bytes, and a piece a quarter of them.
 constexpr long CharactersPerPiece = 64;
+constexpr long CharactersPerPieceWithRolls = 16;
 // Pieces that may wait to be written, per job: a job that is done finds room for its next piece
 // while the writer catches up.
 constexpr std::size_t PiecesAheadPerJob = 2;
 
 // What one job made of a run of consecutive characters.
 struct MadeCharacters {
-  std::string bytes;  // for standard output: the characters one after another
+  std::string bytes;  // for standard output: the characters one after another, in a lent buffer
   long written = 0;  // how many were written to the folder, or made for standard output
   MessageTally messages;
   std::optional<std::string> failure;  // a file that could not be written: the run stops there
 };
 
-// Character `number` of the batch, on fresh dice and a fresh state, then its household on the same
-// dice when the batch makes households; its messages are tallied as one character's.
-Household MakeCharacter(const BatchRequest& request, const CharacterRecipe& recipe, std::uint32_t batchSeed,
-                        long number, MessageTally& messages) {
-  SplitMix64Dice dice(CharacterDiceState(batchSeed, number));
-  DicePrompts prompts(dice, messages, recipe.Answers);
-  AppState app(dice, prompts);
-  // A household file keeps every member's log, the character's too.
-  if (request.rolls || (request.households && request.format == OutputFormat::Kilnmark)) StartRollLog(app);
-  messages.NextCharacter();
-  recipe.Generate(app, number);
-  if (request.households) return RollHousehold(app.Character, app.Rolls, dice, prompts);
-  Household one;
-  one.push_back({HouseholdRelation::Self, std::move(app.Character), std::move(app.Rolls)});
-  return one;
+// A household file keeps every member's log, the character's too.
+bool KeepsRollLogs(const BatchRequest& request) {
+  return request.rolls || (request.households && request.format == OutputFormat::Kilnmark);
 }
+
+// What the jobs of one batch share: the makers and the buffers for standard output, set up as
+// jobs first need them and lent again for every later piece.
+struct BatchWorkers {
+  BatchWorkers(const BatchRequest& request, const CharacterRecipe& recipe, std::uint32_t batchSeed)
+      : request(request), makers([&recipe, batchSeed, rolls = KeepsRollLogs(request)] {
+          return std::make_unique<CharacterMaker>(batchSeed, recipe, rolls);
+        }) {}
+
+  const BatchRequest& request;
+  LendingPool<std::unique_ptr<CharacterMaker>> makers;
+  LendingPool<std::string> buffers{[] { return std::string(); }};
+};
 
 const RollLog* LogOf(const BatchRequest& request, const HouseholdMember& member) {
   return request.rolls && !member.Rolls.Empty() ? &member.Rolls : nullptr;
 }
 
-// The character's files in the folder, or its bytes for standard output.
+// The character's household's files in the folder, or its bytes for standard output.
 std::optional<std::string> Render(const BatchRequest& request, const Household& made, long number, std::string& out) {
   const long lastNumber = request.first + request.count - 1;
-  const bool householdFile = request.households && request.format == OutputFormat::Kilnmark;
-  const bool oneFile = !request.households || householdFile || FormatRow(request.format).ManyPerFile;
+  const bool householdFile = request.format == OutputFormat::Kilnmark;
+  const bool oneFile = householdFile || FormatRow(request.format).ManyPerFile;
   std::string bytes;
   std::string& target = request.output ? bytes : out;
   if (householdFile) {
@@ -86,28 +91,50 @@ std::optional<std::string> Render(const BatchRequest& request, const Household& 
   return std::nullopt;
 }
 
-// Characters `first` to `first + count - 1`; with a folder they are written there at once.
-MadeCharacters MakeCharacters(const BatchRequest& request, const CharacterRecipe& recipe, std::uint32_t batchSeed,
-                              long first, long count) {
+// The character alone: written straight from the maker's record, into the folder or the buffer.
+std::optional<std::string> Render(const BatchRequest& request, const CharacterMaker& maker, const TCharacter& character,
+                                  long number, std::string& out) {
+  if (!request.output) {
+    AppendRendered(character, request.format, maker.Rolls(), out);
+    return std::nullopt;
+  }
+  std::string bytes;
+  AppendRendered(character, request.format, maker.Rolls(), bytes);
+  return WriteToFolder(*request.output,
+                       FileNameFor(number, request.first + request.count - 1, character.Name, request.format), bytes);
+}
+
+// Characters `first` to `first + count - 1`, each with its household when the batch makes
+// households; with a folder they are written there at once.
+MadeCharacters MakeCharacters(BatchWorkers& workers, long first, long count) {
+  const BatchRequest& request = workers.request;
+  std::unique_ptr<CharacterMaker> maker = workers.makers.Lend();
   MadeCharacters made;
+  if (!request.output) made.bytes = workers.buffers.Lend();
   for (long number = first; number < first + count && !made.failure; ++number) {
-    made.failure =
-        Render(request, MakeCharacter(request, recipe, batchSeed, number, made.messages), number, made.bytes);
+    const TCharacter& character = maker->Make(number);
+    made.failure = request.households ? Render(request, maker->MakeHousehold(), number, made.bytes)
+                                      : Render(request, *maker, character, number, made.bytes);
     if (!made.failure) ++made.written;
   }
+  made.messages = maker->TakeMessages();
+  workers.makers.GiveBack(std::move(maker));
   return made;
 }
 
 // The batch as one PDF document, made in order on this thread: typesetting needs Qt's one GUI
 // thread. The rules' messages are reported once the file is written.
 int WritePdfCharacters(const BatchRequest& request, const CharacterRecipe& recipe, std::ostream& err) {
-  const std::uint32_t batchSeed = request.seed.value_or(TimeOfDaySeed());
-  MessageTally messages;
+  CharacterMaker maker(request.seed.value_or(TimeOfDaySeed()), recipe, KeepsRollLogs(request));
   // A household's members are counted once they are made.
   std::vector<TCharacter> pages;
   for (long number = request.first; number < request.first + request.count; ++number) {
-    for (HouseholdMember& member : MakeCharacter(request, recipe, batchSeed, number, messages))
-      pages.push_back(std::move(member.Character));
+    const TCharacter& character = maker.Make(number);
+    if (request.households) {
+      for (HouseholdMember& member : maker.MakeHousehold()) pages.push_back(std::move(member.Character));
+    } else {
+      pages.push_back(character);
+    }
     if (pages.size() > static_cast<std::size_t>(MaximumPdfCharacters)) break;
   }
   if (auto problem = PdfRequestProblem(static_cast<long>(pages.size()), request.output))
@@ -115,7 +142,7 @@ int WritePdfCharacters(const BatchRequest& request, const CharacterRecipe& recip
   PdfBatch document(pages.size(), request.seed.has_value());
   for (TCharacter& page : pages) document.Add(std::move(page));
   const std::optional<std::string> failure = document.WriteTo(*request.output, request.jobs);
-  messages.Report(err, request.count > 1);
+  maker.TakeMessages().Report(err, request.count > 1);
   return failure ? Reported(err, *failure, CliFailed) : CliOk;
 }
 
@@ -180,7 +207,7 @@ int WriteBatch(const BatchRequest& request, const CharacterRecipe& recipe, std::
   if (request.format == OutputFormat::Pdf) return WritePdfCharacters(request, recipe, err);
   if (request.output && !MakeFolder(*request.output))
     return Reported(err, "cannot create the folder " + request.output->string(), CliFailed);
-  const std::uint32_t batchSeed = request.seed.value_or(TimeOfDaySeed());
+  BatchWorkers workers(request, recipe, request.seed.value_or(TimeOfDaySeed()));
   MessageTally messages;
   ProgressLine progress(err, request.count, request.output && request.count > ProgressThreshold);
   std::optional<std::string> failure;
@@ -188,16 +215,20 @@ int WriteBatch(const BatchRequest& request, const CharacterRecipe& recipe, std::
 
   // The jobs make runs of characters; this thread takes them in order, writes them to standard
   // output, and keeps the summary and the progress line as one job would.
-  const auto pieces = static_cast<std::size_t>((request.count + CharactersPerPiece - 1) / CharactersPerPiece);
+  const long perPiece = request.rolls ? CharactersPerPieceWithRolls : CharactersPerPiece;
+  const auto pieces = static_cast<std::size_t>((request.count + perPiece - 1) / perPiece);
   const std::function<MadeCharacters(std::size_t)> make = [&](std::size_t piece) {
-    const long offset = static_cast<long>(piece) * CharactersPerPiece;
-    return MakeCharacters(request, recipe, batchSeed, request.first + offset,
-                          std::min(CharactersPerPiece, request.count - offset));
+    const long offset = static_cast<long>(piece) * perPiece;
+    return MakeCharacters(workers, request.first + offset, std::min(perPiece, request.count - offset));
   };
   const std::function<bool(MadeCharacters&)> take = [&](MadeCharacters& made) {
     messages.Append(made.messages);
     failure = made.failure;
-    if (!failure && !request.output) failure = WriteToStream(out, made.bytes);
+    if (!failure && !request.output) {
+      failure = WriteToStream(out, made.bytes);
+      made.bytes.clear();
+      workers.buffers.GiveBack(std::move(made.bytes));
+    }
     for (long character = 0; character < made.written; ++character) progress.Written(++written);
     return !failure;
   };

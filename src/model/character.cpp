@@ -4,20 +4,31 @@
 
 namespace kilnmark {
 
+const TCharacter& ResetRecord() {
+  static const TCharacter reset = [] {
+    TCharacter record;
+    record.Race = NoRace;
+    record.Gender = NoGender;
+    record.CareerClass = NoCareerClass;
+    record.Alignment = NoAlignment;
+    record.Religion = NoReligion;
+    record.Mother = TRelation{1, "", 0};
+    record.Father = TRelation{0, "", 0};
+    record.Spouse = TRelation{NoSex, "", 0};
+    return record;
+  }();
+  return reset;
+}
+
+// Assigned from the reset record, so that every text keeps the room it has: a batch resets one
+// record for every character without allocating.
 void ResetCharacter(TCharacter& character) {
   const int fatePoints = character.FatePoints;
-  std::string birthday = std::move(character.Birthday);
-  character = TCharacter{};
-  character.Race = NoRace;
-  character.Gender = NoGender;
-  character.CareerClass = NoCareerClass;
-  character.Alignment = NoAlignment;
-  character.Religion = NoReligion;
-  character.Mother = TRelation{1, "", 0};
-  character.Father = TRelation{0, "", 0};
-  character.Spouse = TRelation{NoSex, "", 0};
+  std::string birthday;
+  birthday.swap(character.Birthday);
+  character = ResetRecord();
   character.FatePoints = fatePoints;
-  character.Birthday = std::move(birthday);
+  character.Birthday.swap(birthday);
 }
 
 }  // namespace kilnmark

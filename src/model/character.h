@@ -93,6 +93,9 @@ struct TCharacter {
 // A default-constructed TCharacter is the program-start record: 0 and empty everywhere.
 // (Relation arrays start as free slots; ResetCharacter sets the full "none" values.)
 
+// The record as ResetCharacter leaves it, with FatePoints 0 and no Birthday.
+const TCharacter& ResetRecord();
+
 // Empties the record; FatePoints and Birthday are left as they are.
 void ResetCharacter(TCharacter& character);
 

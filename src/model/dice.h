@@ -109,6 +109,8 @@ class SplitMix64 {
 class SplitMix64Dice : public Dice {
  public:
   explicit SplitMix64Dice(std::uint64_t state) : generator_(state) {}
+  // Starts the stream again at `state`, as new dice would be.
+  void Restart(std::uint64_t state) { generator_ = SplitMix64(state); }
 
  protected:
   int RollDie(int sides) override { return RollDieWith(generator_, sides); }

@@ -3,6 +3,7 @@
 // which consecutive bands split the numbers from 1 upwards, each number taking the value of the
 // band that holds it.
 
+#include <cstddef>
 #include <span>
 
 #include "model/dice.h"
@@ -34,14 +35,28 @@ struct Band {
   T Value{};
 };
 
-// The value of the band that holds n; nullptr for an n below 1 or above the last band.
+// True when every band ends above the one before, as a table lists them.
+template <class T>
+constexpr bool BandsIncrease(std::span<const Band<T>> bands) {
+  for (std::size_t i = 1; i < bands.size(); ++i)
+    if (bands[i].UpTo <= bands[i - 1].UpTo) return false;
+  return true;
+}
+
+// The value of the band that holds n; nullptr for an n below 1 or above the last band. The band
+// is found by halving the table, as its bands increase (a name table has hundreds), with a
+// choice at each halving that needs no jump, as the rolls give no pattern to predict.
 template <class T>
 const T* BandValue(std::span<const Band<T>> bands, int n) {
-  if (n < 1) return nullptr;
-  for (const Band<T>& band : bands) {
-    if (n <= band.UpTo) return &band.Value;
+  if (n < 1 || bands.empty()) return nullptr;
+  const Band<T>* band = bands.data();
+  for (std::size_t left = bands.size(); left > 1;) {
+    const std::size_t half = left / 2;
+    band = band[half].UpTo < n ? band + half : band;
+    left -= half;
   }
-  return nullptr;
+  if (band->UpTo < n) ++band;
+  return band == bands.data() + bands.size() ? nullptr : &band->Value;
 }
 
 }  // namespace kilnmark

@@ -127,6 +127,10 @@ constexpr Band<std::string_view> EmpireFemaleWeightedBands[] = {
 Names EmpireMalePick() { return EmpireMalePickNames; }
 Names EmpireFemalePick() { return EmpireFemalePickNames; }
 Names EmpireSurnames() { return EmpireSurnamesNames; }
+// Found by halving (BandValue), so each table must list its bands in increasing order.
+static_assert(BandsIncrease<std::string_view>(EmpireMaleWeightedBands));
+static_assert(BandsIncrease<std::string_view>(EmpireFemaleWeightedBands));
+
 const WeightedNameTable& EmpireMaleWeighted() {
   static constexpr WeightedNameTable table{1000, EmpireMaleWeightedBands};
   return table;

@@ -115,6 +115,12 @@ Names NorseFemale() { return NorseFemaleNames; }
 Names HalflingMale() { return HalflingMaleNames; }
 Names HalflingFemale() { return HalflingFemaleNames; }
 Names HalflingSurnames() { return HalflingSurnamesNames; }
+// Found by halving (BandValue), so each table must list its bands in increasing order.
+static_assert(BandsIncrease<std::string_view>(DwarfMaleWeightedBands));
+static_assert(BandsIncrease<std::string_view>(DwarfFemaleWeightedBands));
+static_assert(BandsIncrease<std::string_view>(ElfBeginningsBands));
+static_assert(BandsIncrease<std::string_view>(ElfEndingsBands));
+
 const WeightedNameTable& DwarfMaleWeighted() {
   static constexpr WeightedNameTable table{1000, DwarfMaleWeightedBands};
   return table;

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "output/character_check.h"
+#include "output/json_line_writer.h"
 #include "output/json_values.h"
 #include "output/utf8.h"
 
@@ -57,6 +59,8 @@ constexpr std::array<EntryMember, 14> EntryMembers = {{
 
 template <typename Writer>
 class LogWriter {
+  static constexpr bool IsLineWriter = std::is_same_v<Writer, JsonLineWriter>;
+
  public:
   explicit LogWriter(Writer& writer) : writer_(writer) {}
 
@@ -66,7 +70,7 @@ class LogWriter {
       writer_.StartObject();
       Text("Step", log.StepName(step));
       if (log.InputCount(step) > 0) Inputs(log, step);
-      writer_.Key("Entries");
+      Key("Entries");
       writer_.StartArray();
       for (const RollLogEntry entry : log.StepEntries(step)) {
         switch (entry.Kind) {
@@ -83,28 +87,45 @@ class LogWriter {
 
   void Mark(const RollLogMismatch& mismatch) {
     writer_.StartObject();
-    writer_.Key("Step");
-    writer_.Uint64(mismatch.Step);
+    Key("Step");
+    if constexpr (IsLineWriter) {
+      writer_.Uint(mismatch.Step);
+    } else {
+      writer_.Uint64(mismatch.Step);
+    }
     Text("Difference", mismatch.Difference);
     writer_.EndObject();
   }
 
  private:
+  // The line's writer makes a text well-formed as it escapes it.
   void String(std::string_view text) {
-    const std::string_view valid = WellFormedUtf8(text, scratch_);
-    writer_.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+    if constexpr (IsLineWriter) {
+      writer_.String(text);
+    } else {
+      const std::string_view valid = WellFormedUtf8(text, scratch_);
+      writer_.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+    }
   }
-  void Text(const char* key, std::string_view text) {
-    writer_.Key(key);
+  // A literal's length is known where it is written, so the line's writer never measures a key.
+  void Key(std::string_view key) {
+    if constexpr (IsLineWriter) {
+      writer_.Key(key);
+    } else {
+      writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    }
+  }
+  void Text(std::string_view key, std::string_view text) {
+    Key(key);
     String(text);
   }
-  void Number(const char* key, int value) {
-    writer_.Key(key);
+  void Number(std::string_view key, int value) {
+    Key(key);
     writer_.Int(value);
   }
 
   void Inputs(const RollLog& log, std::size_t step) {
-    writer_.Key("Inputs");
+    Key("Inputs");
     writer_.StartArray();
     for (std::size_t i = 0; i < log.InputCount(step); ++i) {
       const CommandInput input = log.InputOf(step, i);
@@ -122,7 +143,7 @@ class LogWriter {
     writer_.StartObject();
     Number("Dice", roll.Count);
     Number("Sides", roll.Sides);
-    writer_.Key("Faces");
+    Key("Faces");
     writer_.StartArray();
     for (const int face : roll.Faces) writer_.Int(face);
     writer_.EndArray();
@@ -131,7 +152,7 @@ class LogWriter {
     if (roll.Add != 0) Number("Add", roll.Add);
     if (!roll.Gives.empty()) Text("Gives", roll.Gives);
     if (roll.Again) {
-      writer_.Key("Again");
+      Key("Again");
       writer_.Bool(true);
     }
     writer_.EndObject();
@@ -143,7 +164,7 @@ class LogWriter {
     if (question.Kind == QuestionKind::Pick) Text("Title", question.Title);
     Text("Text", question.Text);
     if (question.Kind == QuestionKind::Pick) {
-      writer_.Key("Offered");
+      Key("Offered");
       writer_.StartArray();
       for (const PickerEntry& entry : question.Entries) {
         writer_.StartObject();
@@ -420,17 +441,17 @@ class LogReader {
 }  // namespace
 
 void AppendRollLogJson(const RollLog& log, std::string& out) {
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  JsonLineWriter writer(out);
   LogWriter(writer).Write(log);
-  out.append(buffer.GetString(), buffer.GetSize());
 }
+
+void WriteRollLogJson(const RollLog& log, JsonLineWriter& writer) { LogWriter(writer).Write(log); }
 
 void WriteRollLogJson(const RollLog& log, rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer) {
   LogWriter(writer).Write(log);
 }
 
-void WriteRollLogMismatchJson(const RollLogMismatch& mismatch, rapidjson::Writer<rapidjson::StringBuffer>& writer) {
+void WriteRollLogMismatchJson(const RollLogMismatch& mismatch, JsonLineWriter& writer) {
   LogWriter(writer).Mark(mismatch);
 }
 

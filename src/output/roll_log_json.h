@@ -20,6 +20,7 @@
 #include <string>
 
 #include "model/roll_log.h"
+#include "output/json_line_writer.h"
 
 namespace kilnmark {
 
@@ -30,14 +31,15 @@ constexpr std::size_t RollLogOfferedLimit = 10000;  // entries of one picker
 constexpr int RollLogDiceLimit = 1000;  // dice of one roll
 constexpr int RollLogSidesLimit = 1000000;
 
-// The list on one line, appended to `out`.
+// The list on one line, appended to `out`, or written as a value of a line of JSON.
 void AppendRollLogJson(const RollLog& log, std::string& out);
+void WriteRollLogJson(const RollLog& log, JsonLineWriter& writer);
 // The list through a writer laid out for reading, as the character file is.
 void WriteRollLogJson(const RollLog& log, rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer);
 
 // The member beside "Rolls" that marks a log not explaining its character, and the mark as JSON.
 inline constexpr const char* RollLogMismatchMember = "RollsMismatch";
-void WriteRollLogMismatchJson(const RollLogMismatch& mismatch, rapidjson::Writer<rapidjson::StringBuffer>& writer);
+void WriteRollLogMismatchJson(const RollLogMismatch& mismatch, JsonLineWriter& writer);
 void WriteRollLogMismatchJson(const RollLogMismatch& mismatch,
                               rapidjson::PrettyWriter<rapidjson::StringBuffer>& writer);
 // Reads a mark of the log into `out`: the first problem, or empty on success.

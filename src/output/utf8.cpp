@@ -7,19 +7,8 @@
 #include "model/control_characters.h"
 
 namespace kilnmark {
-namespace {
 
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
-
-// How many bytes at the start of `text` form one character, or the longest start of one that
-// breaks off (`whole` false). The bounds are those of well-formed UTF-8, so overlong forms,
-// surrogates and code points past U+10FFFF break off at the byte that makes them so.
-struct Utf8Sequence {
-  std::size_t length = 1;
-  bool whole = true;
-};
-
-Utf8Sequence FirstSequence(std::string_view text) {
+Utf8Sequence FirstUtf8Sequence(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   if (lead < 0x80) return {};
   std::size_t needed = 0;
@@ -48,8 +37,6 @@ Utf8Sequence FirstSequence(std::string_view text) {
   return {length, length == needed};
 }
 
-}  // namespace
-
 // Most texts are ASCII throughout, so eight bytes are checked at once.
 std::size_t AsciiLength(std::string_view text) {
   std::size_t length = 0;
@@ -64,7 +51,7 @@ std::size_t AsciiLength(std::string_view text) {
 std::size_t WellFormedUtf8Length(std::string_view text) {
   std::size_t valid = AsciiLength(text);
   while (valid < text.size()) {
-    const Utf8Sequence sequence = FirstSequence(text.substr(valid));
+    const Utf8Sequence sequence = FirstUtf8Sequence(text.substr(valid));
     if (!sequence.whole) break;
     valid += sequence.length;
     valid += AsciiLength(text.substr(valid));
@@ -79,11 +66,11 @@ std::string_view WellFormedUtf8(std::string_view text, std::string& scratch) {
   if (valid == text.size()) return text;
   scratch.assign(text.substr(0, valid));
   for (std::string_view rest = text.substr(valid); !rest.empty();) {
-    const Utf8Sequence sequence = FirstSequence(rest);
+    const Utf8Sequence sequence = FirstUtf8Sequence(rest);
     if (sequence.whole) {
       scratch.append(rest.substr(0, sequence.length));
     } else {
-      scratch.append(ReplacementCharacter);
+      scratch.append(Utf8ReplacementCharacter);
     }
     rest.remove_prefix(sequence.length);
   }

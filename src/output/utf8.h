@@ -7,6 +7,19 @@
 
 namespace kilnmark {
 
+// The character at the start of a text: how many bytes it takes, or, when it breaks off
+// (`whole` false), how many bytes the longest start of one takes. The bounds are those of
+// well-formed UTF-8, so overlong forms, surrogates and code points past U+10FFFF break off at the
+// byte that makes them so. An ASCII byte is a whole character of one byte.
+struct Utf8Sequence {
+  std::size_t length = 1;
+  bool whole = true;
+};
+Utf8Sequence FirstUtf8Sequence(std::string_view text);
+
+// The one character that replaces each broken sequence.
+inline constexpr std::string_view Utf8ReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
 // How many bytes at the start of the text are ASCII.
 std::size_t AsciiLength(std::string_view text);
 

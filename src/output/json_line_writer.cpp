@@ -1,0 +1,101 @@
+#include "output/json_line_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "output/utf8.h"
+
+namespace kilnmark {
+namespace {
+
+// The room a line is given ahead at least: the rules' characters take about 2,700 bytes, and
+// with the roll log about 14,000.
+constexpr std::size_t RoomAhead = 4096;
+
+constexpr std::uint64_t EachByte(unsigned char byte) { return 0x0101010101010101U * byte; }
+
+// True when one of the eight bytes needs more than a copy: a control character, a quote, a
+// backslash or a byte of a character beyond ASCII. Exact, so no byte is missed.
+bool NeedsCare(std::uint64_t eight) {
+  constexpr std::uint64_t High = EachByte(0x80);
+  const auto hasZero = [](std::uint64_t v) { return (v - EachByte(1)) & ~v & High; };
+  const std::uint64_t control = (eight - EachByte(0x20)) & ~eight & High;
+  return ((eight & High) | control | hasZero(eight ^ EachByte('"')) | hasZero(eight ^ EachByte('\\'))) != 0;
+}
+
+// RapidJSON's short escapes; 'u' for the control characters written as \u00XX.
+constexpr std::array<char, 0x20> ControlEscapes = {'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'b', 't', 'n',
+                                                   'u', 'f', 'r', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u',
+                                                   'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u'};
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
+void JsonLineWriter::Grow(std::size_t count) {
+  const auto written = static_cast<std::size_t>(next_ - out_.data());
+  out_.resize(written + std::max(count, RoomAhead));
+  next_ = out_.data() + written;
+  end_ = out_.data() + out_.size();
+}
+
+void JsonLineWriter::String(std::string_view text) {
+  // Six bytes a byte at most (\u00XX); a broken byte becomes three. So at any point the room left
+  // holds six bytes for every byte still to come and two more: eight at least while any is left.
+  Reserve(text.size() * 6 + 3);
+  Separate();
+  char* next = next_;
+  *next++ = '"';
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const auto left = static_cast<std::size_t>(end - at);
+    // Eight bytes at a time, the last few padded with spaces: all eight are stored, and the room
+    // for the bytes to come takes the padding.
+    std::uint64_t eight = EachByte(' ');
+    const std::size_t taken = std::min<std::size_t>(left, 8);
+    if (taken == 8) {
+      std::memcpy(&eight, at, 8);
+    } else {
+      CopyShort(reinterpret_cast<char*>(&eight), at, taken);
+    }
+    if (!NeedsCare(eight)) {
+      std::memcpy(next, &eight, 8);
+      next += taken;
+      at += taken;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(*at);
+    if (c >= 0x80) {
+      const Utf8Sequence sequence = FirstUtf8Sequence(std::string_view(at, left));
+      if (sequence.whole) {
+        std::memcpy(next, at, sequence.length);
+        next += sequence.length;
+      } else {
+        std::memcpy(next, Utf8ReplacementCharacter.data(), Utf8ReplacementCharacter.size());
+        next += Utf8ReplacementCharacter.size();
+      }
+      at += sequence.length;
+      continue;
+    }
+    if (c < 0x20) {
+      *next++ = '\\';
+      *next++ = ControlEscapes[c];
+      if (ControlEscapes[c] == 'u') {
+        *next++ = '0';
+        *next++ = '0';
+        *next++ = HexDigits[c >> 4];
+        *next++ = HexDigits[c & 0xF];
+      }
+    } else if (c == '"' || c == '\\') {
+      *next++ = '\\';
+      *next++ = static_cast<char>(c);
+    } else {
+      *next++ = static_cast<char>(c);
+    }
+    ++at;
+  }
+  *next++ = '"';
+  next_ = next;
+}
+
+}  // namespace kilnmark

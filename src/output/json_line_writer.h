@@ -1,0 +1,168 @@
+#pragma once
+// JSON written straight into the caller's string, on one line and in the bytes a standard compact
+// writer gives: no spaces, texts escaped as RapidJSON escapes them (the quote, the backslash and
+// control characters; \u00XX in upper-case hex where there is no short form), and every text made
+// well-formed UTF-8 in the same pass that escapes it, each broken sequence replaced by one U+FFFD
+// (WellFormedUtf8). The JSON lines and their roll logs are written by it, value after value.
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace kilnmark {
+
+class JsonLineWriter {
+ public:
+  // Appends to `out`, which holds room ahead of what is written until Finish cuts it back.
+  explicit JsonLineWriter(std::string& out) : out_(out), next_(out.data() + out.size()), end_(next_) {}
+  JsonLineWriter(const JsonLineWriter&) = delete;
+  JsonLineWriter& operator=(const JsonLineWriter&) = delete;
+  ~JsonLineWriter() { Finish(); }
+
+  void StartObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void StartArray() { Open('['); }
+  void EndArray() { Close(']'); }
+
+  // A member's name: ours, which never needs an escape.
+  void Key(std::string_view key) {
+    Reserve(key.size() + 4);
+    char* next = next_;
+    if (afterValue_) *next++ = ',';
+    *next++ = '"';
+    next = CopyShort(next, key.data(), key.size());
+    *next++ = '"';
+    *next++ = ':';
+    next_ = next;
+    afterValue_ = false;
+  }
+
+  void Bool(bool value) {
+    Reserve(6);
+    Separate();
+    if (value) {
+      std::memcpy(next_, "true", 4);
+      next_ += 4;
+    } else {
+      std::memcpy(next_, "false", 5);
+      next_ += 5;
+    }
+  }
+  void Int(std::int64_t value) {
+    Reserve(MaxNumberBytes + 1);
+    Separate();
+    next_ = std::to_chars(next_, end_, value).ptr;
+  }
+  void Uint(std::uint64_t value) {
+    Reserve(MaxNumberBytes + 1);
+    Separate();
+    next_ = std::to_chars(next_, end_, value).ptr;
+  }
+  // A list of numbers, room for all of them made once. A code list's free slots at its end, most
+  // of its slots, go out in one copy.
+  template <typename Number, std::size_t N>
+  void Numbers(const std::array<Number, N>& numbers) {
+    static_assert(N > 0 && N <= MaxZerosAtEnd);
+    Reserve(N * (MaxNumberBytes + 1) + 3);
+    Separate();
+    std::size_t used = N;
+    while (used > 1 && numbers[used - 1] == 0) --used;
+    char* next = next_;
+    *next++ = '[';
+    for (std::size_t i = 0; i < used; ++i) {
+      if (i > 0) *next++ = ',';
+      if (static_cast<std::uint64_t>(numbers[i]) < 10) {
+        *next++ = static_cast<char>('0' + numbers[i]);
+      } else {
+        next = std::to_chars(next, end_, numbers[i]).ptr;
+      }
+    }
+    std::memcpy(next, ZerosAtEnd, 2 * (N - used));
+    next += 2 * (N - used);
+    *next++ = ']';
+    next_ = next;
+  }
+
+  // A value written as JSON before, as it stands.
+  void Raw(std::string_view json) {
+    Reserve(json.size() + 1);
+    Separate();
+    std::memcpy(next_, json.data(), json.size());
+    next_ += json.size();
+  }
+
+  void String(std::string_view text);
+
+  // A character after the JSON, such as the line's end.
+  void Put(char c) {
+    Reserve(1);
+    *next_++ = c;
+  }
+
+  // Cuts the string back to what was written; called at the end.
+  void Finish() { out_.resize(static_cast<std::size_t>(next_ - out_.data())); }
+
+ private:
+  static constexpr std::size_t MaxNumberBytes = 20;  // a sign and 19 digits, or 20 digits
+  static constexpr std::size_t MaxZerosAtEnd = 100;
+  static constexpr char ZerosAtEnd[] =
+      ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+      ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+  static_assert(sizeof ZerosAtEnd == 2 * MaxZerosAtEnd + 1);
+
+  // Copies a few bytes, as a name is, without a call: two overlapping moves where they fit.
+  static char* CopyShort(char* to, const char* from, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+      CopyEnds<std::uint64_t>(to, from, count);
+    } else if (count >= 4 && count < 8) {
+      CopyEnds<std::uint32_t>(to, from, count);
+    } else if (count < 4) {
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    } else {
+      std::memcpy(to, from, count);
+    }
+    return to + count;
+  }
+
+  void Open(char bracket) {
+    Reserve(2);
+    Separate();
+    *next_++ = bracket;
+    afterValue_ = false;
+  }
+  void Close(char bracket) {
+    Reserve(1);
+    *next_++ = bracket;
+    afterValue_ = true;
+  }
+  // Before a value: the comma after the one before it in a list, none after a name.
+  void Separate() {
+    if (afterValue_) *next_++ = ',';
+    afterValue_ = true;
+  }
+  // The first and the last Word of `count` bytes, from one to two Words.
+  template <typename Word>
+  static void CopyEnds(char* to, const char* from, std::size_t count) {
+    Word first = 0;
+    Word last = 0;
+    std::memcpy(&first, from, sizeof(Word));
+    std::memcpy(&last, from + count - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &first, sizeof(Word));
+    std::memcpy(to + count - sizeof(Word), &last, sizeof(Word));
+  }
+  void Reserve(std::size_t count) {
+    if (static_cast<std::size_t>(end_ - next_) < count) Grow(count);
+  }
+  void Grow(std::size_t count);
+
+  std::string& out_;
+  char* next_;  // where the next byte goes, in the room made ahead
+  char* end_;
+  bool afterValue_ = false;  // a value was the last thing written inside the open object or list
+};
+
+}  // namespace kilnmark

@@ -1,0 +1,150 @@
+#include "output/json_line_writer.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "output/utf8.h"
+
+namespace kilnmark {
+namespace {
+
+// What RapidJSON's compact writer gives for the text once it is made well-formed.
+std::string StandardString(std::string_view text) {
+  std::string scratch;
+  const std::string_view valid = WellFormedUtf8(text, scratch);
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  writer.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+  return {buffer.GetString(), buffer.GetSize()};
+}
+
+std::string LineString(std::string_view text) {
+  std::string out;
+  JsonLineWriter(out).String(text);
+  return out;
+}
+
+// Texts that need more than a copy, each also after 1 to 16 plain bytes and before a few, so that
+// it falls on every place of the eight bytes read at once, and at the text's end.
+TEST(JsonLineWriter, EveryTextGivesTheStandardWritersBytes) {
+  std::string controls;
+  for (char c = 1; c < 0x20; ++c) controls += c;
+  const std::string texts[] = {
+      "",
+      "plain",
+      "Gunna \"Axe\" \\ / end",
+      controls,
+      std::string("nul\0byte", 8),
+      "\x7F del",
+      "x\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",  // valid characters of two, three and four bytes
+      "Ann\xFF\xC3",  // broken sequences: a byte that starts nothing, a cut-off lead ...
+      "a\xE2\x82(b",
+      "\xC0\xAF\xE0\x80\x80\xED\xA0\x80\xF4\x90\x80\x80\xF5\x80\x80\x80",  // overlong, surrogate, past U+10FFFF
+      "\xE2\x82",
+  };
+  for (const std::string& text : texts) {
+    for (std::size_t before = 0; before <= 16; ++before) {
+      for (const std::string_view after : {"", "z", "zzzzzzzzz"}) {
+        const std::string placed = std::string(before, 'p') + text + std::string(after);
+        SCOPED_TRACE(testing::PrintToString(placed));
+        EXPECT_EQ(LineString(placed), StandardString(placed));
+      }
+    }
+  }
+}
+
+// The same values through both writers, nested as a line nests them, give the same bytes.
+TEST(JsonLineWriter, ObjectsListsAndNumbersAreWrittenAsTheStandardWriterWritesThem) {
+  constexpr std::array<int, 6> profile = {-3, 0, 41, 2147483647, 0, 0};
+  constexpr std::array<std::uint8_t, 5> codes = {7, 12, 0, 0, 0};
+  constexpr std::array<std::uint8_t, 3> freeCodes = {};
+  std::string line;
+  {
+    JsonLineWriter json(line);
+    json.StartObject();
+    json.Key("Name");
+    json.String("Eva");
+    json.Key("Empty");
+    json.StartArray();
+    json.EndArray();
+    json.Key("Flags");
+    json.StartArray();
+    json.Bool(true);
+    json.Bool(false);
+    json.EndArray();
+    json.Key("Profile");
+    json.Numbers(profile);
+    json.Key("Codes");
+    json.Numbers(codes);
+    json.Key("Free");
+    json.Numbers(freeCodes);
+    json.Key("People");
+    json.StartArray();
+    json.Raw(R"({"Age":0})");
+    json.StartObject();
+    json.Key("Age");
+    json.Int(-12);
+    json.Key("Step");
+    json.Uint(UINT64_MAX);
+    json.EndObject();
+    json.EndArray();
+    json.EndObject();
+  }
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> standard(buffer);
+  standard.StartObject();
+  standard.Key("Name");
+  standard.String("Eva");
+  standard.Key("Empty");
+  standard.StartArray();
+  standard.EndArray();
+  standard.Key("Flags");
+  standard.StartArray();
+  standard.Bool(true);
+  standard.Bool(false);
+  standard.EndArray();
+  standard.Key("Profile");
+  standard.StartArray();
+  for (const int n : profile) standard.Int(n);
+  standard.EndArray();
+  standard.Key("Codes");
+  standard.StartArray();
+  for (const std::uint8_t n : codes) standard.Uint(n);
+  standard.EndArray();
+  standard.Key("Free");
+  standard.StartArray();
+  for (const std::uint8_t n : freeCodes) standard.Uint(n);
+  standard.EndArray();
+  standard.Key("People");
+  standard.StartArray();
+  standard.RawValue(R"({"Age":0})", 9, rapidjson::kObjectType);
+  standard.StartObject();
+  standard.Key("Age");
+  standard.Int(-12);
+  standard.Key("Step");
+  standard.Uint64(UINT64_MAX);
+  standard.EndObject();
+  standard.EndArray();
+  standard.EndObject();
+  EXPECT_EQ(line, std::string(buffer.GetString(), buffer.GetSize()));
+}
+
+// A line goes after what the string holds, and the string ends where the line does.
+TEST(JsonLineWriter, AppendsAndLeavesNoRoomBehind) {
+  std::string out = "before\n";
+  {
+    JsonLineWriter json(out);
+    json.String(std::string(10000, 'x'));
+    json.Put('\n');
+  }
+  EXPECT_EQ(out, "before\n\"" + std::string(10000, 'x') + "\"\n");
+}
+
+}  // namespace
+}  // namespace kilnmark
