@@ -18,7 +18,7 @@ inline constexpr int PaperModuleInterface = 1;
 // Characters a batch's PDF typesets into one part (paper_batch.h): enough that a part's fixed cost
 // (its fonts, its document) stays small beside its pages, few enough that a batch of some hundred
 // sheets keeps every core busy.
-inline constexpr std::size_t CharactersPerPdfPart = 25;
+inline constexpr std::size_t CharactersPerPdfPart = 40;
 inline constexpr const char* PaperModuleEntryName = "kilnmark_paper_module";
 
 struct PaperModule {

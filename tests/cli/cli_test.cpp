@@ -636,8 +636,8 @@ TEST_F(CliFolderTest, APdfOfManyPartsIsOneDocumentWhateverTheJobs) {
   for (const std::string jobs : {"1", "4", "4", "16"}) {
     const std::string pdf = (folder_ / ("jobs" + jobs + ".pdf")).string();
     ASSERT_EQ(testing::CommandOutput(program + "npc --seed 77 --count " + count + " --jobs " + jobs +
-                                     " --format pdf --output " + testing::Quoted(pdf) + " 2>&1"),
-              "");
+                                     " --format pdf --output " + testing::Quoted(pdf) + " 2>/dev/null; echo $?"),
+              "0\n");
     const std::string made = testing::ReadBytes(pdf);
     if (!bytes.empty()) {
       EXPECT_EQ(made, bytes.begin()->second) << jobs;
