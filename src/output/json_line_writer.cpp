@@ -1,6 +1,7 @@
 #include "output/json_line_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "output/utf8.h"
@@ -13,6 +14,30 @@ namespace {
 constexpr std::size_t RoomAhead = 4096;
 
 constexpr std::uint64_t EachByte(unsigned char byte) { return 0x0101010101010101U * byte; }
+
+// The `count` bytes at `from` (one to eight) as the low bytes of a word, the rest spaces. Put
+// together in registers: stored piecewise and read back as one word, as a copy would, the read
+// waits for the stores to drain, and most texts end in such a short piece.
+std::uint64_t LoadPaddedEight(const char* from, std::size_t count) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+  std::uint64_t eight = 0;
+  if (count == 8) {
+    std::memcpy(&eight, from, 8);
+    return eight;
+  }
+  if (count >= 4) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + count - 4, 4);
+    // The two overlap in equal bytes, so they can be laid over each other.
+    eight = first | (static_cast<std::uint64_t>(last) << (8 * (count - 4)));
+  } else {
+    const auto byte = [from](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(from[i])); };
+    eight = byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
+  }
+  return eight | (EachByte(' ') & (~std::uint64_t{0} << (8 * count)));
+}
 
 // True when one of the eight bytes needs more than a copy: a control character, a quote, a
 // backslash or a byte of a character beyond ASCII. Exact, so no byte is missed.
@@ -51,13 +76,8 @@ void JsonLineWriter::String(std::string_view text) {
     const auto left = static_cast<std::size_t>(end - at);
     // Eight bytes at a time, the last few padded with spaces: all eight are stored, and the room
     // for the bytes to come takes the padding.
-    std::uint64_t eight = EachByte(' ');
     const std::size_t taken = std::min<std::size_t>(left, 8);
-    if (taken == 8) {
-      std::memcpy(&eight, at, 8);
-    } else {
-      CopyShort(reinterpret_cast<char*>(&eight), at, taken);
-    }
+    const std::uint64_t eight = LoadPaddedEight(at, taken);
     if (!NeedsCare(eight)) {
       std::memcpy(next, &eight, 8);
       next += taken;
