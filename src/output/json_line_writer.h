@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,14 +32,18 @@ class JsonLineWriter {
   // A member's name: ours, which never needs an escape.
   void Key(std::string_view key) {
     Reserve(key.size() + 4);
-    char* next = next_;
-    if (afterValue_) *next++ = ',';
-    *next++ = '"';
-    next = CopyShort(next, key.data(), key.size());
-    *next++ = '"';
-    *next++ = ':';
-    next_ = next;
+    next_ = PutKey(next_, key);
     afterValue_ = false;
+  }
+  // A member holding a number, written in one go: a roll's log is mostly these.
+  void IntMember(std::string_view key, std::int64_t value) {
+    Reserve(key.size() + 4 + MaxNumberBytes);
+    next_ = PutInt(PutKey(next_, key), value);
+    afterValue_ = true;
+  }
+  void StringMember(std::string_view key, std::string_view text) {
+    Key(key);
+    String(text);
   }
 
   void Bool(bool value) {
@@ -55,7 +60,20 @@ class JsonLineWriter {
   void Int(std::int64_t value) {
     Reserve(MaxNumberBytes + 1);
     Separate();
-    next_ = std::to_chars(next_, end_, value).ptr;
+    next_ = PutInt(next_, value);
+  }
+  // A list of numbers, room for all of them made once.
+  void Ints(std::span<const int> numbers) {
+    Reserve(numbers.size() * (MaxNumberBytes + 1) + 3);
+    Separate();
+    char* next = next_;
+    *next++ = '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (i > 0) *next++ = ',';
+      next = PutInt(next, numbers[i]);
+    }
+    *next++ = ']';
+    next_ = next;
   }
   void Uint(std::uint64_t value) {
     Reserve(MaxNumberBytes + 1);
@@ -126,6 +144,25 @@ class JsonLineWriter {
       std::memcpy(to, from, count);
     }
     return to + count;
+  }
+
+  // The pieces write through a pointer of their own and hand it back: stored through the
+  // writer's own, each byte written would make it be read again.
+  char* PutKey(char* next, std::string_view key) const {
+    if (afterValue_) *next++ = ',';
+    *next++ = '"';
+    next = CopyShort(next, key.data(), key.size());
+    *next++ = '"';
+    *next++ = ':';
+    return next;
+  }
+  // A single digit, most numbers of a roll, without the general conversion.
+  static char* PutInt(char* next, std::int64_t value) {
+    if (static_cast<std::uint64_t>(value) < 10) {
+      *next = static_cast<char>('0' + value);
+      return next + 1;
+    }
+    return std::to_chars(next, next + MaxNumberBytes, value).ptr;
   }
 
   void Open(char bracket) {

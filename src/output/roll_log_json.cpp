@@ -116,12 +116,20 @@ class LogWriter {
     }
   }
   void Text(std::string_view key, std::string_view text) {
-    Key(key);
-    String(text);
+    if constexpr (IsLineWriter) {
+      writer_.StringMember(key, text);
+    } else {
+      Key(key);
+      String(text);
+    }
   }
   void Number(std::string_view key, int value) {
-    Key(key);
-    writer_.Int(value);
+    if constexpr (IsLineWriter) {
+      writer_.IntMember(key, value);
+    } else {
+      Key(key);
+      writer_.Int(value);
+    }
   }
 
   void Inputs(const RollLog& log, std::size_t step) {
@@ -144,9 +152,13 @@ class LogWriter {
     Number("Dice", roll.Count);
     Number("Sides", roll.Sides);
     Key("Faces");
-    writer_.StartArray();
-    for (const int face : roll.Faces) writer_.Int(face);
-    writer_.EndArray();
+    if constexpr (IsLineWriter) {
+      writer_.Ints(roll.Faces);
+    } else {
+      writer_.StartArray();
+      for (const int face : roll.Faces) writer_.Int(face);
+      writer_.EndArray();
+    }
     Number("Total", roll.Total);
     if (!roll.For.empty()) Text("For", roll.For);
     if (roll.Add != 0) Number("Add", roll.Add);
