@@ -15,11 +15,16 @@ namespace {
 constexpr std::size_t CareerPathCapacity = CareerPathSlots - 1;
 
 // "Bribery, 75 or under: granted": what the 1D100 of a career's skill entry did.
-std::string CareerSkillRollText(const TCareerSkill& entry, bool met, bool added) {
-  std::string text(SkillName(entry.Skill));
-  if (!met) return text + ": over " + std::to_string(entry.Chance);
-  if (entry.Chance < 100) text += ", " + std::to_string(entry.Chance) + " or under";
-  return text + (added ? ": granted" : ": held already");
+void DescribeCareerSkillRoll(RollLog& log, const TCareerSkill& entry, bool met, bool added) {
+  const std::string_view skill = SkillName(entry.Skill);
+  const std::string_view outcome = added ? ": granted" : ": held already";
+  if (!met) {
+    log.GivesJoined(skill, ": over ", entry.Chance);
+  } else if (entry.Chance < 100) {
+    log.GivesJoined(skill, ", ", entry.Chance, " or under", outcome);
+  } else {
+    log.GivesJoined(skill, outcome);
+  }
 }
 
 // The careers whose skill list holds the choice placeholder, and what replaces it. Without a
@@ -153,7 +158,7 @@ void GrantCareerSkills(AppState& app, Byte career, bool byDice, std::span<Byte> 
     // Rolled even for a skill already held, so every entry takes its die.
     const bool met = app.RollFor("Career skill", 1, 100) <= entry.Chance;
     const bool added = met && AddCode(entry.Skill, list, capacity);
-    if (RollLog* log = app.dice.Recording()) log->Gives(CareerSkillRollText(entry, met, added));
+    if (RollLog* log = app.dice.Recording()) DescribeCareerSkillRoll(*log, entry, met, added);
   }
   for (std::size_t position = 0; position < list.size() && list[position] != 0;) {
     if (list[position] != SkillChoice) {

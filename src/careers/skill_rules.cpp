@@ -76,7 +76,7 @@ std::vector<Byte> TaalClericCandidate(AppState& app, Byte race, std::span<const 
     const Byte skill = StartingSkillForRoll(Ranger, race, app.RollFor("Taal's skill", 1, 100));
     const bool held = heldSomewhere(skill);
     if (RollLog* log = app.dice.Recording()) {
-      log->Gives(held ? std::string(SkillName(skill)) + ": held already" : std::string(SkillName(skill)));
+      log->GivesJoined(SkillName(skill), held ? ": held already" : "");
       if (held) log->Again();
     }
     if (!held) return {skill};
@@ -162,7 +162,7 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
     const bool added = AddCode(skill, list, capacity);
     if (added) ++count;
     if (RollLog* log = app.dice.Recording()) {
-      log->Gives(added ? std::string(SkillName(skill)) : std::string(SkillName(skill)) + ": held already");
+      log->GivesJoined(SkillName(skill), added ? "" : ": held already");
       if (!added) log->Again();
     }
   }

@@ -19,7 +19,7 @@ int ColourRoll(AppState& app, ColourKind kind) {
   if (race != Human && race != Dwarf) return plainRoll;
   const Byte realm = RealmOf(app.Character.Birthplace);
   const auto replaced = [&](int count, int sides, int plus) {
-    if (RollLog* log = app.dice.Recording()) log->Gives("born in " + RealmNames()[realm]).Again();
+    if (RollLog* log = app.dice.Recording()) log->GivesJoined("born in ", RealmNames()[realm]).Again();
     return DiceFormula{count, sides, plus}.RollFor(app.dice, what);
   };
   if (realm == RealmNorsca) return replaced(3, 20, 0);
@@ -112,7 +112,7 @@ void RollDistinguishingCharacteristics(AppState& app) {
   for (int count = 0; count < wanted;) {
     const DistinguishingRow& row = RowForRoll(app.RollFor(Slots[static_cast<std::size_t>(count)], 1, 100));
     if (const std::string_view why = WhyNotAllowed(app, row, taken); !why.empty()) {
-      if (RollLog* log = app.dice.Recording()) log->Gives(std::string(row.Text) + ": " + std::string(why)).Again();
+      if (RollLog* log = app.dice.Recording()) log->GivesJoined(row.Text, ": ", why).Again();
       continue;
     }
     character.Description[count] = ApplyFeature(app, row);

@@ -47,8 +47,13 @@ void RollBirthday(AppState& app) {
   // 1 to 3: the first ten days, 4 to 6 the second, 7 to 9 the third, 10 the days after them.
   const int decade = app.RollFor("Part of the month", 1, 10);
   const int tens = decade <= 3 ? 0 : decade <= 6 ? 10 : decade <= 9 ? 20 : 30;
-  if (RollLog* log = app.dice.Recording())
-    log->Gives(tens < 30 ? "days " + std::to_string(tens + 1) + " to " + std::to_string(tens + 10) : "days 31 on");
+  if (RollLog* log = app.dice.Recording()) {
+    if (tens < 30) {
+      log->GivesJoined("days ", tens + 1, " to ", tens + 10);
+    } else {
+      log->Gives("days 31 on");
+    }
+  }
   int day = app.RollFor("Birthday", 1, tens < 30 ? 10 : HasLongLastDecade(month) ? 4 : 3) + tens;
   if (entry.FestivalBefore != nullptr) --day;
   app.Character.Birthday =

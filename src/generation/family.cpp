@@ -27,11 +27,10 @@ int RollSize(Dice& dice, const FamilySizeRule& rule, std::string_view what) {
     total += replaced ? rule.TopFaceCountsAs : face;
     freshDice += replaced ? 1 : 0;
     if (replaced)
-      if (RollLog* log = dice.Recording())
-        log->Gives("counts as " + std::to_string(rule.TopFaceCountsAs) + ", and one more die");
+      if (RollLog* log = dice.Recording()) log->GivesJoined("counts as ", rule.TopFaceCountsAs, ", and one more die");
   }
   if (freshDice > 0) total += dice.RollFor(what, freshDice, formula.Sides);
-  if (RollLog* log = dice.Recording()) log->Gives(std::to_string(total));
+  if (RollLog* log = dice.Recording()) log->GivesJoined(total);
   return total;
 }
 
@@ -60,10 +59,11 @@ int AgeByGap(Dice& dice, int from, int sign, const DiceFormula& gap, int lowest)
   const int counted = from + sign * years;
   const int age = std::max(counted, lowest);
   if (RollLog* log = dice.Recording()) {
-    std::string text =
-        std::to_string(from) + (sign < 0 ? " - " : " + ") + std::to_string(years) + " = " + std::to_string(counted);
-    if (age != counted) text += ", at least " + std::to_string(lowest);
-    log->Gives(text);
+    if (age != counted) {
+      log->GivesJoined(from, sign < 0 ? " - " : " + ", years, " = ", counted, ", at least ", lowest);
+    } else {
+      log->GivesJoined(from, sign < 0 ? " - " : " + ", years, " = ", counted);
+    }
   }
   return age;
 }
@@ -83,9 +83,9 @@ bool RollUnderChance(Dice& dice, std::string_view what, int chance, std::string_
   const bool under = dice.RollFor(what, 1, 100) < chance;
   if (RollLog* log = dice.Recording()) {
     if (chance == 0) {
-      log->Gives(std::string(no) + ", none at this age");
+      log->GivesJoined(no, ", none at this age");
     } else {
-      log->Gives(std::string(under ? yes : no) + (under ? ", below " : ", not below ") + std::to_string(chance));
+      log->GivesJoined(under ? yes : no, under ? ", below " : ", not below ", chance);
     }
   }
   return under;

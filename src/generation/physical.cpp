@@ -96,8 +96,7 @@ void ChangeWeight(AppState& app, const WeightChange& change, std::string_view wh
   pounds += change.Sign * amount;
   if (change.Dice.Count > 0)
     if (RollLog* log = app.dice.Recording())
-      log->Gives(WeightText(before) + (change.Sign < 0 ? " - " : " + ") + std::to_string(amount) + " = " +
-                 WeightText(pounds));
+      log->GivesJoined(WeightText(before), change.Sign < 0 ? " - " : " + ", amount, " = ", WeightText(pounds));
 }
 
 // "-2D10", "+1D6", "none": what the gender correction's 1D6 chose.

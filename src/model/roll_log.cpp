@@ -1,6 +1,7 @@
 #include "model/roll_log.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace kilnmark {
 
@@ -177,6 +178,11 @@ RollLog& RollLog::Add(int number) {
 RollLog& RollLog::Gives(std::string_view text) {
   if (describable_ != NoRoll && Recording()) rolls_[describable_].gives = AddText(text);
   return *this;
+}
+
+void RollLog::AppendPiece(int number) {
+  char digits[12];
+  text_.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
 }
 
 RollLog& RollLog::Again() {

@@ -160,6 +160,16 @@ class RollLog {
   RollLog& For(std::string_view lastingWhat);
   RollLog& Add(int number);
   RollLog& Gives(std::string_view text);
+  // The same put together from pieces, texts and whole numbers ("175lbs", " - ", 3), written one
+  // after another straight into the log: a description costs no text of its own.
+  template <typename... Pieces>
+  RollLog& GivesJoined(const Pieces&... pieces) {
+    if (describable_ == NoRoll || !Recording()) return *this;
+    const auto start = static_cast<std::uint32_t>(text_.size());
+    (AppendPiece(pieces), ...);
+    rolls_[describable_].gives = {start, static_cast<std::uint32_t>(text_.size() - start)};
+    return *this;
+  }
   RollLog& Again();
   // The same in one go, with every text copied (a log read from a file).
   void DescribeRoll(std::string_view what, int add, std::string_view gives, bool again);
@@ -231,6 +241,8 @@ class RollLog {
     TextRef field, before, after;  // `field` otherwise
   };
 
+  void AppendPiece(std::string_view text) { text_.append(text); }
+  void AppendPiece(int number);
   std::string_view TextOf(TextRef ref) const { return std::string_view(text_).substr(ref.offset, ref.length); }
   void ClearAll();
   void AddStep(std::string_view lastingName, TextRef name, std::uint32_t firstText);

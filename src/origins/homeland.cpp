@@ -15,7 +15,7 @@ Byte RollOnTable(Dice& dice, const BirthplaceRollTable& table) {
   const BirthplaceOutcome* outcome = BandValue(table.Bands, dice.RollFor("Place of birth", 1, 100));
   if (outcome == nullptr) return 1;
   if (outcome->Then != nullptr) {
-    if (RollLog* log = dice.Recording()) log->Gives(std::string("on to the ") + outcome->Then->Name + " table");
+    if (RollLog* log = dice.Recording()) log->GivesJoined("on to the ", outcome->Then->Name, " table");
     return RollOnTable(dice, *outcome->Then);
   }
   if (RollLog* log = dice.Recording()) log->Gives(BirthplaceText(outcome->Origin));
