@@ -82,12 +82,14 @@ TEST(RollLog, TheRulesDescribeTheRollTheyJustMade) {
   dice.SetLog(&log);
   log.BeginStep("RollSiblings");
   DiceFormula{1, 3, 1}.RollFor(dice, "T");
+  log.GivesJoined("from ", -12, " to ", 2147483647);
   DiceFormula{0, 0, 1}.RollFor(dice, "A");  // no die: T's roll stays as described
   {
     const RollSubject subject(dice, "Sibling", 2);
     dice.RollFor("Sex", 1, 6);
     log.Pause();
     dice.RollFor("Answer", 1, 6);
+    log.GivesJoined("paused ", 1);  // nothing, not even on the sex roll before
     log.Resume();
   }
   dice.RollFor("Siblings", 1, 6);
@@ -101,7 +103,8 @@ TEST(RollLog, TheRulesDescribeTheRollTheyJustMade) {
     described.push_back(std::string(roll.For) + " " + std::to_string(roll.Add) + " " + std::string(roll.Gives) +
                         (roll.Again ? " again" : ""));
   }
-  EXPECT_EQ(described, (std::vector<std::string>{"T 1 ", "Sibling 2 sex 0 ", "Siblings 0 3 again"}));
+  EXPECT_EQ(described,
+            (std::vector<std::string>{"T 1 from -12 to 2147483647", "Sibling 2 sex 0 ", "Siblings 0 3 again"}));
 }
 
 TEST(RollLog, RecordingPromptsPassEveryQuestionOnAndLogItsAnswer) {
