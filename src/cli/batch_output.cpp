@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "model/control_characters.h"
-#include "model/file_io.h"
 #include "output/utf8.h"
 
 namespace kilnmark {
@@ -47,11 +46,21 @@ bool MakeFolder(const std::filesystem::path& folder) {
   return !error && std::filesystem::is_directory(folder, error);
 }
 
-std::optional<std::string> WriteToFolder(const std::filesystem::path& folder, const std::string& fileName,
-                                         const std::string& bytes) {
-  const std::filesystem::path file = folder / fileName;
-  if (WriteFileAtomically(file.string(), bytes, FolderSync::ByCaller)) return std::nullopt;
-  return "cannot write to the folder " + folder.string() + " (" + file.string() + ")";
+std::optional<std::string> FolderWriter::Write(const std::string& fileName, std::string_view bytes) {
+  if (group_.Add((folder_ / fileName).string(), bytes)) return std::nullopt;
+  // The batch stops at the file that failed; those before it are written.
+  std::string failure = Failure();
+  group_.Commit();
+  return failure;
+}
+
+std::optional<std::string> FolderWriter::Commit() {
+  if (group_.Commit()) return std::nullopt;
+  return Failure();
+}
+
+std::string FolderWriter::Failure() const {
+  return "cannot write to the folder " + folder_.string() + " (" + group_.FailedPath() + ")";
 }
 
 std::optional<std::string> SyncBatchFolder(const std::filesystem::path& folder) {

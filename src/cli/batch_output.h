@@ -8,10 +8,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "command_line.h"
 #include "model/character.h"
 #include "model/dice.h"
+#include "model/file_io.h"
 #include "model/roll_log.h"
 #include "output/output_formats.h"
 
@@ -42,10 +44,25 @@ std::string FileNameFor(long number, long lastNumber, const std::string& name, O
 // Creates the folder and any missing above it; false when it is not a folder afterwards.
 bool MakeFolder(const std::filesystem::path& folder);
 
-// A message for the user when the character could not be written. Each file is flushed to disk
-// before it takes its name; the folder's entries are flushed once, by SyncBatchFolder at the end.
-std::optional<std::string> WriteToFolder(const std::filesystem::path& folder, const std::string& fileName,
-                                         const std::string& bytes);
+// A batch's files into its folder, a group at a time (FileGroup in model/file_io.h): each file is
+// flushed to disk before it takes its name; the folder's entries are flushed once, by
+// SyncBatchFolder at the end. Write and Commit give a message for the user when a file could not
+// be written: a failed Write commits the files before it; a failed Commit names none after the one
+// that failed. Files not committed are not written.
+class FolderWriter {
+ public:
+  explicit FolderWriter(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::optional<std::string> Write(const std::string& fileName, std::string_view bytes);
+  std::optional<std::string> Commit();
+  std::size_t FilesAdded() const { return group_.Added(); }
+  std::size_t FilesNamed() const { return group_.Named(); }
+
+ private:
+  std::string Failure() const;
+
+  std::filesystem::path folder_;
+  FileGroup group_;
+};
 std::optional<std::string> SyncBatchFolder(const std::filesystem::path& folder);
 std::optional<std::string> WriteToStream(std::ostream& out, const std::string& bytes);
 

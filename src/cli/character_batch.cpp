@@ -64,7 +64,8 @@ const RollLog* LogOf(const BatchRequest& request, const HouseholdMember& member)
 }
 
 // The character's household's files in the folder, or its bytes for standard output.
-std::optional<std::string> Render(const BatchRequest& request, const Household& made, long number, std::string& out) {
+std::optional<std::string> Render(const BatchRequest& request, const Household& made, long number, FolderWriter* folder,
+                                  std::string& out) {
   const long lastNumber = request.first + request.count - 1;
   const bool householdFile = request.format == OutputFormat::Kilnmark;
   const bool oneFile = householdFile || FormatRow(request.format).ManyPerFile;
@@ -76,47 +77,56 @@ std::optional<std::string> Render(const BatchRequest& request, const Household& 
     for (const HouseholdMember& member : made)
       AppendRendered(member.Character, request.format, LogOf(request, member), target);
   }
-  if (!request.output) return std::nullopt;
-  if (oneFile)
-    return WriteToFolder(*request.output, FileNameFor(number, lastNumber, made[0].Character.Name, request.format),
-                         bytes);
+  if (folder == nullptr) return std::nullopt;
+  if (oneFile) return folder->Write(FileNameFor(number, lastNumber, made[0].Character.Name, request.format), bytes);
   // An HTML sheet is one document: each member has a file of its own, numbered within the household.
   for (std::size_t m = 0; m < made.size(); ++m) {
     bytes.clear();
     AppendRendered(made[m].Character, request.format, nullptr, bytes);
     const std::string name = std::to_string(m + 1) + " " + made[m].Character.Name;
-    if (auto failure = WriteToFolder(*request.output, FileNameFor(number, lastNumber, name, request.format), bytes))
-      return failure;
+    if (auto failure = folder->Write(FileNameFor(number, lastNumber, name, request.format), bytes)) return failure;
   }
   return std::nullopt;
 }
 
 // The character alone: written straight from the maker's record, into the folder or the buffer.
 std::optional<std::string> Render(const BatchRequest& request, const CharacterMaker& maker, const TCharacter& character,
-                                  long number, std::string& out) {
-  if (!request.output) {
+                                  long number, FolderWriter* folder, std::string& out) {
+  if (folder == nullptr) {
     AppendRendered(character, request.format, maker.Rolls(), out);
     return std::nullopt;
   }
   std::string bytes;
   AppendRendered(character, request.format, maker.Rolls(), bytes);
-  return WriteToFolder(*request.output,
-                       FileNameFor(number, request.first + request.count - 1, character.Name, request.format), bytes);
+  return folder->Write(FileNameFor(number, request.first + request.count - 1, character.Name, request.format), bytes);
 }
 
 // Characters `first` to `first + count - 1`, each with its household when the batch makes
-// households; with a folder they are written there at once.
+// households; with a folder they are written there, each file flushed with its group's.
 MadeCharacters MakeCharacters(BatchWorkers& workers, long first, long count) {
   const BatchRequest& request = workers.request;
   std::unique_ptr<CharacterMaker> maker = workers.makers.Lend();
   MadeCharacters made;
-  if (!request.output) made.bytes = workers.buffers.Lend();
-  for (long number = first; number < first + count && !made.failure; ++number) {
-    const TCharacter& character = maker->Make(number);
-    made.failure = request.households ? Render(request, maker->MakeHousehold(), number, made.bytes)
-                                      : Render(request, *maker, character, number, made.bytes);
-    if (!made.failure) ++made.written;
+  std::optional<FolderWriter> folder;
+  if (request.output) {
+    folder.emplace(*request.output);
+  } else {
+    made.bytes = workers.buffers.Lend();
   }
+  FolderWriter* files = folder ? &*folder : nullptr;
+  std::vector<std::size_t> filesUpTo;  // for each character in the folder, the files added up to its last
+  for (long number = first; number < first + count; ++number) {
+    const TCharacter& character = maker->Make(number);
+    made.failure = request.households ? Render(request, maker->MakeHousehold(), number, files, made.bytes)
+                                      : Render(request, *maker, character, number, files, made.bytes);
+    if (made.failure) break;
+    ++made.written;
+    if (files != nullptr) filesUpTo.push_back(files->FilesAdded());
+  }
+  if (folder && !made.failure) made.failure = folder->Commit();
+  // A character is written once all its files have their names.
+  if (folder && made.failure)
+    made.written = std::ranges::count_if(filesUpTo, [&](std::size_t upTo) { return upTo <= folder->FilesNamed(); });
   made.messages = maker->TakeMessages();
   workers.makers.GiveBack(std::move(maker));
   return made;

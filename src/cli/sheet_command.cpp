@@ -424,13 +424,14 @@ int RenderCharacters(const std::vector<std::string>& files, OutputFormat outputF
     }
   } else if (toFolder) {
     std::string bytes;
+    FolderWriter folder(*request.output);
     for (std::size_t index = 0; index < spool.Count() && !failure; ++index) {
       const long number = static_cast<long>(index) + 1;
       failure = spool.Bytes(index, bytes)
-                    ? WriteToFolder(*request.output, FileNameFor(number, lastNumber, spool.Name(index), request.format),
-                                    bytes)
+                    ? folder.Write(FileNameFor(number, lastNumber, spool.Name(index), request.format), bytes)
                     : "cannot write to the folder " + request.output->string();
     }
+    if (!failure) failure = folder.Commit();
     if (!failure && spool.Count() > 0) failure = SyncBatchFolder(*request.output);
   } else if (!failure) {
     if (oneForStream && lastNumber == 1) failure = WriteToStream(out, onlyOne);

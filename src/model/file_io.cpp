@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace kilnmark {
 namespace {
@@ -37,31 +38,24 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A hidden name in the path's folder, short so that it fits wherever the path's own name fits.
-// It carries the thread's id, so that threads writing into the same folder at once do not take
-// each other's names.
-std::string TemporaryName(const std::string& path, int attempt) {
+// It carries the thread's id and a count of the thread's own, so that threads writing into the
+// same folder at once, and the files of one group, do not take each other's names.
+std::string TemporaryName(const std::string& path) {
+  thread_local unsigned long next = 0;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  return (folder / (".kilnmark-" + std::to_string(::gettid()) + "-" + std::to_string(attempt) + ".tmp")).string();
+  return (folder / (".kilnmark-" + std::to_string(::gettid()) + "-" + std::to_string(next++) + ".tmp")).string();
 }
 
 // Opens a new named file of this thread's own in the path's folder and names it in
 // `temporaryPath`; -1 when the folder takes no new file.
 int CreateNamedTemporary(const std::string& path, std::string& temporaryPath) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = TemporaryName(path, attempt);
+    temporaryPath = TemporaryName(path);
     const int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;  // EEXIST: a leftover of an earlier run
   }
   return -1;
 }
-
-// Fills the open file: the permissions of the file it replaces, the bytes, the flush to disk.
-bool FillFile(int descriptor, const struct stat* replaced, std::string_view bytes) {
-  const bool ok = replaced == nullptr || ::fchmod(descriptor, replaced->st_mode & 07777) == 0;
-  return ok && WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-}
-
-enum class Outcome { Done, Failed, Unsupported };
 
 // What stands at the path, into `existing`: nothing (false), or a file or link that may be
 // replaced (true); nothing is returned for anything else, which renaming would remove (a device,
@@ -72,62 +66,141 @@ std::optional<bool> Replaceable(const std::string& path, struct stat& existing) 
   return true;
 }
 
-// The file is written without a name and gets one only when it is complete: straight at the path
-// when nothing stands there, else under a hidden name renamed over the path at once. What stands
-// there is looked at only when the path is taken, so that threads writing new files into one
-// folder do not wait for each other's look-ups; a replaced file's permissions are then given to
-// the new one, flushed again when they differ.
-Outcome WriteUnnamed(const std::string& path, std::string_view bytes) {
-  const int descriptor = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (descriptor < 0)
-    return (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) ? Outcome::Unsupported : Outcome::Failed;
-  if (!FillFile(descriptor, nullptr, bytes)) {
-    ::close(descriptor);
-    return Outcome::Failed;
-  }
-  // Linking by the descriptor itself needs a privilege; its entry under /proc does not.
-  const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
-  Outcome outcome = Outcome::Failed;
-  struct stat existing {};
-  struct stat written {};
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-    outcome = Outcome::Done;
-  } else if (errno == ENOENT) {
-    outcome = Outcome::Unsupported;  // no /proc
-  } else if (errno == EEXIST && Replaceable(path, existing).value_or(false) && ::fstat(descriptor, &written) == 0 &&
-             (!S_ISREG(existing.st_mode) || (existing.st_mode & 07777) == (written.st_mode & 07777) ||
-              (::fchmod(descriptor, existing.st_mode & 07777) == 0 && ::fsync(descriptor) == 0))) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string temporaryPath = TemporaryName(path, attempt);
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporaryPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        if (errno == EEXIST) continue;
-        break;
-      }
-      if (::rename(temporaryPath.c_str(), path.c_str()) == 0) {
-        outcome = Outcome::Done;
-      } else {
-        ::unlink(temporaryPath.c_str());
-      }
-      break;
-    }
-  }
-  if (::close(descriptor) != 0 && outcome == Outcome::Done) outcome = Outcome::Failed;
-  return outcome;
+// An unnamed file is linked into place through its entry under /proc (linking by the descriptor
+// itself needs a privilege); without /proc every file is written under a hidden name.
+bool CanLinkUnnamed() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
 }
 
-// The same through a named temporary file, where the file system has no unnamed ones.
-bool WriteNamed(const std::string& path, std::string_view bytes, const struct stat* replaced) {
-  std::string temporaryPath;
-  const int descriptor = CreateNamedTemporary(path, temporaryPath);
-  if (descriptor < 0) return false;
-  bool ok = FillFile(descriptor, replaced, bytes);
-  ok = ::close(descriptor) == 0 && ok;
-  ok = ok && ::rename(temporaryPath.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporaryPath.c_str());
-  return ok;
+// Opens a new file to be written for the path, unnamed where the file system allows: 0, or the
+// error that stopped it. A file to be replaced is looked at first only under a hidden name, to
+// give the new one its permissions.
+int OpenNewFile(const std::string& path, int& descriptor, std::string& temporaryPath) {
+  if (CanLinkUnnamed()) {
+    descriptor = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return 0;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+  }
+  struct stat existing {};
+  const std::optional<bool> exists = Replaceable(path, existing);
+  if (!exists) return EEXIST;
+  descriptor = CreateNamedTemporary(path, temporaryPath);
+  if (descriptor < 0) return errno;
+  if (*exists && S_ISREG(existing.st_mode) && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+    const int problem = errno;
+    ::close(descriptor);
+    ::unlink(temporaryPath.c_str());
+    descriptor = -1;
+    return problem;
+  }
+  return 0;
 }
 
 }  // namespace
+
+// An open file of a group: unnamed (no temporary path) or under a hidden name.
+struct FileGroup::Pending {
+  int descriptor = -1;
+  std::string path;
+  std::string temporaryPath;
+};
+
+FileGroup::FileGroup(std::size_t limit) : limit_(std::max<std::size_t>(limit, 1)) { pending_.reserve(limit_); }
+
+FileGroup::~FileGroup() { DiscardFrom(0); }
+
+bool FileGroup::Fail(const std::string& path) {
+  failedPath_ = path;
+  return false;
+}
+
+void FileGroup::DiscardFrom(std::size_t index) {
+  for (std::size_t i = index; i < pending_.size(); ++i) {
+    ::close(pending_[i].descriptor);
+    if (!pending_[i].temporaryPath.empty()) ::unlink(pending_[i].temporaryPath.c_str());
+  }
+  pending_.resize(std::min(index, pending_.size()));
+}
+
+bool FileGroup::Add(const std::string& path, std::string_view bytes) {
+  if (pending_.size() >= limit_ && !Commit()) return false;
+  Pending file{-1, path, {}};
+  int problem = OpenNewFile(path, file.descriptor, file.temporaryPath);
+  // No more files may be open: the group so far is committed to make room.
+  if ((problem == EMFILE || problem == ENFILE) && !pending_.empty()) {
+    if (!Commit()) return false;
+    problem = OpenNewFile(path, file.descriptor, file.temporaryPath);
+  }
+  if (problem != 0) return Fail(path);
+  pending_.push_back(std::move(file));
+  if (!WriteAll(pending_.back().descriptor, bytes)) {
+    DiscardFrom(pending_.size() - 1);
+    return Fail(path);
+  }
+  ++added_;
+  return true;
+}
+
+// One flush of the whole file system costs about what the flush of one file does, and far less
+// than one for each file of a group (on this disk each file's flush waits for the disk's cache); a
+// lone file is flushed by itself, not to wait for whatever else the file system has unwritten.
+bool FileGroup::Commit() {
+  if (pending_.size() > 1) {
+    if (::syncfs(pending_.front().descriptor) != 0) {
+      failedPath_ = pending_.front().path;
+      DiscardFrom(0);
+      return false;
+    }
+  } else if (!pending_.empty() && ::fdatasync(pending_.front().descriptor) != 0) {
+    failedPath_ = pending_.front().path;
+    DiscardFrom(0);
+    return false;
+  }
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    Pending& file = pending_[i];
+    bool named = false;
+    if (!file.temporaryPath.empty()) {
+      // A close that fails keeps the file from its path.
+      named = ::close(file.descriptor) == 0 && ::rename(file.temporaryPath.c_str(), file.path.c_str()) == 0;
+      file.descriptor = -1;
+      if (named) file.temporaryPath.clear();
+    } else {
+      const std::string self = "/proc/self/fd/" + std::to_string(file.descriptor);
+      struct stat existing {};
+      struct stat written {};
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        named = true;
+      } else if (errno == EEXIST && Replaceable(file.path, existing).value_or(false) &&
+                 ::fstat(file.descriptor, &written) == 0 &&
+                 (!S_ISREG(existing.st_mode) || (existing.st_mode & 07777) == (written.st_mode & 07777) ||
+                  (::fchmod(file.descriptor, existing.st_mode & 07777) == 0 && ::fsync(file.descriptor) == 0))) {
+        // Something stands at the path: the file takes a hidden name, renamed over the path at once.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+          const std::string temporaryPath = TemporaryName(file.path);
+          if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporaryPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) continue;
+            break;
+          }
+          named = ::rename(temporaryPath.c_str(), file.path.c_str()) == 0;
+          if (!named) ::unlink(temporaryPath.c_str());
+          break;
+        }
+      }
+    }
+    if (file.descriptor >= 0 && ::close(std::exchange(file.descriptor, -1)) != 0) named = false;
+    if (!named) {
+      if (!file.temporaryPath.empty()) ::unlink(file.temporaryPath.c_str());
+      failedPath_ = file.path;
+      DiscardFrom(i + 1);
+      pending_.clear();
+      return false;
+    }
+    ++named_;
+  }
+  pending_.clear();
+  return true;
+}
 
 std::string ReadProblemText(ReadProblem problem) {
   switch (problem) {
@@ -218,15 +291,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FolderSync sync) {
-  Outcome outcome = WriteUnnamed(path, bytes);
-  if (outcome == Outcome::Unsupported) {
-    struct stat existing {};
-    const std::optional<bool> exists = Replaceable(path, existing);
-    if (!exists) return false;
-    const struct stat* replaced = *exists && S_ISREG(existing.st_mode) ? &existing : nullptr;
-    outcome = WriteNamed(path, bytes, replaced) ? Outcome::Done : Outcome::Failed;
-  }
-  if (outcome != Outcome::Done) return false;
+  FileGroup group(1);
+  if (!group.Add(path, bytes) || !group.Commit()) return false;
   return sync == FolderSync::ByCaller || SyncFolder(FolderOf(path));
 }
 

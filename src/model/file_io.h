@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kilnmark {
 
@@ -61,6 +62,42 @@ std::optional<std::string> ReadRegularFile(const std::string& path);
 // batch of many files into one folder may leave the folder's flush to one SyncFolder at its end.
 enum class FolderSync { EachWrite, ByCaller };
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FolderSync sync = FolderSync::EachWrite);
+
+// Files written as WriteFileAtomically writes them, a group at a time: each is written without a
+// name (or under a hidden one where the file system has no unnamed files), the group's bytes are
+// flushed to disk together, and only then does each take its path. Every file of the group stays open until the
+// commit, so a group holds at most `limit` files, and a full group is committed before the next
+// file is written; so is the group when no more files may be open. Files not committed are
+// discarded when the group ends. The folder's entries are the caller's to flush (SyncFolder).
+class FileGroup {
+ public:
+  static constexpr std::size_t DefaultLimit = 64;
+  explicit FileGroup(std::size_t limit = DefaultLimit);
+  ~FileGroup();
+  FileGroup(const FileGroup&) = delete;
+  FileGroup& operator=(const FileGroup&) = delete;
+
+  // False when the file could not be written (or a full group not committed): FailedPath names it.
+  bool Add(const std::string& path, std::string_view bytes);
+  // Flushes the files, then puts each at its path, in the order added; false at the first that
+  // fails (FailedPath), when it and those after it are discarded.
+  bool Commit();
+  const std::string& FailedPath() const { return failedPath_; }
+  // How many files were added, and how many took their paths, over the group's life.
+  std::size_t Added() const { return added_; }
+  std::size_t Named() const { return named_; }
+
+ private:
+  struct Pending;
+  bool Fail(const std::string& path);
+  void DiscardFrom(std::size_t index);
+
+  std::size_t limit_;
+  std::vector<Pending> pending_;
+  std::string failedPath_;
+  std::size_t added_ = 0;
+  std::size_t named_ = 0;
+};
 
 // Flushes the folder's entries (files renamed into it) to disk; false when the flush fails.
 bool SyncFolder(const std::string& folder);

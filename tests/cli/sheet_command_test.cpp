@@ -285,23 +285,27 @@ TEST_F(SheetCommandTest, NoFolderIsMadeWhenEveryInputIsBad) {
   EXPECT_FALSE(fs::exists(folder_ / "new"));
 }
 
-// A batch puts every file on disk before it takes its name, and the folder's entries once after.
-TEST_F(SheetCommandTest, ABatchFlushesEveryFileAndThenItsFolder) {
+// A batch puts its files on disk, with one flush, before they take their names, and the
+// folder's entries once after.
+TEST_F(SheetCommandTest, ABatchFlushesItsFilesTogetherAndThenItsFolder) {
   WriteFile(folder_ / "three.jsonl", JsonLine("10") + JsonLine("11") + JsonLine("12"));
   const fs::path output = folder_ / "out";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"sheet", "--output", output.string(), (folder_ / "three.jsonl").string()},
         std::vector<std::string>{"npc", "--count", "3", "--output", output.string()}}) {
-    std::vector<bool> folders;  // per flush: the folder (true) or a file
+    // Per flush: the folder (true) or the files, and how many files had their names then.
+    std::vector<std::pair<bool, std::size_t>> flushes;
     SheetRun run;
     {
       const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
-                                       folders.push_back(testing::IsFolder(descriptor));
+                                       flushes.emplace_back(testing::IsFolder(descriptor),
+                                                            fs::exists(output) ? FileNamesIn(output).size() : 0);
                                      }));
       run = RunCliWith(args);
     }
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(folders, (std::vector<bool>{false, false, false, true})) << args[0];
+    EXPECT_EQ(flushes, (std::vector<std::pair<bool, std::size_t>>{{false, 0}, {true, 3}}))
+        << args[0] << ": the files' bytes together before they take their names, then the folder";
     EXPECT_EQ(FileNamesIn(output).size(), 3u);
     fs::remove_all(output);
   }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "system_call_spy.h"
@@ -54,12 +57,15 @@ TEST_F(WriteFileAtomicallyTest, AFolderOrAPipeAtThePathIsKeptAndNothingIsLeftBeh
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const fs::path folder = folder_ / "folder";
   fs::create_directory(folder);
-  for (const fs::path& path : {pipe, folder}) {
-    EXPECT_FALSE(WriteFileAtomically(path.string(), "new")) << path;
-    EXPECT_EQ(fs::symlink_status(path).type(), path == pipe ? fs::file_type::fifo : fs::file_type::directory);
+  for (const bool unnamed : {true, false}) {
+    const testing::UnnamedFilesGuard files(!unnamed);
+    for (const fs::path& path : {pipe, folder}) {
+      EXPECT_FALSE(WriteFileAtomically(path.string(), "new")) << path << unnamed;
+      EXPECT_EQ(fs::symlink_status(path).type(), path == pipe ? fs::file_type::fifo : fs::file_type::directory);
+    }
+    EXPECT_EQ(FolderEntries(), 2u) << unnamed;
+    EXPECT_TRUE(fs::is_empty(folder));
   }
-  EXPECT_EQ(FolderEntries(), 2u);
-  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // A killed program must leave nothing in the user's folder: while the new file is written, up to
@@ -95,7 +101,9 @@ TEST_F(WriteFileAtomicallyTest, TheFileIsFlushedBeforeItTakesThePathAndTheFolder
     bool operator==(const Flush&) const = default;
   };
   const fs::path path = folder_ / "sheet.txt";
-  for (const FolderSync sync : {FolderSync::EachWrite, FolderSync::ByCaller}) {
+  for (const auto& [sync, unnamed] : {std::pair{FolderSync::EachWrite, true}, std::pair{FolderSync::ByCaller, true},
+                                      std::pair{FolderSync::EachWrite, false}}) {
+    const testing::UnnamedFilesGuard files(!unnamed);
     WriteFile(path, "old");
     std::vector<Flush> flushes;
     {
@@ -109,7 +117,69 @@ TEST_F(WriteFileAtomicallyTest, TheFileIsFlushedBeforeItTakesThePathAndTheFolder
       }
     }
     EXPECT_EQ(flushes, (std::vector<Flush>{{false, "old"}, {true, "new"}}));
+    EXPECT_EQ(FolderEntries(), 1u) << "no temporary file is left";
   }
+}
+
+// A group's files take their names only once the bytes of all of them are on disk, with one flush
+// for the group, whether they are written unnamed or, where the file system has no unnamed files,
+// under hidden names; a full group is committed before the next file is written. A group dropped
+// before its commit leaves nothing behind.
+TEST_F(WriteFileAtomicallyTest, AGroupsFilesTakeTheirNamesOnlyOnceTheGroupIsOnDisk) {
+  const auto named = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().filename().string()[0] != '.') names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+  };
+  for (const bool unnamed : {true, false}) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    WriteFile(folder_ / "3.txt", "old");
+    const testing::UnnamedFilesGuard files(!unnamed);
+    std::vector<std::vector<std::string>> atFlushes;
+    {
+      const testing::HookGuard guard(testing::OnFlush(), std::function<void(int)>([&](int descriptor) {
+                                       if (!testing::IsFolder(descriptor)) atFlushes.push_back(named());
+                                     }));
+      FileGroup group(3);
+      for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"})
+        ASSERT_TRUE(group.Add((folder_ / name).string(), std::string("sheet ") + name)) << name;
+      EXPECT_EQ(named(), (std::vector<std::string>{"1.txt", "2.txt", "3.txt"}));
+      ASSERT_TRUE(group.Commit());
+      FileGroup dropped;
+      ASSERT_TRUE(dropped.Add((folder_ / "6.txt").string(), "never named"));
+    }
+    EXPECT_EQ(atFlushes, (std::vector<std::vector<std::string>>{{"3.txt"}, {"1.txt", "2.txt", "3.txt"}})) << unnamed;
+    EXPECT_EQ(named(), (std::vector<std::string>{"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"}));
+    EXPECT_EQ(FolderEntries(), 5u) << "no temporary file is left";
+    for (const char* name : {"1.txt", "3.txt", "5.txt"})
+      EXPECT_EQ(testing::ReadBytes(folder_ / name), std::string("sheet ") + name);
+  }
+}
+
+// A group holds its files open until its commit: when no more may be open, the files so far are
+// committed to make room, and the group goes on.
+TEST_F(WriteFileAtomicallyTest, AGroupOutOfDescriptorsCommitsWhatItHasAndGoesOn) {
+  struct rlimit original {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
+  const auto open =
+      static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+  struct rlimit low = original;
+  low.rlim_cur = open + 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  bool written = true;
+  {
+    FileGroup group(100);
+    for (int file = 0; file < 12; ++file)
+      written = written && group.Add((folder_ / (std::to_string(file) + ".txt")).string(), std::to_string(file));
+    written = written && group.Commit();
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(FolderEntries(), 12u);
+  EXPECT_EQ(testing::ReadBytes(folder_ / "11.txt"), "11");
 }
 
 // The kind of what stands at a path is known before anything is read, so that a pipe cannot hang

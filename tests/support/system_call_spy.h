@@ -1,5 +1,5 @@
 #pragma once
-// Included by exactly one test file of a test program: every fsync and open of that program,
+// Included by exactly one test file of a test program: every flush (fsync, fdatasync, syncfs) and open of that program,
 // the code under test's among them, passes through here on its way to the C library, so that a
 // test can see what was flushed and opened, and look at the folder at that moment. Without a hook
 // set, the calls pass straight through.
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,21 @@ inline std::function<void(const char* path)>& OnOpen() {
   static std::function<void(const char*)> hook;
   return hook;
 }
+
+// While set, an unnamed file cannot be opened, as on a file system that has none.
+inline bool& RefuseUnnamedFiles() {
+  static bool refuse = false;
+  return refuse;
+}
+
+// Refuses unnamed files, or not, for the life of the guard.
+class UnnamedFilesGuard {
+ public:
+  explicit UnnamedFilesGuard(bool refuse) { RefuseUnnamedFiles() = refuse; }
+  ~UnnamedFilesGuard() { RefuseUnnamedFiles() = false; }
+  UnnamedFilesGuard(const UnnamedFilesGuard&) = delete;
+  UnnamedFilesGuard& operator=(const UnnamedFilesGuard&) = delete;
+};
 
 // Sets a hook for the life of the guard.
 template <typename Hook>
@@ -53,6 +69,20 @@ extern "C" int fsync(int descriptor) {
   return real(descriptor);
 }
 
+extern "C" int syncfs(int descriptor) {
+  using Real = int (*)(int);
+  static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "syncfs"));
+  if (const auto& hook = kilnmark::testing::OnFlush()) hook(descriptor);
+  return real(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor) {
+  using Real = int (*)(int);
+  static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fdatasync"));
+  if (const auto& hook = kilnmark::testing::OnFlush()) hook(descriptor);
+  return real(descriptor);
+}
+
 extern "C" int open(const char* path, int flags, ...) {
   using Real = int (*)(const char*, int, ...);
   static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "open"));
@@ -64,5 +94,9 @@ extern "C" int open(const char* path, int flags, ...) {
     va_end(arguments);
   }
   if (const auto& hook = kilnmark::testing::OnOpen()) hook(path);
+  if ((flags & O_TMPFILE) == O_TMPFILE && kilnmark::testing::RefuseUnnamedFiles()) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
   return real(path, flags, mode);
 }
