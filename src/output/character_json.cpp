@@ -34,8 +34,12 @@ class CharacterJsonWriter {
 
   template <typename T>
   void Field(std::string_view key, const T& value) {
-    Key(key);
-    Value(value);
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, Byte>) {
+      writer_.IntMember(key, value);  // the name and the number in one go
+    } else {
+      Key(key);
+      Value(value);
+    }
   }
 
   void Value(bool value) { writer_.Bool(value); }
