@@ -249,7 +249,7 @@ TEST(GenerateCommand, AnswersThePickersDoNotOfferAreRefused) {
   }
 }
 
-// The options come from the spec's defaults unless asked for from a settings file, whose options the
+// The options come from the program's defaults unless asked for from a settings file, whose options the
 // flags given still override; the first step of the log holds the options used.
 TEST(GenerateCommand, OptionsComeFromTheSettingsFileOnlyWhenAsked) {
   const testing::TempFolder folder;
