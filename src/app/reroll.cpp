@@ -118,11 +118,7 @@ class ReplayPrompts : public Prompts {
     if (at.script == nullptr || at.questionsDiverged) return nullptr;
     if (at.nextQuestion < at.script->questions.size()) {
       const LoggedQuestion& logged = *at.script->questions[at.nextQuestion];
-      const auto sameEntry = [](const PickerEntry& a, const PickerEntry& b) {
-        return a.Text == b.Text && a.Code == b.Code;
-      };
-      if (logged.Kind == kind && logged.Title == title && logged.Text == text &&
-          std::ranges::equal(logged.Entries, entries, sameEntry)) {
+      if (logged.Asks(kind, title, text, entries)) {
         ++at.nextQuestion;
         return &logged;
       }
@@ -138,11 +134,6 @@ class ReplayPrompts : public Prompts {
 // The step's code for the input, or -1.
 int CodeOr(const RollLog& log, std::size_t step, std::string_view input) {
   return InputCode(log, step, input).value_or(-1);
-}
-
-std::string StepLabel(const RollLog& log, std::size_t step) {
-  const std::string_view title = LoggedStepTitle(log.StepName(step));
-  return std::string(title.empty() ? log.StepName(step) : title);
 }
 
 // Why the command of the step would not do now what it did, or nothing.
@@ -242,7 +233,8 @@ RerolledCharacter Reroll(const RollLog& log, CharacterParts fresh, Dice& freshDi
   for (; step < log.StepCount(); ++step) {
     position.Enter(&scripts[step]);
     if (auto reason = RunLoggedCommand(log, step, app, view)) {
-      result.StoppedBefore = StepLabel(log, step) + " (step " + std::to_string(step + 1) + "): " + *reason;
+      result.StoppedBefore =
+          std::string(LoggedStepLabel(log.StepName(step))) + " (step " + std::to_string(step + 1) + "): " + *reason;
       break;
     }
   }

@@ -5,13 +5,16 @@
 
 namespace kilnmark {
 
-bool LoggedQuestion::operator==(const LoggedQuestion& other) const {
+bool LoggedQuestion::Asks(QuestionKind kind, std::string_view title, std::string_view text,
+                          const std::vector<PickerEntry>& entries) const {
   const auto sameEntry = [](const PickerEntry& a, const PickerEntry& b) {
     return a.Text == b.Text && a.Code == b.Code;
   };
-  return Kind == other.Kind && Title == other.Title && Text == other.Text && Answer == other.Answer &&
-         Path == other.Path &&
-         std::equal(Entries.begin(), Entries.end(), other.Entries.begin(), other.Entries.end(), sameEntry);
+  return Kind == kind && Title == title && Text == text && std::ranges::equal(Entries, entries, sameEntry);
+}
+
+bool LoggedQuestion::operator==(const LoggedQuestion& other) const {
+  return Asks(other.Kind, other.Title, other.Text, other.Entries) && Answer == other.Answer && Path == other.Path;
 }
 
 DiceRoll RollLog::RollOf(RollLogEntry entry) const {

@@ -69,6 +69,9 @@ struct LoggedQuestion {
   std::vector<PickerEntry> Entries;  // the picker's entries
   int Answer = 0;
   std::string Path;  // the chosen save path
+  // True when it is the question of this kind, title, text and entries, whatever its answer.
+  bool Asks(QuestionKind kind, std::string_view title, std::string_view text,
+            const std::vector<PickerEntry>& entries) const;
   bool operator==(const LoggedQuestion& other) const;
 };
 

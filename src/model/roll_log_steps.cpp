@@ -40,6 +40,11 @@ std::string_view LoggedStepTitle(std::string_view name) {
   return {};
 }
 
+std::string_view LoggedStepLabel(std::string_view name) {
+  const std::string_view title = LoggedStepTitle(name);
+  return title.empty() ? name : title;
+}
+
 std::string_view InputLabel(std::string_view name) {
   for (const LoggedName& input : CommandInputs)
     if (input.Name == name) return input.Label;

@@ -112,6 +112,8 @@ inline constexpr std::array<OptionInput, 9> OptionInputs = {{
 
 // The title of the step of that name; empty for a name no step has.
 std::string_view LoggedStepTitle(std::string_view name);
+// How the readable log names the step: its title, or its name for a step no title has.
+std::string_view LoggedStepLabel(std::string_view name);
 // The label of the input of that name, the name itself for one unknown.
 std::string_view InputLabel(std::string_view name);
 

@@ -180,9 +180,8 @@ std::string RollLogText(const RollLog& log) {
   for (std::size_t step = 0; step < log.StepCount(); ++step) {
     const auto entries = log.StepEntries(step);
     if (entries.empty() && log.InputCount(step) == 0) continue;
-    const std::string_view title = LoggedStepTitle(log.StepName(step));
     out += "Step " + std::to_string(step + 1) + ": ";
-    out += title.empty() ? log.StepName(step) : title;
+    out += LoggedStepLabel(log.StepName(step));
     out += '\n';
     AppendInputs(out, log, step);
     changes.StartStep();
