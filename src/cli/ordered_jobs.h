@@ -111,13 +111,23 @@ class OrderedJobs {
 // pieces are started and not yet taken. When `take` returns false no further piece is started
 // and the ones still being made are dropped. An exception thrown by `make` is thrown here when
 // its piece's turn comes, as one thrown by `take` is; every thread has ended before either leaves.
+// One job makes its pieces on the calling thread itself: handing each piece over to it from a
+// thread of its own only costs the two threads' waking each other.
 template <typename Piece>
 void MakeInOrder(std::size_t count, std::size_t jobs, std::size_t window, const std::function<Piece(std::size_t)>& make,
                  const std::function<bool(Piece&)>& take) {
   if (count == 0) return;
   window = std::max<std::size_t>(window, 1);
+  jobs = std::clamp<std::size_t>(jobs, 1, std::min(count, window));
+  if (jobs == 1) {
+    for (std::size_t number = 0; number < count; ++number) {
+      Piece piece = make(number);
+      if (!take(piece)) return;
+    }
+    return;
+  }
   ordered_jobs_detail::OrderedJobs<Piece> pieces(count, window, make);
-  pieces.Run(std::clamp<std::size_t>(jobs, 1, std::min(count, window)), take);
+  pieces.Run(jobs, take);
 }
 
 }  // namespace kilnmark
