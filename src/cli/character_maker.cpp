@@ -15,10 +15,10 @@ CharacterMaker::CharacterMaker(std::uint32_t batchSeed, const CharacterRecipe& r
 const TCharacter& CharacterMaker::Make(long number) {
   // What a fresh state holds where the last character may have left something: the record (a
   // reset keeps the fate points and the birthday), the working values, the options and what the
-  // commands keep about the shown character. Assigned, so that the record's texts keep their room.
+  // commands keep about the shown character.
   static const TCharacter freshRecord;
   dice_.Restart(CharacterDiceState(batchSeed_, number));
-  app_.Character = freshRecord;
+  AssignRecord(app_.Character, freshRecord);
   app_.Working = GenerationWorkingValues{};
   app_.Options = GenerationOptions{};
   app_.CharacterShown = false;

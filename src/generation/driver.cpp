@@ -129,7 +129,8 @@ void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed
   });
   for (const GenerationStep& step : GenerationSteps) {
     runStep(step.name, step.changes, [&] {
-      if (!RunGivenStep(app, step.name, fixed)) step.run(app);
+      // Only a household member has steps given: the test spares every other character the call.
+      if (!fixed.Household || !RunGivenStep(app, step.name, fixed)) step.run(app);
     });
   }
 }

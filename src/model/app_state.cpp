@@ -21,7 +21,7 @@ void RollLogStep::Open(AppState& app, std::string_view name, Start start, Record
   app_ = &app;
   changes_ = changes;
   if (outermost_ && start == Start::FromReset) {
-    *app.before_ = ResetRecord();
+    AssignRecord(*app.before_, ResetRecord());
   } else if (outermost_ && (start == Start::Fresh || !app.beforeIsCurrent_)) {
     *app.before_ = app.Character;
   }

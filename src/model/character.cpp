@@ -1,8 +1,47 @@
 #include "model/character.h"
 
+#include <type_traits>
+
 #include "model/codes.h"
+#include "model/record_table.h"
 
 namespace kilnmark {
+namespace {
+
+// Clearing a text is inline where assigning one is a call, and nearly every text of a reset
+// record is empty.
+void AssignText(std::string& to, const std::string& from) {
+  if (from.empty()) {
+    to.clear();
+  } else {
+    to = from;
+  }
+}
+
+template <typename T>
+void AssignField(T& to, const T& from) {
+  to = from;
+}
+void AssignField(std::string& to, const std::string& from) { AssignText(to, from); }
+void AssignField(TRelation& to, const TRelation& from) {
+  to.Sex = from.Sex;
+  to.Age = from.Age;
+  AssignText(to.Name, from.Name);
+}
+template <typename T, std::size_t N>
+void AssignField(std::array<T, N>& to, const std::array<T, N>& from) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    to = from;
+  } else {
+    for (std::size_t i = 0; i < N; ++i) AssignField(to[i], from[i]);
+  }
+}
+
+}  // namespace
+
+void AssignRecord(TCharacter& to, const TCharacter& from) {
+  VisitRecordFields([&](const auto& row) { AssignField(to.*row.Member, from.*row.Member); });
+}
 
 const TCharacter& ResetRecord() {
   static const TCharacter reset = [] {
@@ -20,13 +59,11 @@ const TCharacter& ResetRecord() {
   return reset;
 }
 
-// Assigned from the reset record, so that every text keeps the room it has: a batch resets one
-// record for every character without allocating.
 void ResetCharacter(TCharacter& character) {
   const int fatePoints = character.FatePoints;
   std::string birthday;
   birthday.swap(character.Birthday);
-  character = ResetRecord();
+  AssignRecord(character, ResetRecord());
   character.FatePoints = fatePoints;
   character.Birthday.swap(birthday);
 }

@@ -93,6 +93,10 @@ struct TCharacter {
 // A default-constructed TCharacter is the program-start record: 0 and empty everywhere.
 // (Relation arrays start as free slots; ResetCharacter sets the full "none" values.)
 
+// Makes `to` equal to `from` field by field, its texts keeping the room they have: a batch resets
+// one record for every character without allocating.
+void AssignRecord(TCharacter& to, const TCharacter& from);
+
 // The record as ResetCharacter leaves it, with FatePoints 0 and no Birthday.
 const TCharacter& ResetRecord();
 
