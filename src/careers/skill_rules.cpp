@@ -153,9 +153,13 @@ int RandomSkillCount(AppState& app, Byte race, int age) {
 void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count, std::span<Byte> list,
                         std::size_t capacity) {
   const std::span<const Band<Byte>> bands = StartingSkillBands(careerClass, race);
+  // The first band whose skill the list may not hold yet: the list only gains codes here, so a
+  // band found held stays held and the search goes on from where it stopped.
+  std::size_t unheld = 0;
   const auto canStillAdd = [&] {
     if (IsCodeListFull(list, capacity)) return false;
-    return std::any_of(bands.begin(), bands.end(), [&](const Band<Byte>& band) { return !HasCode(band.Value, list); });
+    while (unheld < bands.size() && HasCode(bands[unheld].Value, list)) ++unheld;
+    return unheld < bands.size();
   };
   while (count < target && canStillAdd()) {
     const Byte skill = StartingSkillForRoll(careerClass, race, app.RollFor("Starting skill", 1, 100));

@@ -11,18 +11,38 @@
 
 namespace kilnmark {
 
+// The three below are inline, as the generation asks them in its inner loops.
+
+// Number of codes before the first 0.
+inline std::size_t CodeCount(std::span<const Byte> list) {
+  return static_cast<std::size_t>(std::find(list.begin(), list.end(), Byte{0}) - list.begin());
+}
+
 // True when the list holds the code (0 never counts as held).
-bool HasCode(Byte code, std::span<const Byte> list);
+inline bool HasCode(Byte code, std::span<const Byte> list) {
+  if (code == 0) return false;
+  for (const Byte held : list) {
+    if (held == 0) return false;
+    if (held == code) return true;
+  }
+  return false;
+}
 
 // Appends the code; false when it is 0, already held, or the list holds `capacity` codes
-// (capacity is capped so that a 0 always ends the list inside its array).
-bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity);
+// (capacity is capped so that a 0 always ends the list inside its array). One pass finds both
+// whether the code is held and where the list ends.
+inline bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity) {
+  if (code == 0 || list.empty()) return false;
+  std::size_t count = 0;
+  for (; count < list.size() && list[count] != 0; ++count)
+    if (list[count] == code) return false;
+  if (count >= std::min(capacity, list.size() - 1)) return false;
+  list[count] = code;
+  return true;
+}
 
 // Removes the first occurrence and moves the later codes one slot towards the front.
 void RemoveCode(Byte code, std::span<Byte> list);
-
-// Number of codes before the first 0.
-std::size_t CodeCount(std::span<const Byte> list);
 
 // The codes before the first 0.
 inline std::span<const Byte> HeldCodes(std::span<const Byte> list) { return list.first(CodeCount(list)); }
