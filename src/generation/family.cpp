@@ -97,8 +97,14 @@ int RollFamilySize(Dice& dice, Byte race, std::string_view what) {
   return RollSize(dice, FamilyRulesOf(race).Size, what);
 }
 
+void AssignRelativeForename(AppState& app, Byte sex, std::string& name) {
+  FamilyRulesOf(app.Character.Race).Forename(app.dice, sex, RealmOf(app.Character.Birthplace), name);
+}
+
 std::string RelativeForename(AppState& app, Byte sex) {
-  return FamilyRulesOf(app.Character.Race).Forename(app.dice, sex, RealmOf(app.Character.Birthplace));
+  std::string name;
+  AssignRelativeForename(app, sex, name);
+  return name;
 }
 
 int SpouseChance(Byte race, int age) { return ChanceAt(FamilyRulesOf(race).SpouseChance, age); }
@@ -120,7 +126,7 @@ void RollSiblings(AppState& app) {
     TRelation& sibling = character.Siblings[k];
     sibling.Sex = RollSex(app.dice);
     sibling.Age = YoungerOrOlder(app.dice, character.Age, rules.SiblingGap, 1);
-    sibling.Name = RelativeForename(app, sibling.Sex);
+    AssignRelativeForename(app, sibling.Sex, sibling.Name);
   }
 }
 
@@ -136,12 +142,12 @@ void RollParents(AppState& app) {
   {
     const RollSubject subject(app.dice, "Mother");
     character.Mother.Age = AgeByGap(app.dice, oldest, 1, rules.ParentalGap, NoLowestAge);
-    character.Mother.Name = RelativeForename(app, Female);
+    AssignRelativeForename(app, Female, character.Mother.Name);
   }
   {
     const RollSubject subject(app.dice, "Father");
     character.Father.Age = AgeByGap(app.dice, oldest, 1, rules.ParentalGap, NoLowestAge);
-    character.Father.Name = RelativeForename(app, Male);
+    AssignRelativeForename(app, Male, character.Father.Name);
   }
   if (!alive.Mother) character.Mother.Age = 0;
   if (!alive.Father) character.Father.Age = 0;
@@ -154,7 +160,7 @@ void RollSpouseAndChildren(AppState& app) {
     const RollSubject subject(app.dice, "Spouse");
     character.Spouse.Sex = character.Gender == Male ? Female : Male;
     character.Spouse.Age = YoungerOrOlder(app.dice, character.Age, rules.SpouseGap, NoLowestAge);
-    character.Spouse.Name = RelativeForename(app, character.Spouse.Sex);
+    AssignRelativeForename(app, character.Spouse.Sex, character.Spouse.Name);
   }
   if (RollUnderChance(app.dice, "Children", ChildrenChance(character.Race, character.Age), "children", "no children")) {
     const int count = RollFamilySize(app.dice, character.Race, "Children");
@@ -165,7 +171,7 @@ void RollSpouseAndChildren(AppState& app) {
       // The eldest is measured from the elder parent, every later child from the eldest.
       const int from = k == 0 ? std::max(character.Age, character.Spouse.Age) : character.Children[0].Age;
       child.Age = AgeByGap(app.dice, from, -1, k == 0 ? rules.ParentalGap : rules.SiblingGap, 1);
-      child.Name = RelativeForename(app, child.Sex);
+      AssignRelativeForename(app, child.Sex, child.Name);
     }
   }
 }

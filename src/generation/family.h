@@ -38,8 +38,9 @@ struct FamilyRules {
   std::span<const Band<int>> SpouseChance;  // percent, by age
   std::span<const Band<int>> ChildrenChance;  // percent, by age
   ParentDeathRule ParentDeath;
-  // A relative's forename, of the sex, for a character born in the realm.
-  std::string (*Forename)(Dice& dice, Byte sex, Byte realm) = nullptr;
+  // A relative's forename, of the sex, for a character born in the realm, written into `name`
+  // (a relation's, which keeps its room).
+  void (*Forename)(Dice& dice, Byte sex, Byte realm, std::string& name) = nullptr;
 };
 
 const FamilyRules& FamilyRulesOf(Byte race);
@@ -79,6 +80,8 @@ void GiveSpouseAndChildren(AppState& app, const GivenFamily& family);
 int RollFamilySize(Dice& dice, Byte race, std::string_view what);
 // A relative's forename only: Human by the realm of the character's place of birth.
 std::string RelativeForename(AppState& app, Byte sex);
+// The same written into `name`.
+void AssignRelativeForename(AppState& app, Byte sex, std::string& name);
 // Percent chances of a spouse and of children by race and age; 0 outside every band.
 int SpouseChance(Byte race, int age);
 int ChildrenChance(Byte race, int age);

@@ -30,11 +30,13 @@ constexpr Band<int> HalflingSpouse[] = {{30, 0},   {50, 20},  {60, 50},  {70, 65
 constexpr Band<int> HalflingChildren[] = {{30, 0},   {50, 15},  {60, 45},  {70, 60},  {90, 75},
                                           {120, 80}, {130, 75}, {140, 70}, {150, 50}, {160, 25}};
 
-std::string HumanRelative(Dice& dice, Byte sex, Byte realm) { return HumanForename(dice, sex, realm); }
-std::string ElfRelative(Dice& dice, Byte, Byte) { return ElfName(dice); }  // Elf names take no sex
-std::string DwarfRelative(Dice& dice, Byte sex, Byte) { return DwarfForename(dice, sex); }
-std::string HalflingRelative(Dice& dice, Byte sex, Byte) { return HalflingForename(dice, sex); }
-std::string NoRelative(Dice&, Byte, Byte) { return {}; }
+void HumanRelative(Dice& dice, Byte sex, Byte realm, std::string& name) {
+  name.assign(HumanForenameEntry(dice, sex, realm));
+}
+void ElfRelative(Dice& dice, Byte, Byte, std::string& name) { AssignElfName(dice, name); }  // Elf names take no sex
+void DwarfRelative(Dice& dice, Byte sex, Byte, std::string& name) { name.assign(DwarfForenameEntry(dice, sex)); }
+void HalflingRelative(Dice& dice, Byte sex, Byte, std::string& name) { name.assign(HalflingForenameEntry(dice, sex)); }
+void NoRelative(Dice&, Byte, Byte, std::string& name) { name.clear(); }
 
 constexpr std::array<FamilyRules, RaceCount> RulesByRace = {{
     // Human: 1D6 - 1, where a 6 gives 1D6 + 3 instead.

@@ -85,23 +85,24 @@ const RealmNameLists& NameListsOf(Byte realm) {
   return own ? *own : EmpireNameLists;
 }
 
-// The name, after describing the roll that gave it.
-std::string Named(Dice& dice, std::string name) {
+// The name, after describing the roll that gave it. Names are the tables' own entries, which live
+// as long as the program: a name is copied only into the record that keeps it.
+std::string_view Named(Dice& dice, std::string_view name) {
   if (RollLog* log = dice.Recording()) log->Gives(name);
   return name;
 }
 
 template <typename List>
-std::string RollOnList(Dice& dice, const List& list, std::string_view what) {
+std::string_view RollOnList(Dice& dice, const List& list, std::string_view what) {
   const int size = static_cast<int>(list.size());
   const int roll = dice.RollFor(what, 1, size);
   // Like a weighted table, a face outside the list gives no name instead of a read past its end.
   if (roll < 1 || roll > size) return Named(dice, {});
-  return Named(dice, std::string(list[roll - 1]));
+  return Named(dice, list[roll - 1]);
 }
 
-std::string RollOnTable(Dice& dice, const WeightedNameTable& table, std::string_view what) {
-  return Named(dice, std::string(WeightedEntry(table, dice.RollFor(what, 1, table.Die))));
+std::string_view RollOnTable(Dice& dice, const WeightedNameTable& table, std::string_view what) {
+  return Named(dice, WeightedEntry(table, dice.RollFor(what, 1, table.Die)));
 }
 
 constexpr std::string_view ForenameRoll = "Given name";
@@ -117,9 +118,67 @@ constexpr ElfNameRolls ElfForenameRolls{"Given name ending", "Given name beginni
 constexpr ElfNameRolls ElfSecondNameRolls{"Second name ending", "Second name beginning"};
 
 // The ending is rolled first.
+void AppendElfName(Dice& dice, const ElfNameRolls& rolls, std::string& name) {
+  const std::string_view ending = RollOnTable(dice, ElfNameEndings(), rolls.Ending);
+  name.append(RollOnTable(dice, ElfNameBeginnings(), rolls.Beginning)).append(ending);
+}
+
 std::string RolledElfName(Dice& dice, const ElfNameRolls& rolls) {
-  const std::string ending = RollOnTable(dice, ElfNameEndings(), rolls.Ending);
-  return RollOnTable(dice, ElfNameBeginnings(), rolls.Beginning) + ending;
+  std::string name;
+  AppendElfName(dice, rolls, name);
+  return name;
+}
+
+std::string_view HumanSurnameEntry(Dice& dice, Byte realm) { return RollOnList(dice, SurnameList(realm), SurnameRoll); }
+std::string_view HalflingSurnameEntry(Dice& dice) { return RollOnList(dice, HalflingSurnames(), SurnameRoll); }
+
+// The second name the parents give, or a fresh one (DwarfSecondName), after `name`.
+void AppendDwarfSecondName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father, std::string& name) {
+  // Either parent alive is enough to use the parent's name, even when that parent is dead.
+  bool fromParent = mother.Age != 0 || father.Age != 0;
+  if (!fromParent) {
+    fromParent = dice.RollFor("Second name from a parent", 1, 100) > 50;
+    if (RollLog* log = dice.Recording()) log->Gives(fromParent ? "yes, over 50" : "no, 50 or under");
+  }
+  if (fromParent) {
+    name.append(IsMale(sex) ? father.Name : mother.Name).append(IsMale(sex) ? "sson" : "sdottir");
+    return;
+  }
+  name.append(RollOnTable(dice, DwarfWeightedForenames(sex), "Second name")).append(IsMale(sex) ? "snev" : "sniz");
+}
+
+// A forename and a surname with a space between, rolled in that order, as `name`.
+void AssignFullName(std::string& name, std::string_view forename, std::string_view surname) {
+  name.assign(forename).append(" ").append(surname);
+}
+
+// GenerateName's name written into `name`, so that the record's text keeps its room; false, and
+// `name` as it was, for an unknown race.
+bool AssignGeneratedName(Dice& dice, Byte race, Byte sex, Byte realm, const TRelation& father, const TRelation& mother,
+                         std::string& name) {
+  switch (race) {
+    case Human: {
+      const std::string_view forename = HumanForenameEntry(dice, sex, realm);
+      AssignFullName(name, forename, HumanSurnameEntry(dice, realm));
+      return true;
+    }
+    case WoodElf:
+      name.clear();
+      AppendElfName(dice, ElfForenameRolls, name);
+      name += ' ';
+      AppendElfName(dice, ElfSecondNameRolls, name);
+      return true;
+    case Dwarf:
+      name.assign(DwarfForenameEntry(dice, sex)).append(" ");
+      AppendDwarfSecondName(dice, sex, mother, father, name);
+      return true;
+    case Halfling: {
+      const std::string_view forename = HalflingForenameEntry(dice, sex);
+      AssignFullName(name, forename, HalflingSurnameEntry(dice));
+      return true;
+    }
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -154,64 +213,79 @@ const std::vector<std::string>& ForenamePickList(Byte sex, Byte realm) {
 
 const std::vector<std::string>& SurnameList(Byte realm) { return HumanNames(NameListsOf(realm).Surnames); }
 
-std::string HumanForename(Dice& dice, Byte sex, Byte realm) {
+std::string_view HumanForenameEntry(Dice& dice, Byte sex, Byte realm) {
   if (HasOwnNameLists(realm)) return RollOnList(dice, ForenamePickList(sex, realm), ForenameRoll);
   // Norse Humans have short forename lists of their own but take Empire surnames.
   if (realm == RealmNorsca) return RollOnList(dice, NorseForenames(sex), ForenameRoll);
   return RollOnTable(dice, EmpireWeightedForenames(sex), ForenameRoll);
 }
 
-std::string HumanSurname(Dice& dice, Byte realm) { return RollOnList(dice, SurnameList(realm), SurnameRoll); }
+std::string_view DwarfForenameEntry(Dice& dice, Byte sex) {
+  return RollOnTable(dice, DwarfWeightedForenames(sex), ForenameRoll);
+}
+
+std::string_view HalflingForenameEntry(Dice& dice, Byte sex) {
+  return RollOnList(dice, HalflingForenames(sex), ForenameRoll);
+}
+
+void AssignElfName(Dice& dice, std::string& name) {
+  name.clear();
+  AppendElfName(dice, ElfForenameRolls, name);
+}
+
+std::string HumanForename(Dice& dice, Byte sex, Byte realm) {
+  return std::string(HumanForenameEntry(dice, sex, realm));
+}
+
+std::string HumanSurname(Dice& dice, Byte realm) { return std::string(HumanSurnameEntry(dice, realm)); }
 
 std::string HumanFullName(Dice& dice, Byte sex, Byte realm) {
-  std::string forename = HumanForename(dice, sex, realm);
-  return forename + " " + HumanSurname(dice, realm);
+  std::string name;
+  AssignGeneratedName(dice, Human, sex, realm, {}, {}, name);
+  return name;
 }
 
-std::string ElfName(Dice& dice) { return RolledElfName(dice, ElfForenameRolls); }
+std::string ElfName(Dice& dice) {
+  std::string name;
+  AssignElfName(dice, name);
+  return name;
+}
 
 std::string ElfFullName(Dice& dice) {
-  std::string first = ElfName(dice);
-  return first + " " + RolledElfName(dice, ElfSecondNameRolls);
+  std::string name;
+  AssignGeneratedName(dice, WoodElf, 0, 0, {}, {}, name);
+  return name;
 }
 
-std::string DwarfForename(Dice& dice, Byte sex) { return RollOnTable(dice, DwarfWeightedForenames(sex), ForenameRoll); }
+std::string DwarfForename(Dice& dice, Byte sex) { return std::string(DwarfForenameEntry(dice, sex)); }
 
 std::string DwarfSecondName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father) {
-  // Either parent alive is enough to use the parent's name, even when that parent is dead.
-  bool fromParent = mother.Age != 0 || father.Age != 0;
-  if (!fromParent) {
-    fromParent = dice.RollFor("Second name from a parent", 1, 100) > 50;
-    if (RollLog* log = dice.Recording()) log->Gives(fromParent ? "yes, over 50" : "no, 50 or under");
-  }
-  if (fromParent) return IsMale(sex) ? father.Name + "sson" : mother.Name + "sdottir";
-  const std::string forename = RollOnTable(dice, DwarfWeightedForenames(sex), "Second name");
-  return forename + (IsMale(sex) ? "snev" : "sniz");
+  std::string name;
+  AppendDwarfSecondName(dice, sex, mother, father, name);
+  return name;
 }
 
 std::string DwarfFullName(Dice& dice, Byte sex, const TRelation& mother, const TRelation& father) {
-  std::string forename = DwarfForename(dice, sex);
-  return forename + " " + DwarfSecondName(dice, sex, mother, father);
+  std::string name;
+  AssignGeneratedName(dice, Dwarf, sex, 0, father, mother, name);
+  return name;
 }
 
-std::string HalflingForename(Dice& dice, Byte sex) { return RollOnList(dice, HalflingForenames(sex), ForenameRoll); }
+std::string HalflingForename(Dice& dice, Byte sex) { return std::string(HalflingForenameEntry(dice, sex)); }
 
-std::string HalflingSurname(Dice& dice) { return RollOnList(dice, HalflingSurnames(), SurnameRoll); }
+std::string HalflingSurname(Dice& dice) { return std::string(HalflingSurnameEntry(dice)); }
 
 std::string HalflingFullName(Dice& dice, Byte sex) {
-  std::string forename = HalflingForename(dice, sex);
-  return forename + " " + HalflingSurname(dice);
+  std::string name;
+  AssignGeneratedName(dice, Halfling, sex, 0, {}, {}, name);
+  return name;
 }
 
 std::optional<std::string> GenerateName(Dice& dice, Byte race, Byte sex, Byte realm, const TRelation& father,
                                         const TRelation& mother) {
-  switch (race) {
-    case Human: return HumanFullName(dice, sex, realm);
-    case WoodElf: return ElfFullName(dice);
-    case Dwarf: return DwarfFullName(dice, sex, mother, father);
-    case Halfling: return HalflingFullName(dice, sex);
-    default: return std::nullopt;
-  }
+  std::string name;
+  if (!AssignGeneratedName(dice, race, sex, realm, father, mother, name)) return std::nullopt;
+  return name;
 }
 
 std::string_view GivenNamePart(std::string_view fullName) { return fullName.substr(0, fullName.find(' ')); }
@@ -238,9 +312,8 @@ std::string NameWithGivenName(Dice& dice, Byte race, Byte sex, Byte realm, std::
 void NameCharacter(AppState& app) {
   TCharacter& character = app.Character;
   if (!character.IsNPC && character.Race == Human && !app.Options.RandomName) return;
-  const std::optional<std::string> name = GenerateName(
-      app.dice, character.Race, character.Gender, RealmOf(character.Birthplace), character.Father, character.Mother);
-  if (name) character.Name = *name;
+  AssignGeneratedName(app.dice, character.Race, character.Gender, RealmOf(character.Birthplace), character.Father,
+                      character.Mother, character.Name);
 }
 
 namespace {

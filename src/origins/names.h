@@ -73,6 +73,14 @@ const std::vector<std::string>& SurnameList(Byte realm);
 
 // ---- Name operations ----
 
+// A forename as the table holds it, for the record to copy into a text it keeps: the entry lives
+// as long as the program. The rolls and the log are those of the forenames below.
+std::string_view HumanForenameEntry(Dice& dice, Byte sex, Byte realm);
+std::string_view DwarfForenameEntry(Dice& dice, Byte sex);
+std::string_view HalflingForenameEntry(Dice& dice, Byte sex);
+// ElfName written into `name`, which keeps its room.
+void AssignElfName(Dice& dice, std::string& name);
+
 std::string HumanForename(Dice& dice, Byte sex, Byte realm);
 std::string HumanSurname(Dice& dice, Byte realm);
 std::string HumanFullName(Dice& dice, Byte sex, Byte realm);
