@@ -54,13 +54,13 @@ void ChangeCharacteristic(TCharacter& character, int index, int delta) {
 void ChangeWeightByTenth(AppState& app, int sign) {
   if (app.Working.WeightPounds <= 0) return;
   app.Working.WeightPounds += sign * (app.Working.WeightPounds / 10);
-  app.Character.Weight = WeightText(app.Working.WeightPounds);
+  AssignWeightText(app.Character.Weight, app.Working.WeightPounds);
 }
 
-// Applies the row's effects and gives the text it is recorded under.
-std::string ApplyFeature(AppState& app, const DistinguishingRow& row) {
+// Applies the row's effects and gives the text it is recorded under, one of the table's.
+std::string_view ApplyFeature(AppState& app, const DistinguishingRow& row) {
   TCharacter& character = app.Character;
-  std::string text = row.Text;
+  std::string_view text = row.Text;
   for (const ProfileChange& change : row.Changes) {
     if (change.Delta != 0) ChangeCharacteristic(character, change.Index, change.Delta);
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "generation/physical.h"
 #include "model/app_state.h"
@@ -20,9 +21,10 @@ void RollEyes(AppState& app);
 // NPC or with the option on. Fel never ends below 10 once a characteristic changed it.
 void RollDistinguishingCharacteristics(AppState& app);
 
-// The colour for a roll of 1 to 100; empty for an unknown race or a roll outside 1 to 100.
-std::string HairColour(Byte race, int roll);
-std::string EyeColour(Byte race, int roll);
+// The colour for a roll of 1 to 100, as the table holds it; empty for an unknown race or a roll
+// outside 1 to 100.
+std::string_view HairColour(Byte race, int roll);
+std::string_view EyeColour(Byte race, int roll);
 
 // The colours the window's hair and eye boxes suggest, in their order; every colour the tables
 // roll is among them.

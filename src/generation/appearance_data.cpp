@@ -57,8 +57,8 @@ constexpr std::array<ColourColumn, RaceCount> EyeColours = {{
      "Mid Brown",   "Mid Brown", "Dark Brown", "Dark Brown", "Dark Brown", "Dark Brown"},
 }};
 
-std::string ColourFor(const std::array<ColourColumn, RaceCount>& table, Byte race, int roll) {
-  if (race >= RaceCount || roll < 1 || roll > 100) return "";
+std::string_view ColourFor(const std::array<ColourColumn, RaceCount>& table, Byte race, int roll) {
+  if (race >= RaceCount || roll < 1 || roll > 100) return {};
   return table[race][(roll - 1) / 5];
 }
 
@@ -149,9 +149,9 @@ FeetAndInches HeightFor(const std::array<HeightPair, RaceCount>& table, Byte rac
 
 }  // namespace
 
-std::string HairColour(Byte race, int roll) { return ColourFor(HairColours, race, roll); }
+std::string_view HairColour(Byte race, int roll) { return ColourFor(HairColours, race, roll); }
 
-std::string EyeColour(Byte race, int roll) { return ColourFor(EyeColours, race, roll); }
+std::string_view EyeColour(Byte race, int roll) { return ColourFor(EyeColours, race, roll); }
 
 std::span<const char* const> HairSuggestions() { return HairSuggestionList; }
 

@@ -30,7 +30,7 @@ bool HasLongLastDecade(int month) { return month % 3 == 0; }
 
 }  // namespace
 
-std::string OrdinalSuffix(int day) {
+std::string_view OrdinalSuffix(int day) {
   if (day / 10 % 10 == 1) return "th";
   switch (day % 10) {
     case 1: return "st";
@@ -56,8 +56,14 @@ void RollBirthday(AppState& app) {
   }
   int day = app.RollFor("Birthday", 1, tens < 30 ? 10 : HasLongLastDecade(month) ? 4 : 3) + tens;
   if (entry.FestivalBefore != nullptr) --day;
-  app.Character.Birthday =
-      day == 0 ? std::string(entry.FestivalBefore) : std::to_string(day) + OrdinalSuffix(day) + " " + entry.Name;
+  // Written into the record's text, which keeps its room.
+  std::string& birthday = app.Character.Birthday;
+  if (day == 0) {
+    birthday.assign(entry.FestivalBefore);
+  } else {
+    birthday.assign(std::to_string(day));
+    birthday.append(OrdinalSuffix(day)).append(" ").append(entry.Name);
+  }
   if (RollLog* log = app.dice.Recording()) {
     log->Add(tens);
     // A festival day before the month takes its first day: the day after it is the 1st.

@@ -1,7 +1,7 @@
 #pragma once
 // The birthday on the game world's calendar.
 
-#include <string>
+#include <string_view>
 
 #include "model/app_state.h"
 
@@ -11,6 +11,6 @@ namespace kilnmark {
 void RollBirthday(AppState& app);
 
 // "st", "nd", "rd" or "th" for a day of the month.
-std::string OrdinalSuffix(int day);
+std::string_view OrdinalSuffix(int day);
 
 }  // namespace kilnmark

@@ -154,23 +154,38 @@ std::span<const Band<WeightChange>> HeightWeightChangeBands(Byte race) {
   return HeightCorrectionsByRace[race];
 }
 
-std::string HeightText(int feet, int inches) {
-  std::string text = std::to_string(feet) + "'";
+void AssignHeightText(std::string& text, int feet, int inches) {
+  // Appended piece by piece: the one-expression form trips a false -Wrestrict in GCC 12.
+  text.assign(std::to_string(feet));
+  text += '\'';
   if (inches > 0) {
-    // Appended piece by piece: the one-expression form trips a false -Wrestrict in GCC 12.
     text += ' ';
     text += std::to_string(inches);
     text += '"';
   }
+}
+
+void AssignWeightText(std::string& text, int pounds) {
+  text.assign(std::to_string(pounds));
+  text += "lbs";
+}
+
+std::string HeightText(int feet, int inches) {
+  std::string text;
+  AssignHeightText(text, feet, inches);
   return text;
 }
 
-std::string WeightText(int pounds) { return std::to_string(pounds) + "lbs"; }
+std::string WeightText(int pounds) {
+  std::string text;
+  AssignWeightText(text, pounds);
+  return text;
+}
 
 void SetHeight(AppState& app, FeetAndInches height) {
   app.Working.HeightFeet = height.Feet;
   app.Working.HeightInches = height.Inches;
-  app.Character.Height = HeightText(height.Feet, height.Inches);
+  AssignHeightText(app.Character.Height, height.Feet, height.Inches);
 }
 
 void RollAge(AppState& app) {
@@ -252,7 +267,7 @@ void RollWeight(AppState& app) {
       ApplyLightModifiers(character.StarterProfile, race, face);
     }
   }
-  character.Weight = WeightText(working.WeightPounds);
+  AssignWeightText(character.Weight, working.WeightPounds);
 }
 
 }  // namespace kilnmark

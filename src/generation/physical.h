@@ -46,5 +46,8 @@ std::span<const Band<WeightChange>> HeightWeightChangeBands(Byte race);
 std::string HeightText(int feet, int inches);
 // "150lbs".
 std::string WeightText(int pounds);
+// The same written into `text`, which keeps its room.
+void AssignHeightText(std::string& text, int feet, int inches);
+void AssignWeightText(std::string& text, int pounds);
 
 }  // namespace kilnmark

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "model/codes.h"
 #include "model/tables.h"
@@ -39,6 +40,13 @@ constexpr std::array<DiceFormula, RaceCount> FatePointFormulas = {{
     {1, 4, 0},  // Halfling
 }};
 
+// The characteristics' names as a roll describes them, measured once here rather than at every roll.
+constexpr std::array<std::string_view, ProfileSize> ProfileRollNames = [] {
+  std::array<std::string_view, ProfileSize> names{};
+  for (int index = 0; index < ProfileSize; ++index) names[index] = ProfileNames[index];
+  return names;
+}();
+
 using RacialMinimumTable = std::array<Profile, RaceCount>;
 
 const RacialMinimumTable& RacialMinimums() {
@@ -63,7 +71,7 @@ void RollStartingProfile(AppState& app) {
   const Byte race = app.Character.Race;
   if (!IsKnownRace(race)) return;
   for (int index = 0; index < ProfileSize; ++index) {
-    app.Character.StarterProfile[index] = RaceProfiles[race][index].RollFor(app.dice, ProfileNames[index]);
+    app.Character.StarterProfile[index] = RaceProfiles[race][index].RollFor(app.dice, ProfileRollNames[index]);
   }
 }
 

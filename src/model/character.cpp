@@ -8,13 +8,16 @@
 namespace kilnmark {
 namespace {
 
-// Clearing a text is inline where assigning one is a call, and nearly every text of a reset
-// record is empty.
-void AssignText(std::string& to, const std::string& from) {
+// Kept out of line, so that AssignText stays small enough to be inlined at every text.
+[[gnu::noinline]] void CopyText(std::string& to, const std::string& from) { to = from; }
+
+// Clearing a text is a few instructions inline where assigning one is a call, and nearly every
+// text of a reset record is empty.
+inline void AssignText(std::string& to, const std::string& from) {
   if (from.empty()) {
     to.clear();
   } else {
-    to = from;
+    CopyText(to, from);
   }
 }
 

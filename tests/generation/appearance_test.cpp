@@ -52,7 +52,7 @@ TEST(HairAndEyesTest, HumansAndDwarvesOfSomeRealmsRollAReplacement) {
 
 // Every roll gives a colour, and the window's boxes suggest every colour the tables can give.
 TEST(HairAndEyesTest, EveryRollOfEveryRaceHasASuggestedColour) {
-  const auto suggested = [](std::span<const char* const> suggestions, const std::string& colour) {
+  const auto suggested = [](std::span<const char* const> suggestions, std::string_view colour) {
     return std::find(suggestions.begin(), suggestions.end(), colour) != suggestions.end();
   };
   for (Byte race = 0; race < RaceCount; ++race) {
