@@ -3,7 +3,9 @@
 // which consecutive bands split the numbers from 1 upwards, each number taking the value of the
 // band that holds it.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "model/dice.h"
@@ -57,6 +59,30 @@ const T* BandValue(std::span<const Band<T>> bands, int n) {
   }
   if (band->UpTo < n) ++band;
   return band == bands.data() + bands.size() ? nullptr : &band->Value;
+}
+
+// For a table rolled so often that halving it shows (a name table of hundreds of bands): the place
+// of the band holding each roll from 1 to Faces, NoBand above the last band, worked out at compile
+// time so that a roll reads its band with one look-up (for fewer than NoBand bands). BandAtRoll
+// reads it.
+inline constexpr std::uint16_t NoBand = UINT16_MAX;
+template <std::size_t Faces, class T>
+constexpr std::array<std::uint16_t, Faces> BandsByRoll(std::span<const Band<T>> bands) {
+  std::array<std::uint16_t, Faces> places{};
+  std::size_t band = 0;
+  for (std::size_t roll = 1; roll <= Faces; ++roll) {
+    while (band < bands.size() && bands[band].UpTo < static_cast<int>(roll)) ++band;
+    places[roll - 1] = band < bands.size() ? static_cast<std::uint16_t>(band) : NoBand;
+  }
+  return places;
+}
+
+// BandValue(bands, n) through the places BandsByRoll gave for them; halving for an n they lack.
+template <class T>
+const T* BandAtRoll(std::span<const Band<T>> bands, std::span<const std::uint16_t> places, int n) {
+  if (n < 1 || static_cast<std::size_t>(n) > places.size()) return BandValue(bands, n);
+  const std::uint16_t place = places[static_cast<std::size_t>(n) - 1];
+  return place == NoBand ? nullptr : &bands[place].Value;
 }
 
 }  // namespace kilnmark

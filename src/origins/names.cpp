@@ -186,7 +186,7 @@ bool AssignGeneratedName(Dice& dice, Byte race, Byte sex, Byte realm, const TRel
 const std::vector<std::string>& HumanNames(HumanNameList list) { return Lists()[static_cast<int>(list)]; }
 
 std::string_view WeightedEntry(const WeightedNameTable& table, int roll) {
-  const std::string_view* name = BandValue(table.Entries, roll);
+  const std::string_view* name = BandAtRoll(table.Entries, table.BandOfRoll, roll);
   return name == nullptr ? std::string_view{} : *name;
 }
 

@@ -3,6 +3,7 @@
 // follow the realm of the place of birth; a Dwarf's second name is made from a parent's forename.
 // Sex: 0 male, any other value female. Realm: a realm code of the birthplace table.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,10 +48,12 @@ constexpr int HumanNameListCount = 18;
 // The 18 Human lists, built on first use.
 const std::vector<std::string>& HumanNames(HumanNameList list);
 
-// Names by a roll of 1Die: the bands cover 1..Die.
+// Names by a roll of 1Die: the bands cover 1..Die. BandOfRoll, when given, holds the place of
+// each roll's band (BandsByRoll over Entries with Die faces).
 struct WeightedNameTable {
   int Die;
   std::span<const Band<std::string_view>> Entries;
+  std::span<const std::uint16_t> BandOfRoll = {};
 };
 
 // The entry whose band holds the roll; empty for a roll outside the die.

@@ -127,16 +127,19 @@ constexpr Band<std::string_view> EmpireFemaleWeightedBands[] = {
 Names EmpireMalePick() { return EmpireMalePickNames; }
 Names EmpireFemalePick() { return EmpireFemalePickNames; }
 Names EmpireSurnames() { return EmpireSurnamesNames; }
-// Found by halving (BandValue), so each table must list its bands in increasing order.
+// Found by halving (BandValue) and read by roll (BandsByRoll), so each table must list its bands in
+// increasing order.
 static_assert(BandsIncrease<std::string_view>(EmpireMaleWeightedBands));
 static_assert(BandsIncrease<std::string_view>(EmpireFemaleWeightedBands));
 
 const WeightedNameTable& EmpireMaleWeighted() {
-  static constexpr WeightedNameTable table{1000, EmpireMaleWeightedBands};
+  static constexpr auto byRoll = BandsByRoll<1000, std::string_view>(EmpireMaleWeightedBands);
+  static constexpr WeightedNameTable table{1000, EmpireMaleWeightedBands, byRoll};
   return table;
 }
 const WeightedNameTable& EmpireFemaleWeighted() {
-  static constexpr WeightedNameTable table{1000, EmpireFemaleWeightedBands};
+  static constexpr auto byRoll = BandsByRoll<1000, std::string_view>(EmpireFemaleWeightedBands);
+  static constexpr WeightedNameTable table{1000, EmpireFemaleWeightedBands, byRoll};
   return table;
 }
 

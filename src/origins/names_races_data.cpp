@@ -115,26 +115,31 @@ Names NorseFemale() { return NorseFemaleNames; }
 Names HalflingMale() { return HalflingMaleNames; }
 Names HalflingFemale() { return HalflingFemaleNames; }
 Names HalflingSurnames() { return HalflingSurnamesNames; }
-// Found by halving (BandValue), so each table must list its bands in increasing order.
+// Found by halving (BandValue) and read by roll (BandsByRoll), so each table must list its bands in
+// increasing order.
 static_assert(BandsIncrease<std::string_view>(DwarfMaleWeightedBands));
 static_assert(BandsIncrease<std::string_view>(DwarfFemaleWeightedBands));
 static_assert(BandsIncrease<std::string_view>(ElfBeginningsBands));
 static_assert(BandsIncrease<std::string_view>(ElfEndingsBands));
 
 const WeightedNameTable& DwarfMaleWeighted() {
-  static constexpr WeightedNameTable table{1000, DwarfMaleWeightedBands};
+  static constexpr auto byRoll = BandsByRoll<1000, std::string_view>(DwarfMaleWeightedBands);
+  static constexpr WeightedNameTable table{1000, DwarfMaleWeightedBands, byRoll};
   return table;
 }
 const WeightedNameTable& DwarfFemaleWeighted() {
-  static constexpr WeightedNameTable table{1000, DwarfFemaleWeightedBands};
+  static constexpr auto byRoll = BandsByRoll<1000, std::string_view>(DwarfFemaleWeightedBands);
+  static constexpr WeightedNameTable table{1000, DwarfFemaleWeightedBands, byRoll};
   return table;
 }
 const WeightedNameTable& ElfBeginnings() {
-  static constexpr WeightedNameTable table{100, ElfBeginningsBands};
+  static constexpr auto byRoll = BandsByRoll<100, std::string_view>(ElfBeginningsBands);
+  static constexpr WeightedNameTable table{100, ElfBeginningsBands, byRoll};
   return table;
 }
 const WeightedNameTable& ElfEndings() {
-  static constexpr WeightedNameTable table{100, ElfEndingsBands};
+  static constexpr auto byRoll = BandsByRoll<100, std::string_view>(ElfEndingsBands);
+  static constexpr WeightedNameTable table{100, ElfEndingsBands, byRoll};
   return table;
 }
 

@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "careers/career_selection.h"
@@ -95,6 +97,25 @@ TEST(BandTables, EveryTableCoversItsRangeWithoutGapOrOverlap) {
     }
     if (table.die != ByAge) {
       EXPECT_EQ(previous, table.die);
+    }
+  }
+}
+
+// A name table read by roll gives every roll, and those outside its die, the name that halving it gives.
+TEST(BandTables, ANameTableReadByRollGivesTheNameItsBandsGive) {
+  const std::vector<std::pair<std::string, const WeightedNameTable*>> tables = {
+      {"Empire forenames male", &EmpireWeightedForenames(Male)},
+      {"Empire forenames female", &EmpireWeightedForenames(Female)},
+      {"Dwarf forenames male", &DwarfWeightedForenames(Male)},
+      {"Dwarf forenames female", &DwarfWeightedForenames(Female)},
+      {"Elf name beginnings", &ElfNameBeginnings()},
+      {"Elf name endings", &ElfNameEndings()},
+  };
+  for (const auto& [label, table] : tables) {
+    EXPECT_EQ(table->BandOfRoll.size(), static_cast<std::size_t>(table->Die)) << label;
+    for (int roll = -1; roll <= table->Die + 2; ++roll) {
+      const std::string_view* halved = BandValue(table->Entries, roll);
+      EXPECT_EQ(WeightedEntry(*table, roll), halved == nullptr ? std::string_view{} : *halved) << label << " " << roll;
     }
   }
 }
