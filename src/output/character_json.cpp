@@ -25,6 +25,18 @@ namespace {
 
 constexpr std::size_t TypicalLineBytes = 4096;  // the rules' characters take about 2,700
 
+// The text of every code as a JSON string, quoted and escaped once from `TextOf` itself: a line
+// copies them rather than escaping the same few names character after character.
+template <auto TextOf>
+const std::string& QuotedCodeText(Byte code) {
+  static const auto quoted = [] {
+    std::array<std::string, std::size_t{1} << (8 * sizeof(Byte))> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) JsonLineWriter(texts[i]).String(TextOf(static_cast<Byte>(i)));
+    return texts;
+  }();
+  return quoted[code];
+}
+
 // One character's object written value by value, with no document in between.
 class CharacterJsonWriter {
  public:
@@ -71,18 +83,34 @@ class CharacterJsonWriter {
   requires std::is_same_v<Number, Byte> || std::is_same_v<Number, int>
   void Value(const std::array<Number, N>& numbers) { writer_.Numbers(numbers); }
 
+  // A code's display text.
+  template <auto TextOf>
+  void CodeText(std::string_view key, Byte code) {
+    Key(key);
+    writer_.Raw(QuotedCodeText<TextOf>(code));
+  }
   // The display text of every held code.
-  template <typename TextOf>
-  void CodeNames(std::span<const Byte> codes, TextOf textOf) {
+  template <auto TextOf>
+  void CodeTexts(std::string_view key, std::span<const Byte> codes) {
+    Key(key);
     writer_.StartArray();
-    for (const Byte code : HeldCodes(codes)) Value(textOf(code));
+    for (const Byte code : HeldCodes(codes)) writer_.Raw(QuotedCodeText<TextOf>(code));
     writer_.EndArray();
   }
-
-  void Value(const std::vector<PickerEntry>& entries) {
+  // The names of the careers the current one leads to, as CareerExitEntries offers them.
+  void CareerExits(std::string_view key, const TCharacter& c) {
+    Key(key);
     writer_.StartArray();
-    for (const PickerEntry& entry : entries) Value(entry.Text);
+    for (const Byte exit : CareerExitsFor(c.Career, c.Race, c.CareerPath))
+      if (exit != 0) writer_.Raw(QuotedCodeText<CareerName>(exit));
     writer_.EndArray();
+  }
+  // A display text written straight into the line by its `Append` function.
+  template <void (*Append)(JsonLineWriter::TextPieces&, const TCharacter&)>
+  void DisplayText(std::string_view key, const TCharacter& c) {
+    Key(key);
+    JsonLineWriter::TextPieces text(writer_);
+    Append(text, c);
   }
 
   JsonLineWriter& Writer() { return writer_; }
@@ -117,25 +145,22 @@ class CharacterJsonWriter {
 
 void WriteDisplay(CharacterJsonWriter& json, const TCharacter& c) {
   json.StartObject();
-  json.Field("TitleLine", TitleLine(c));
-  json.Field("RaceText", RaceText(c.Race));
-  json.Field("GenderText", GenderText(c.Gender));
-  json.Field("CareerClassName", CareerClassName(c.CareerClass));
-  json.Field("AlignmentText", AlignmentText(c.Alignment));
-  json.Field("CareerName", CareerName(c.Career));
-  json.Field("CareerExits", CareerExitEntries(c));
-  json.Field("BirthplaceText", BirthplaceText(c.Birthplace));
-  json.Key("Languages");
-  json.CodeNames(c.Languages, LanguageText);
-  json.Key("Skills");
-  json.CodeNames(c.Skills, SkillName);
-  json.Key("CareerSkills");
-  json.CodeNames(c.CareerSkills, SkillName);
-  json.Field("ParentsText", ParentsText(c));
-  json.Field("SiblingsText", SiblingsText(c));
-  json.Field("SpouseAndChildrenText", SpouseAndChildrenText(c));
-  json.Field("SocialLevel", SocialLevelText(c));
-  json.Field("GodText", GodText(c.Religion));
+  json.DisplayText<AppendTitleLine>("TitleLine", c);
+  json.CodeText<RaceText>("RaceText", c.Race);
+  json.CodeText<GenderText>("GenderText", c.Gender);
+  json.CodeText<CareerClassName>("CareerClassName", c.CareerClass);
+  json.CodeText<AlignmentText>("AlignmentText", c.Alignment);
+  json.CodeText<CareerName>("CareerName", c.Career);
+  json.CareerExits("CareerExits", c);
+  json.CodeText<BirthplaceText>("BirthplaceText", c.Birthplace);
+  json.CodeTexts<LanguageText>("Languages", c.Languages);
+  json.CodeTexts<SkillName>("Skills", c.Skills);
+  json.CodeTexts<SkillName>("CareerSkills", c.CareerSkills);
+  json.DisplayText<AppendParentsText>("ParentsText", c);
+  json.DisplayText<AppendSiblingsText>("SiblingsText", c);
+  json.DisplayText<AppendSpouseAndChildrenText>("SpouseAndChildrenText", c);
+  json.DisplayText<AppendSocialLevelText>("SocialLevel", c);
+  json.CodeText<GodText>("GodText", c.Religion);
   json.EndObject();
 }
 
@@ -149,7 +174,13 @@ void WriteCharacter(CharacterJsonWriter& json, const TCharacter& c, const RollLo
   WriteRecordFields(json, c);
   json.Key("Display");
   WriteDisplay(json, c);
-  json.Field("Version", VersionText());
+  static const std::string version = [] {
+    std::string quoted;
+    JsonLineWriter(quoted).String(VersionText());
+    return quoted;
+  }();
+  json.Key("Version");
+  json.Writer().Raw(version);
   if (rolls != nullptr) {
     json.Key("Rolls");
     WriteRollLogJson(*rolls, json.Writer());

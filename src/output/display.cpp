@@ -1,31 +1,49 @@
 #include "output/display.h"
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "model/codes.h"
 #include "origins/homeland.h"
+#include "output/json_line_writer.h"
 
 namespace kilnmark {
 namespace {
+
+using namespace std::string_view_literals;
 
 // The texts are built by appending to one string with room for a usual text, since the sheets
 // and JSON lines of a batch ask for them once per character.
 constexpr std::size_t UsualTextBytes = 96;
 
+// A whole number as std::to_string writes it.
+template <typename Text>
+void AppendWholeNumber(Text& text, int value) {
+  std::array<char, 12> digits{};
+  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  text += std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
 // "[name, ]age; " — the entry form shared by siblings, the spouse and children.
-void AppendRelationEntry(std::string& text, const TRelation& relation) {
+template <typename Text>
+void AppendRelationEntry(Text& text, const TRelation& relation) {
   if (!relation.Name.empty()) {
     text += relation.Name;
-    text += ", ";
+    text += ", "sv;
   }
-  text += std::to_string(relation.Age);
-  text += "; ";
+  AppendWholeNumber(text, relation.Age);
+  text += "; "sv;
 }
 
 // The heading and every entry of the given sex, in slot order; nothing when none has that sex.
-void AppendRelationGroup(std::string& text, std::span<const TRelation> relations, Byte sex, const char* heading) {
+// True when there was one.
+template <typename Text>
+bool AppendRelationGroup(Text& text, std::span<const TRelation> relations, Byte sex, std::string_view heading) {
   bool headed = false;
   for (const TRelation& relation : relations) {
     if (relation.Sex != sex) continue;
@@ -33,15 +51,30 @@ void AppendRelationGroup(std::string& text, std::span<const TRelation> relations
     headed = true;
     AppendRelationEntry(text, relation);
   }
+  return headed;
 }
 
 // "[name, ]age" or "[name, ]Dead" for a parent.
-void AppendParentEntry(std::string& text, const TRelation& parent) {
+template <typename Text>
+void AppendParentEntry(Text& text, const TRelation& parent) {
   if (!parent.Name.empty()) {
     text += parent.Name;
-    text += ", ";
+    text += ", "sv;
   }
-  text += parent.Age <= 0 ? std::string("Dead") : std::to_string(parent.Age);
+  if (parent.Age <= 0) {
+    text += "Dead"sv;
+  } else {
+    AppendWholeNumber(text, parent.Age);
+  }
+}
+
+// One of the texts as a string of its own.
+template <void (*Append)(std::string&, const TCharacter&)>
+std::string TextOf(const TCharacter& character) {
+  std::string text;
+  text.reserve(UsualTextBytes);
+  Append(text, character);
+  return text;
 }
 
 }  // namespace
@@ -69,10 +102,6 @@ std::array<LabelledText, 7> BackgroundTexts(const TCharacter& character) {
            {"Religion", std::string(GodText(character.Religion))}}};
 }
 
-std::string SocialLevelText(const TCharacter& character) {
-  return character.SocialClass + std::to_string(character.SocialLevel);
-}
-
 std::string VersionText() {
 #ifdef KILNMARK_VERSION
   return KILNMARK_VERSION;
@@ -81,52 +110,70 @@ std::string VersionText() {
 #endif
 }
 
-std::string TitleLine(const TCharacter& character) {
-  std::string line;
-  line.reserve(UsualTextBytes);
+template <typename Text>
+void AppendTitleLine(Text& text, const TCharacter& character) {
   if (!character.Name.empty()) {
-    line += character.Name;
-    line += ", ";
+    text += character.Name;
+    text += ", "sv;
   }
-  line += RaceText(character.Race);
-  line += ", ";
-  line += GenderText(character.Gender);
+  text += RaceText(character.Race);
+  text += ", "sv;
+  text += GenderText(character.Gender);
   if (character.Career != 0) {
-    line += ", ";
-    line += CareerName(character.Career);
+    text += ", "sv;
+    text += CareerName(character.Career);
   }
-  return line;
 }
 
-std::string ParentsText(const TCharacter& character) {
-  std::string text;
-  text.reserve(UsualTextBytes);
-  text += "Father: ";
+template <typename Text>
+void AppendParentsText(Text& text, const TCharacter& character) {
+  text += "Father: "sv;
   AppendParentEntry(text, character.Father);
-  text += "; Mother: ";
+  text += "; Mother: "sv;
   AppendParentEntry(text, character.Mother);
-  text += ".";
-  return text;
+  text += "."sv;
 }
 
-std::string SiblingsText(const TCharacter& character) {
-  std::string text;
-  text.reserve(UsualTextBytes);
-  AppendRelationGroup(text, character.Siblings, Male, "Brother(s): ");
-  AppendRelationGroup(text, character.Siblings, Female, "Sister(s): ");
-  return text.empty() ? "Only child." : text;
+template <typename Text>
+void AppendSiblingsText(Text& text, const TCharacter& character) {
+  const bool brothers = AppendRelationGroup(text, character.Siblings, Male, "Brother(s): "sv);
+  const bool sisters = AppendRelationGroup(text, character.Siblings, Female, "Sister(s): "sv);
+  if (!brothers && !sisters) text += "Only child."sv;
 }
 
-std::string SpouseAndChildrenText(const TCharacter& character) {
-  std::string text;
-  text.reserve(UsualTextBytes);
+template <typename Text>
+void AppendSpouseAndChildrenText(Text& text, const TCharacter& character) {
   if (character.Spouse.Age > 0) {
-    text += character.Spouse.Sex == Male ? "Husband: " : "Wife: ";
+    text += character.Spouse.Sex == Male ? "Husband: "sv : "Wife: "sv;
     AppendRelationEntry(text, character.Spouse);
   }
-  AppendRelationGroup(text, character.Children, Male, "Son(s): ");
-  AppendRelationGroup(text, character.Children, Female, "Daughter(s): ");
-  return text;
+  AppendRelationGroup(text, character.Children, Male, "Son(s): "sv);
+  AppendRelationGroup(text, character.Children, Female, "Daughter(s): "sv);
 }
+
+template <typename Text>
+void AppendSocialLevelText(Text& text, const TCharacter& character) {
+  text += character.SocialClass;
+  AppendWholeNumber(text, character.SocialLevel);
+}
+
+std::string TitleLine(const TCharacter& character) { return TextOf<AppendTitleLine>(character); }
+std::string ParentsText(const TCharacter& character) { return TextOf<AppendParentsText>(character); }
+std::string SiblingsText(const TCharacter& character) { return TextOf<AppendSiblingsText>(character); }
+std::string SpouseAndChildrenText(const TCharacter& character) {
+  return TextOf<AppendSpouseAndChildrenText>(character);
+}
+std::string SocialLevelText(const TCharacter& character) { return TextOf<AppendSocialLevelText>(character); }
+
+template void AppendTitleLine<std::string>(std::string&, const TCharacter&);
+template void AppendParentsText<std::string>(std::string&, const TCharacter&);
+template void AppendSiblingsText<std::string>(std::string&, const TCharacter&);
+template void AppendSpouseAndChildrenText<std::string>(std::string&, const TCharacter&);
+template void AppendSocialLevelText<std::string>(std::string&, const TCharacter&);
+template void AppendTitleLine<JsonLineWriter::TextPieces>(JsonLineWriter::TextPieces&, const TCharacter&);
+template void AppendParentsText<JsonLineWriter::TextPieces>(JsonLineWriter::TextPieces&, const TCharacter&);
+template void AppendSiblingsText<JsonLineWriter::TextPieces>(JsonLineWriter::TextPieces&, const TCharacter&);
+template void AppendSpouseAndChildrenText<JsonLineWriter::TextPieces>(JsonLineWriter::TextPieces&, const TCharacter&);
+template void AppendSocialLevelText<JsonLineWriter::TextPieces>(JsonLineWriter::TextPieces&, const TCharacter&);
 
 }  // namespace kilnmark

@@ -45,4 +45,17 @@ std::array<LabelledText, 7> BackgroundTexts(const TCharacter& character);
 // The social class letter followed by the level, e.g. "C12"; the level alone when no class is set.
 std::string SocialLevelText(const TCharacter& character);
 
+// The same texts appended to `text`, which is a std::string or a text written straight into a JSON
+// line (JsonLineWriter::TextPieces): the texts above are made by these.
+template <typename Text>
+void AppendTitleLine(Text& text, const TCharacter& character);
+template <typename Text>
+void AppendParentsText(Text& text, const TCharacter& character);
+template <typename Text>
+void AppendSiblingsText(Text& text, const TCharacter& character);
+template <typename Text>
+void AppendSpouseAndChildrenText(Text& text, const TCharacter& character);
+template <typename Text>
+void AppendSocialLevelText(Text& text, const TCharacter& character);
+
 }  // namespace kilnmark

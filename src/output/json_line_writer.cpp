@@ -39,13 +39,31 @@ std::uint64_t LoadPaddedEight(const char* from, std::size_t count) {
   return eight | (EachByte(' ') & (~std::uint64_t{0} << (8 * count)));
 }
 
-// True when one of the eight bytes needs more than a copy: a control character, a quote, a
-// backslash or a byte of a character beyond ASCII. Exact, so no byte is missed.
-bool NeedsCare(std::uint64_t eight) {
+// Not 0 when one of the eight bytes needs more than a copy: a control character, a quote, a
+// backslash or a byte of a character beyond ASCII. Exact, so no byte is missed; the bits of
+// several words may be gathered and tested once.
+std::uint64_t CareBits(std::uint64_t eight) {
   constexpr std::uint64_t High = EachByte(0x80);
   const auto hasZero = [](std::uint64_t v) { return (v - EachByte(1)) & ~v & High; };
   const std::uint64_t control = (eight - EachByte(0x20)) & ~eight & High;
-  return ((eight & High) | control | hasZero(eight ^ EachByte('"')) | hasZero(eight ^ EachByte('\\'))) != 0;
+  return (eight & High) | control | hasZero(eight ^ EachByte('"')) | hasZero(eight ^ EachByte('\\'));
+}
+bool NeedsCare(std::uint64_t eight) { return CareBits(eight) != 0; }
+
+// True when a byte of the text needs more than a copy. Eight bytes at a time, the last eight
+// overlapping those before them where the text is that long.
+bool NeedsCare(std::string_view text) {
+  const char* at = text.data();
+  const std::size_t size = text.size();
+  if (size < 8) return size > 0 && NeedsCare(LoadPaddedEight(at, size));
+  const auto word = [at](std::size_t from) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, at + from, 8);
+    return eight;
+  };
+  std::uint64_t care = CareBits(word(size - 8));
+  for (std::size_t from = 0; from + 8 < size; from += 8) care |= CareBits(word(from));
+  return care != 0;
 }
 
 // RapidJSON's short escapes; 'u' for the control characters written as \u00XX.
@@ -68,10 +86,32 @@ void JsonLineWriter::String(std::string_view text) {
   // holds six bytes for every byte still to come and two more: eight at least while any is left.
   Reserve(text.size() * 6 + 3);
   Separate();
-  char* next = next_;
+  next_ = PutQuoted(next_, text);
+}
+
+void JsonLineWriter::ClosePieces(std::size_t start) {
+  const std::string_view text(out_.data() + start, static_cast<std::size_t>(next_ - out_.data()) - start);
+  if (!NeedsCare(text)) {
+    Put('"');
+    return;
+  }
+  // Rare: written again from a copy, escaped as one text.
+  const std::string pieces(text);
+  next_ = out_.data() + start - 1;
+  Reserve(pieces.size() * 6 + 3);
+  next_ = PutQuoted(next_, pieces);
+}
+
+char* JsonLineWriter::PutQuoted(char* next, std::string_view text) {
   *next++ = '"';
   const char* at = text.data();
   const char* const end = at + text.size();
+  // Most texts need no escape: those go in one copy.
+  if (!NeedsCare(text)) {
+    next = CopyShort(next, at, text.size());
+    *next++ = '"';
+    return next;
+  }
   while (at < end) {
     const auto left = static_cast<std::size_t>(end - at);
     // Eight bytes at a time, the last few padded with spaces: all eight are stored, and the room
@@ -115,7 +155,7 @@ void JsonLineWriter::String(std::string_view text) {
     ++at;
   }
   *next++ = '"';
-  next_ = next;
+  return next;
 }
 
 }  // namespace kilnmark

@@ -115,6 +115,33 @@ class JsonLineWriter {
 
   void String(std::string_view text);
 
+  // A text given in pieces, as the display texts are composed: the pieces go straight into the
+  // line, and when the whole is closed it is checked once and, should any byte need it, escaped
+  // as String escapes the whole text. A piece may end inside a character that the next finishes.
+  class TextPieces {
+   public:
+    explicit TextPieces(JsonLineWriter& writer) : writer_(writer), start_(writer.OpenPieces()) {}
+    TextPieces(const TextPieces&) = delete;
+    TextPieces& operator=(const TextPieces&) = delete;
+    ~TextPieces() { writer_.ClosePieces(start_); }
+
+    TextPieces& operator+=(std::string_view piece) {
+      writer_.Reserve(piece.size());
+      std::memcpy(writer_.next_, piece.data(), piece.size());
+      writer_.next_ += piece.size();
+      return *this;
+    }
+    TextPieces& operator+=(char c) {
+      writer_.Reserve(1);
+      *writer_.next_++ = c;
+      return *this;
+    }
+
+   private:
+    JsonLineWriter& writer_;
+    std::size_t start_;  // where the text's first byte went, from the start of the string
+  };
+
   // A character after the JSON, such as the line's end.
   void Put(char c) {
     Reserve(1);
@@ -164,6 +191,17 @@ class JsonLineWriter {
     }
     return std::to_chars(next, next + MaxNumberBytes, value).ptr;
   }
+
+  // The opening quote of a text in pieces; where its first byte goes.
+  std::size_t OpenPieces() {
+    Reserve(2);
+    Separate();
+    *next_++ = '"';
+    return static_cast<std::size_t>(next_ - out_.data());
+  }
+  void ClosePieces(std::size_t start);
+  // The text between quotes, escaped, from `next`; where the next byte goes after the closing one.
+  static char* PutQuoted(char* next, std::string_view text);
 
   void Open(char bracket) {
     Reserve(2);
