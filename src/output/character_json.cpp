@@ -59,18 +59,36 @@ class CharacterJsonWriter {
   void Value(int value) { writer_.Int(value); }
   void Value(std::string_view text) { writer_.String(text); }
 
-  // Most of the relation slots are free: each of those is one copy of the same object.
+  // Most of the relation slots are free: each of those is one copy of the same object ...
   void Value(const TRelation& relation) {
-    static const std::string freeSlot = [] {
-      std::string json;
-      CharacterJsonWriter(json).Relation(TRelation{});
-      return json;
-    }();
-    if (relation.Sex == NoSex && relation.Name.empty() && relation.Age == 0) {
-      writer_.Raw(freeSlot);
+    if (IsFreeSlot(relation)) {
+      writer_.Raw(FreeSlotJson());
     } else {
       Relation(relation);
     }
+  }
+  // ... and those after the last person, most slots of a list, are one copy together.
+  template <std::size_t N>
+  void Value(const std::array<TRelation, N>& relations) {
+    static const std::string freeSlots = [] {
+      std::string json(FreeSlotJson());
+      for (std::size_t i = 1; i < N; ++i) json.append(",").append(FreeSlotJson());
+      return json;
+    }();
+    std::size_t people = N;
+    while (people > 0 && IsFreeSlot(relations[people - 1])) --people;
+    writer_.StartArray();
+    for (std::size_t i = 0; i < people; ++i) Value(relations[i]);
+    if (people < N) {
+      const std::size_t freeCount = N - people;
+      writer_.Raw(std::string_view(freeSlots).substr(freeSlots.size() - (freeCount * (FreeSlotJson().size() + 1) - 1)));
+    }
+    writer_.EndArray();
+  }
+
+  template <std::size_t N>
+  void Value(const std::array<bool, N>& flags) {
+    writer_.Flags(flags);
   }
 
   template <typename Item, std::size_t N>
@@ -138,6 +156,18 @@ class CharacterJsonWriter {
     writer_.StartArray();
     for (const auto& item : items) Value(item);
     writer_.EndArray();
+  }
+
+  static bool IsFreeSlot(const TRelation& relation) {
+    return relation.Sex == NoSex && relation.Name.empty() && relation.Age == 0;
+  }
+  static const std::string& FreeSlotJson() {
+    static const std::string json = [] {
+      std::string written;
+      CharacterJsonWriter(written).Relation(TRelation{});
+      return written;
+    }();
+    return json;
   }
 
   JsonLineWriter writer_;

@@ -66,6 +66,29 @@ bool NeedsCare(std::string_view text) {
   return care != 0;
 }
 
+// Copies the text to `to`, eight bytes at a time, and says whether none needed care. Stores up
+// to seven bytes past the text's end where it is shorter than eight; the room is there.
+bool CopyCheckingCare(char* to, std::string_view text) {
+  const char* from = text.data();
+  const std::size_t size = text.size();
+  if (size < 8) {
+    if (size == 0) return true;
+    const std::uint64_t eight = LoadPaddedEight(from, size);
+    std::memcpy(to, &eight, 8);
+    return !NeedsCare(eight);
+  }
+  std::uint64_t care = 0;
+  const auto copyWord = [&](std::size_t at) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, from + at, 8);
+    std::memcpy(to + at, &eight, 8);
+    care |= CareBits(eight);
+  };
+  for (std::size_t at = 0; at + 8 < size; at += 8) copyWord(at);
+  copyWord(size - 8);  // the last eight, over those before them where they overlap
+  return care == 0;
+}
+
 // RapidJSON's short escapes; 'u' for the control characters written as \u00XX.
 constexpr std::array<char, 0x20> ControlEscapes = {'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'b', 't', 'n',
                                                    'u', 'f', 'r', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u',
@@ -106,9 +129,10 @@ char* JsonLineWriter::PutQuoted(char* next, std::string_view text) {
   *next++ = '"';
   const char* at = text.data();
   const char* const end = at + text.size();
-  // Most texts need no escape: those go in one copy.
-  if (!NeedsCare(text)) {
-    next = CopyShort(next, at, text.size());
+  // Most texts need no escape: those are copied a word at a time and checked on the way, and only
+  // when a word needed care are they written again below, byte by byte where they need it.
+  if (CopyCheckingCare(next, text)) {
+    next += text.size();
     *next++ = '"';
     return next;
   }

@@ -75,6 +75,22 @@ class JsonLineWriter {
     *next++ = ']';
     next_ = next;
   }
+  // A list of flags, room for all of them made once.
+  void Flags(std::span<const bool> flags) {
+    Reserve(flags.size() * 6 + 3);
+    Separate();
+    char* next = next_;
+    *next++ = '[';
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      if (i > 0) *next++ = ',';
+      // "true" and "fals", then the "e" that "false" needs.
+      std::memcpy(next, flags[i] ? "true" : "fals", 4);
+      next += 4;
+      if (!flags[i]) *next++ = 'e';
+    }
+    *next++ = ']';
+    next_ = next;
+  }
   void Uint(std::uint64_t value) {
     Reserve(MaxNumberBytes + 1);
     Separate();
