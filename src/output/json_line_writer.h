@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kilnmark {
 
@@ -29,14 +30,15 @@ class JsonLineWriter {
   void StartArray() { Open('['); }
   void EndArray() { Close(']'); }
 
-  // A member's name: ours, which never needs an escape.
-  void Key(std::string_view key) {
+  // A member's name: ours, which never needs an escape. Written in place, where the name's length
+  // is known when the program is built.
+  [[gnu::always_inline]] void Key(std::string_view key) {
     Reserve(key.size() + 4);
     next_ = PutKey(next_, key);
     afterValue_ = false;
   }
   // A member holding a number, written in one go: a roll's log is mostly these.
-  void IntMember(std::string_view key, std::int64_t value) {
+  [[gnu::always_inline]] void IntMember(std::string_view key, std::int64_t value) {
     Reserve(key.size() + 4 + MaxNumberBytes);
     next_ = PutInt(PutKey(next_, key), value);
     afterValue_ = true;
@@ -101,22 +103,17 @@ class JsonLineWriter {
   template <typename Number, std::size_t N>
   void Numbers(const std::array<Number, N>& numbers) {
     static_assert(N > 0 && N <= MaxZerosAtEnd);
+    static_assert(sizeof(Number) < sizeof(std::int64_t) || std::is_signed_v<Number>, "each fits PutInt");
     Reserve(N * (MaxNumberBytes + 1) + 3);
     Separate();
-    std::size_t used = N;
-    while (used > 1 && numbers[used - 1] == 0) --used;
+    const std::size_t used = UsedLength(numbers);
     char* next = next_;
     *next++ = '[';
     for (std::size_t i = 0; i < used; ++i) {
       if (i > 0) *next++ = ',';
-      if (static_cast<std::uint64_t>(numbers[i]) < 10) {
-        *next++ = static_cast<char>('0' + numbers[i]);
-      } else {
-        next = std::to_chars(next, end_, numbers[i]).ptr;
-      }
+      next = PutInt(next, numbers[i]);
     }
-    std::memcpy(next, ZerosAtEnd, 2 * (N - used));
-    next += 2 * (N - used);
+    next = CopyShort(next, ZerosAtEnd, 2 * (N - used));
     *next++ = ']';
     next_ = next;
   }
@@ -125,8 +122,7 @@ class JsonLineWriter {
   void Raw(std::string_view json) {
     Reserve(json.size() + 1);
     Separate();
-    std::memcpy(next_, json.data(), json.size());
-    next_ += json.size();
+    next_ = CopyShort(next_, json.data(), json.size());
   }
 
   void String(std::string_view text);
@@ -143,8 +139,7 @@ class JsonLineWriter {
 
     TextPieces& operator+=(std::string_view piece) {
       writer_.Reserve(piece.size());
-      std::memcpy(writer_.next_, piece.data(), piece.size());
-      writer_.next_ += piece.size();
+      writer_.next_ = CopyShort(writer_.next_, piece.data(), piece.size());
       return *this;
     }
     TextPieces& operator+=(char c) {
@@ -175,18 +170,42 @@ class JsonLineWriter {
       ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   static_assert(sizeof ZerosAtEnd == 2 * MaxZerosAtEnd + 1);
 
-  // Copies a few bytes, as a name is, without a call: two overlapping moves where they fit.
+  // Copies a few bytes, as a name or a quoted table text is, without a call: two overlapping
+  // moves where they fit, four up to 64 bytes.
   static char* CopyShort(char* to, const char* from, std::size_t count) {
-    if (count >= 8 && count <= 16) {
+    if (count > 16) {
+      if (count <= 32) {
+        CopyEnds<Sixteen>(to, from, count);
+      } else if (count <= 64) {
+        CopyEnds<Sixteen>(to, from, 32);
+        CopyEnds<Sixteen>(to + count - 32, from + count - 32, 32);
+      } else {
+        std::memcpy(to, from, count);
+      }
+    } else if (count >= 8) {
       CopyEnds<std::uint64_t>(to, from, count);
-    } else if (count >= 4 && count < 8) {
+    } else if (count >= 4) {
       CopyEnds<std::uint32_t>(to, from, count);
-    } else if (count < 4) {
-      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
     } else {
-      std::memcpy(to, from, count);
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
     }
     return to + count;
+  }
+  struct Sixteen {
+    std::array<char, 16> bytes;
+  };
+
+  // How many numbers there are up to the last that is not 0, one at least. Eight bytes at a time
+  // where the numbers are bytes, as code lists are: most of a long list is 0.
+  template <typename Number, std::size_t N>
+  static std::size_t UsedLength(const std::array<Number, N>& numbers) {
+    std::size_t used = N;
+    if constexpr (sizeof(Number) == 1) {
+      std::uint64_t eight = 0;
+      while (used > 8 && (std::memcpy(&eight, numbers.data() + used - 8, 8), eight == 0)) used -= 8;
+    }
+    while (used > 1 && numbers[used - 1] == 0) --used;
+    return used;
   }
 
   // The pieces write through a pointer of their own and hand it back: stored through the
@@ -199,14 +218,28 @@ class JsonLineWriter {
     *next++ = ':';
     return next;
   }
-  // A single digit, most numbers of a roll, without the general conversion.
+  // A number below 1000, most numbers of a record and a roll, without the general conversion.
   static char* PutInt(char* next, std::int64_t value) {
-    if (static_cast<std::uint64_t>(value) < 10) {
-      *next = static_cast<char>('0' + value);
+    const auto small = static_cast<std::uint64_t>(value);
+    if (small < 10) {
+      *next = static_cast<char>('0' + small);
       return next + 1;
+    }
+    if (small < 100) {
+      std::memcpy(next, &DigitPairs[2 * small], 2);
+      return next + 2;
+    }
+    if (small < 1000) {
+      *next = static_cast<char>('0' + small / 100);
+      std::memcpy(next + 1, &DigitPairs[2 * (small % 100)], 2);
+      return next + 3;
     }
     return std::to_chars(next, next + MaxNumberBytes, value).ptr;
   }
+  static constexpr char DigitPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
 
   // The opening quote of a text in pieces; where its first byte goes.
   std::size_t OpenPieces() {
@@ -238,8 +271,8 @@ class JsonLineWriter {
   // The first and the last Word of `count` bytes, from one to two Words.
   template <typename Word>
   static void CopyEnds(char* to, const char* from, std::size_t count) {
-    Word first = 0;
-    Word last = 0;
+    Word first{};
+    Word last{};
     std::memcpy(&first, from, sizeof(Word));
     std::memcpy(&last, from + count - sizeof(Word), sizeof(Word));
     std::memcpy(to, &first, sizeof(Word));

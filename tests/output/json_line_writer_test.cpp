@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/utf8.h"
 
@@ -30,12 +31,11 @@ std::string LineString(std::string_view text) {
   return out;
 }
 
-// Texts that need more than a copy, each also after 1 to 16 plain bytes and before a few, so that
-// it falls on every place of the eight bytes read at once, and at the text's end.
-TEST(JsonLineWriter, EveryTextGivesTheStandardWritersBytes) {
+// Texts that need more than a copy.
+std::vector<std::string> TextsNeedingCare() {
   std::string controls;
   for (char c = 1; c < 0x20; ++c) controls += c;
-  const std::string texts[] = {
+  return {
       "",
       "plain",
       "Gunna \"Axe\" \\ / end",
@@ -48,7 +48,12 @@ TEST(JsonLineWriter, EveryTextGivesTheStandardWritersBytes) {
       "\xC0\xAF\xE0\x80\x80\xED\xA0\x80\xF4\x90\x80\x80\xF5\x80\x80\x80",  // overlong, surrogate, past U+10FFFF
       "\xE2\x82",
   };
-  for (const std::string& text : texts) {
+}
+
+// Each text also after 1 to 16 plain bytes and before a few, so that it falls on every place of
+// the eight bytes read at once, and at the text's end.
+TEST(JsonLineWriter, EveryTextGivesTheStandardWritersBytes) {
+  for (const std::string& text : TextsNeedingCare()) {
     for (std::size_t before = 0; before <= 16; ++before) {
       for (const std::string_view after : {"", "z", "zzzzzzzzz"}) {
         const std::string placed = std::string(before, 'p') + text + std::string(after);
@@ -59,11 +64,36 @@ TEST(JsonLineWriter, EveryTextGivesTheStandardWritersBytes) {
   }
 }
 
+// A text given in pieces is written as the whole text would be, wherever it is cut (inside a
+// character too), and after another value of a list.
+TEST(JsonLineWriter, ATextInPiecesIsWrittenAsTheWholeText) {
+  for (const std::string& text : TextsNeedingCare()) {
+    const std::string placed = "plain words " + text + " end";
+    for (std::size_t cut = 0; cut <= placed.size(); ++cut) {
+      SCOPED_TRACE(testing::PrintToString(placed) + " cut at " + std::to_string(cut));
+      std::string line;
+      {
+        JsonLineWriter json(line);
+        json.StartArray();
+        json.Int(1);
+        {
+          JsonLineWriter::TextPieces pieces(json);
+          pieces += std::string_view(placed).substr(0, cut);
+          pieces += std::string_view(placed).substr(cut);
+        }
+        json.EndArray();
+      }
+      EXPECT_EQ(line, "[1," + StandardString(placed) + "]");
+    }
+  }
+}
+
 // The same values through both writers, nested as a line nests them, give the same bytes.
 TEST(JsonLineWriter, ObjectsListsAndNumbersAreWrittenAsTheStandardWriterWritesThem) {
   constexpr std::array<int, 6> profile = {-3, 0, 41, 2147483647, 0, 0};
   constexpr std::array<std::uint8_t, 5> codes = {7, 12, 0, 0, 0};
   constexpr std::array<std::uint8_t, 3> freeCodes = {};
+  constexpr std::array<bool, 4> flags = {false, true, true, false};
   std::string line;
   {
     JsonLineWriter json(line);
@@ -78,6 +108,8 @@ TEST(JsonLineWriter, ObjectsListsAndNumbersAreWrittenAsTheStandardWriterWritesTh
     json.Bool(true);
     json.Bool(false);
     json.EndArray();
+    json.Key("FlagList");
+    json.Flags(flags);
     json.Key("Profile");
     json.Numbers(profile);
     json.Key("Codes");
@@ -108,6 +140,10 @@ TEST(JsonLineWriter, ObjectsListsAndNumbersAreWrittenAsTheStandardWriterWritesTh
   standard.StartArray();
   standard.Bool(true);
   standard.Bool(false);
+  standard.EndArray();
+  standard.Key("FlagList");
+  standard.StartArray();
+  for (const bool flag : flags) standard.Bool(flag);
   standard.EndArray();
   standard.Key("Profile");
   standard.StartArray();
