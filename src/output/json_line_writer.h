@@ -85,10 +85,8 @@ class JsonLineWriter {
     *next++ = '[';
     for (std::size_t i = 0; i < flags.size(); ++i) {
       if (i > 0) *next++ = ',';
-      // "true" and "fals", then the "e" that "false" needs.
-      std::memcpy(next, flags[i] ? "true" : "fals", 4);
-      next += 4;
-      if (!flags[i]) *next++ = 'e';
+      const std::string_view word = flags[i] ? "true" : "false";
+      next = CopyShort(next, word.data(), word.size());
     }
     *next++ = ']';
     next_ = next;
