@@ -50,12 +50,13 @@ bool MayBePoacher(Byte career, Byte alignment) {
   return career == CareerGamekeeper && alignment >= Neutral && alignment <= Chaos;
 }
 
-std::vector<Byte> QualifyingCareerClasses(const Profile& starter, Byte race) {
-  std::vector<Byte> classes;
-  if (starter[WS] >= ClassThreshold) classes.push_back(Warrior);
-  if (starter[BS] >= ClassThreshold) classes.push_back(Ranger);
-  if (starter[I] >= (race == WoodElf ? WoodElfRogueThreshold : ClassThreshold)) classes.push_back(Rogue);
-  if (starter[Int] >= ClassThreshold && starter[WP] >= ClassThreshold) classes.push_back(Academic);
+QualifyingClasses QualifyingCareerClasses(const Profile& starter, Byte race) {
+  QualifyingClasses classes;
+  const auto add = [&classes](Byte careerClass) { classes.Held[classes.Count++] = careerClass; };
+  if (starter[WS] >= ClassThreshold) add(Warrior);
+  if (starter[BS] >= ClassThreshold) add(Ranger);
+  if (starter[I] >= (race == WoodElf ? WoodElfRogueThreshold : ClassThreshold)) add(Rogue);
+  if (starter[Int] >= ClassThreshold && starter[WP] >= ClassThreshold) add(Academic);
   return classes;
 }
 
@@ -63,12 +64,12 @@ void ChooseCareerClass(AppState& app) {
   TCharacter& character = app.Character;
   character.CareerClass = NoCareerClass;
   if (!character.IsNPC && !app.Options.RandomClass) return;  // the user chooses in the window
-  const std::vector<Byte> classes = QualifyingCareerClasses(character.StarterProfile, character.Race);
-  if (classes.empty()) {
+  const QualifyingClasses classes = QualifyingCareerClasses(character.StarterProfile, character.Race);
+  if (classes.Count == 0) {
     app.prompts.Warning(NoCareerClassWarning);
     return;
   }
-  character.CareerClass = RollOneOf(app, classes, "Career class", CareerClassName);
+  character.CareerClass = RollOneOf(app, classes.Codes(), "Career class", CareerClassName);
 }
 
 Byte BasicCareerForRoll(Byte careerClass, Byte race, Byte realm, int roll) {

@@ -3,18 +3,28 @@
 // percentile tables or in the picker, with the three refinements (trade, Entertainer type,
 // Gamekeeper or Poacher).
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "model/app_state.h"
 #include "model/character.h"
+#include "model/codes.h"
 #include "model/tables.h"
 
 namespace kilnmark {
 
-// The classes the starting profile qualifies for, in class order.
-std::vector<Byte> QualifyingCareerClasses(const Profile& starter, Byte race);
+// The classes a starting profile qualifies for, in class order; kept in place, as every
+// generation asks for them.
+struct QualifyingClasses {
+  std::array<Byte, NoCareerClass> Held{};
+  std::size_t Count = 0;
+  std::span<const Byte> Codes() const& { return std::span<const Byte>(Held).first(Count); }
+  std::span<const Byte> Codes() const&& = delete;  // the codes would not outlive the classes
+};
+QualifyingClasses QualifyingCareerClasses(const Profile& starter, Byte race);
 
 // Generation step: a random class among those the profile qualifies for (random NPC or
 // RandomClass), a warning when none qualifies; otherwise the class stays none for the user.

@@ -30,7 +30,7 @@ int ColourRoll(AppState& app, ColourKind kind) {
 }
 
 const DistinguishingRow& RowForRoll(int roll) {
-  const DistinguishingRow* row = BandValue<DistinguishingRow>(DistinguishingTable(), roll);
+  const DistinguishingRow* row = DistinguishingRowForRoll(roll);
   return row == nullptr ? DistinguishingTable().back().Value : *row;
 }
 

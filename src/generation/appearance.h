@@ -108,6 +108,8 @@ struct DistinguishingRow {
 
 // The rows by 1D100, in feature order.
 std::span<const Band<DistinguishingRow>, FeatureCount> DistinguishingTable();
+// The row whose band holds a roll of 1D100, by the roll's place (BandsByRoll); none outside 1 to 100.
+const DistinguishingRow* DistinguishingRowForRoll(int roll);
 
 // Very tall and very short heights by race and gender.
 FeetAndInches VeryTallHeight(Byte race, Byte gender);

@@ -159,6 +159,11 @@ std::span<const char* const> EyeSuggestions() { return EyeSuggestionList; }
 
 std::span<const Band<DistinguishingRow>, FeatureCount> DistinguishingTable() { return Rows; }
 
+const DistinguishingRow* DistinguishingRowForRoll(int roll) {
+  static constexpr auto rowOfRoll = BandsByRoll<100, DistinguishingRow>(Rows);
+  return BandAtRoll<DistinguishingRow>(Rows, rowOfRoll, roll);
+}
+
 FeetAndInches VeryTallHeight(Byte race, Byte gender) { return HeightFor(VeryTallHeights, race, gender); }
 
 FeetAndInches VeryShortHeight(Byte race, Byte gender) { return HeightFor(VeryShortHeights, race, gender); }

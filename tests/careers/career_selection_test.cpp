@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "career_scripts.h"
 #include "careers/careers.h"
@@ -61,7 +63,8 @@ TEST(QualifyingCareerClasses, Thresholds) {
     starter[I] = c.i;
     starter[Int] = c.intelligence;
     starter[WP] = c.wp;
-    EXPECT_EQ(QualifyingCareerClasses(starter, c.race), c.classes) << c.name;
+    const QualifyingClasses qualifying = QualifyingCareerClasses(starter, c.race);
+    EXPECT_EQ(std::vector<Byte>(qualifying.Codes().begin(), qualifying.Codes().end()), c.classes) << c.name;
   }
 }
 

@@ -101,9 +101,9 @@ TEST(BandTables, EveryTableCoversItsRangeWithoutGapOrOverlap) {
   }
 }
 
-// A name table read by roll gives every roll, and those outside its die, the name that halving it gives.
-TEST(BandTables, ANameTableReadByRollGivesTheNameItsBandsGive) {
-  const std::vector<std::pair<std::string, const WeightedNameTable*>> tables = {
+// A table read by roll gives every roll, and those outside its die, what halving it gives.
+TEST(BandTables, ATableReadByRollGivesWhatHalvingItGives) {
+  const std::vector<std::pair<std::string, const WeightedNameTable*>> names = {
       {"Empire forenames male", &EmpireWeightedForenames(Male)},
       {"Empire forenames female", &EmpireWeightedForenames(Female)},
       {"Dwarf forenames male", &DwarfWeightedForenames(Male)},
@@ -111,12 +111,16 @@ TEST(BandTables, ANameTableReadByRollGivesTheNameItsBandsGive) {
       {"Elf name beginnings", &ElfNameBeginnings()},
       {"Elf name endings", &ElfNameEndings()},
   };
-  for (const auto& [label, table] : tables) {
+  for (const auto& [label, table] : names) {
     EXPECT_EQ(table->BandOfRoll.size(), static_cast<std::size_t>(table->Die)) << label;
     for (int roll = -1; roll <= table->Die + 2; ++roll) {
       const std::string_view* halved = BandValue(table->Entries, roll);
       EXPECT_EQ(WeightedEntry(*table, roll), halved == nullptr ? std::string_view{} : *halved) << label << " " << roll;
     }
+  }
+  for (int roll = -1; roll <= 102; ++roll) {
+    EXPECT_EQ(DistinguishingRowForRoll(roll), BandValue<DistinguishingRow>(DistinguishingTable(), roll))
+        << "distinguishing characteristics " << roll;
   }
 }
 
