@@ -42,6 +42,12 @@ const RacialSkills* RacialSkillsOf(Byte race) {
   }
 }
 
+// The skill of the band of a starting-skill table that holds the roll; 0 for none.
+Byte SkillForRoll(std::span<const Band<Byte>> bands, int roll) {
+  const Byte* skill = BandValue(bands, roll);
+  return skill == nullptr ? 0 : *skill;
+}
+
 Byte ChooseMandatorySkill(AppState& app, const RacialSkills& racial, bool byDice) {
   if (byDice) return RollOneOf(app, racial.Rolled, "Mandatory skill", SkillName);
   return PickSkill(app, racial.Prompt, racial.Candidates);
@@ -131,8 +137,7 @@ Byte PickSkill(AppState& app, const char* prompt, std::span<const Byte> skills) 
 }
 
 Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll) {
-  const Byte* skill = BandValue(StartingSkillBands(careerClass, race), roll);
-  return skill == nullptr ? 0 : *skill;
+  return SkillForRoll(StartingSkillBands(careerClass, race), roll);
 }
 
 int AgeSkillModifier(Byte race, int age) {
@@ -162,7 +167,7 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
     return unheld < bands.size();
   };
   while (count < target && canStillAdd()) {
-    const Byte skill = StartingSkillForRoll(careerClass, race, app.RollFor("Starting skill", 1, 100));
+    const Byte skill = SkillForRoll(bands, app.RollFor("Starting skill", 1, 100));
     const bool added = AddCode(skill, list, capacity);
     if (added) ++count;
     if (RollLog* log = app.dice.Recording()) {

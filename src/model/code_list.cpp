@@ -2,10 +2,6 @@
 
 namespace kilnmark {
 
-bool IsCodeListFull(std::span<const Byte> list, std::size_t capacity) {
-  return list.empty() || CodeCount(list) >= std::min(capacity, list.size() - 1);
-}
-
 void RemoveCode(Byte code, std::span<Byte> list) {
   const std::size_t count = CodeCount(list);
   const auto used = list.first(count);

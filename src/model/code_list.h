@@ -11,7 +11,7 @@
 
 namespace kilnmark {
 
-// The three below are inline, as the generation asks them in its inner loops.
+// The four below are inline, as the generation asks them in its inner loops.
 
 // Number of codes before the first 0.
 inline std::size_t CodeCount(std::span<const Byte> list) {
@@ -41,14 +41,16 @@ inline bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity) {
   return true;
 }
 
+// True when AddCode could not append any further code.
+inline bool IsCodeListFull(std::span<const Byte> list, std::size_t capacity) {
+  return list.empty() || CodeCount(list) >= std::min(capacity, list.size() - 1);
+}
+
 // Removes the first occurrence and moves the later codes one slot towards the front.
 void RemoveCode(Byte code, std::span<Byte> list);
 
 // The codes before the first 0.
 inline std::span<const Byte> HeldCodes(std::span<const Byte> list) { return list.first(CodeCount(list)); }
-
-// True when AddCode could not append any further code.
-bool IsCodeListFull(std::span<const Byte> list, std::size_t capacity);
 
 // The display text of every held code, in list order.
 template <typename TextOf>
