@@ -35,7 +35,7 @@ struct SampleNpc {
   RollLog rolls;
 };
 // The recipe of `npc`.
-const CharacterRecipe RandomNpc{[](AppState& app, long) { GenerateRandomNpc(app); }};
+const CharacterRecipe RandomNpc{.Generate = [](AppState& app, long) { GenerateRandomNpc(app); }, .ResetsRecord = true};
 
 const std::vector<SampleNpc>& SampleNpcs() {
   static const std::vector<SampleNpc> npcs = [] {

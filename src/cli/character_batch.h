@@ -61,6 +61,9 @@ std::optional<std::string> ReadBatchRequest(const CLI::App& command, const Batch
 struct CharacterRecipe {
   std::function<void(AppState& app, long number)> Generate;
   const GivenAnswers* Answers = nullptr;
+  // `Generate` begins with ResetCharacter: the record then needs only what a reset keeps emptied
+  // beforehand, not the whole of it twice.
+  bool ResetsRecord = false;
 };
 
 // A message for the user when the request cannot be written as asked, before anything is made:

@@ -18,7 +18,11 @@ const TCharacter& CharacterMaker::Make(long number) {
   // commands keep about the shown character.
   static const TCharacter freshRecord;
   dice_.Restart(CharacterDiceState(batchSeed_, number));
-  AssignRecord(app_.Character, freshRecord);
+  if (recipe_.ResetsRecord) {
+    EmptyWhatResetKeeps(app_.Character);
+  } else {
+    AssignRecord(app_.Character, freshRecord);
+  }
   app_.Working = GenerationWorkingValues{};
   app_.Options = GenerationOptions{};
   app_.CharacterShown = false;

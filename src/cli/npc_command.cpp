@@ -42,7 +42,8 @@ int NpcCommand::Run(std::ostream& out, std::ostream& err) const {
   NpcChoice fixed;
   if (const auto problem = ReadRequest(*command_, arguments_, request, fixed))
     return Reported(err, *problem, CliBadInput);
-  const CharacterRecipe recipe{[&fixed](AppState& app, long) { GenerateRandomNpc(app, fixed); }};
+  const CharacterRecipe recipe{.Generate = [&fixed](AppState& app, long) { GenerateRandomNpc(app, fixed); },
+                               .ResetsRecord = true};
   return WriteBatch(request, recipe, out, err);
 }
 

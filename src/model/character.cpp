@@ -62,6 +62,12 @@ const TCharacter& ResetRecord() {
   return reset;
 }
 
+void EmptyWhatResetKeeps(TCharacter& character) {
+  character.FatePoints = 0;
+  character.Birthday.clear();
+}
+
+// Keep EmptyWhatResetKeeps to the fields kept here.
 void ResetCharacter(TCharacter& character) {
   const int fatePoints = character.FatePoints;
   std::string birthday;

@@ -102,5 +102,7 @@ const TCharacter& ResetRecord();
 
 // Empties the record; FatePoints and Birthday are left as they are.
 void ResetCharacter(TCharacter& character);
+// Empties what ResetCharacter leaves: followed by it, any record is as a program-start record reset.
+void EmptyWhatResetKeeps(TCharacter& character);
 
 }  // namespace kilnmark

@@ -2,6 +2,7 @@
 
 #include "model/character.h"
 #include "model/codes.h"
+#include "model/record_table.h"
 
 namespace kilnmark {
 namespace {
@@ -91,6 +92,21 @@ TEST(ResetCharacter, StoresEveryEmptyValueAndKeepsFatePointsAndBirthday) {
 
   EXPECT_EQ(c.FatePoints, 3);
   EXPECT_EQ(c.Birthday, "1st Jahrdrung");
+}
+
+// A record assigned field by field equals its source both ways, from full texts to empty ones
+// and back; emptied of what a reset keeps and then reset, any record is the reset record.
+TEST(AssignRecord, CopiesEveryFieldAndEmptyingWhatResetKeepsLeavesTheResetRecord) {
+  const TCharacter filled = FilledCharacter();
+  TCharacter record = filled;
+  AssignRecord(record, ResetRecord());
+  EXPECT_TRUE(SameRecord(record, ResetRecord()));
+  AssignRecord(record, filled);
+  EXPECT_TRUE(SameRecord(record, filled));
+
+  EmptyWhatResetKeeps(record);
+  ResetCharacter(record);
+  EXPECT_TRUE(SameRecord(record, ResetRecord()));
 }
 
 }  // namespace
