@@ -17,27 +17,9 @@ bool LoggedQuestion::operator==(const LoggedQuestion& other) const {
   return Asks(other.Kind, other.Title, other.Text, other.Entries) && Answer == other.Answer && Path == other.Path;
 }
 
-DiceRoll RollLog::RollOf(RollLogEntry entry) const {
-  const RollRecord& roll = rolls_[entry.Index];
-  return {roll.count,
-          roll.sides,
-          std::span<const int>(faces_).subspan(roll.firstFace, static_cast<std::size_t>(roll.count)),
-          roll.total,
-          roll.lastingFor.data() != nullptr ? roll.lastingFor : TextOf(roll.forText),
-          roll.add,
-          TextOf(roll.gives),
-          roll.again};
-}
-
 CommandInput RollLog::InputOf(std::size_t step, std::size_t index) const {
   const InputRecord& input = inputs_[steps_[step].firstInput + index];
   return {TextOf(input.name), input.code, TextOf(input.text)};
-}
-
-FieldChange RollLog::ChangeOf(RollLogEntry entry) const {
-  const ChangeRecord& change = changes_[entry.Index];
-  const std::string_view field = change.lastingField.data() != nullptr ? change.lastingField : TextOf(change.field);
-  return {field, TextOf(change.before), TextOf(change.after)};
 }
 
 std::optional<FieldChange> RollLog::LastStepLoneChange(std::string_view stepName) const {

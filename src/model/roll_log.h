@@ -104,7 +104,18 @@ class RollLog {
     const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstEntry : entries_.size();
     return std::span<const RollLogEntry>(entries_).subspan(steps_[step].firstEntry, end - steps_[step].firstEntry);
   }
-  DiceRoll RollOf(RollLogEntry entry) const;
+  // Inline: a writer of the whole log calls these once for each entry.
+  DiceRoll RollOf(RollLogEntry entry) const {
+    const RollRecord& roll = rolls_[entry.Index];
+    return {roll.count,
+            roll.sides,
+            std::span<const int>(faces_).subspan(roll.firstFace, static_cast<std::size_t>(roll.count)),
+            roll.total,
+            roll.lastingFor.data() != nullptr ? roll.lastingFor : TextOf(roll.forText),
+            roll.add,
+            TextOf(roll.gives),
+            roll.again};
+  }
   // What the user chose for the step, in the order given.
   std::size_t InputCount(std::size_t step) const {
     const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstInput : inputs_.size();
@@ -112,7 +123,11 @@ class RollLog {
   }
   CommandInput InputOf(std::size_t step, std::size_t index) const;
   const LoggedQuestion& QuestionOf(RollLogEntry entry) const { return questions_[entry.Index]; }
-  FieldChange ChangeOf(RollLogEntry entry) const;
+  FieldChange ChangeOf(RollLogEntry entry) const {
+    const ChangeRecord& change = changes_[entry.Index];
+    const std::string_view field = change.lastingField.data() != nullptr ? change.lastingField : TextOf(change.field);
+    return {field, TextOf(change.before), TextOf(change.after)};
+  }
 
   // The change the last step holds when it is named so and holds that one change and nothing
   // else; none otherwise.
@@ -246,7 +261,8 @@ class RollLog {
 
   void AppendPiece(std::string_view text) { text_.append(text); }
   void AppendPiece(int number);
-  std::string_view TextOf(TextRef ref) const { return std::string_view(text_).substr(ref.offset, ref.length); }
+  // Every reference points inside the texts: no bounds to check.
+  std::string_view TextOf(TextRef ref) const { return {text_.data() + ref.offset, ref.length}; }
   void ClearAll();
   void AddStep(std::string_view lastingName, TextRef name, std::uint32_t firstText);
   TextRef AddText(std::string_view text);

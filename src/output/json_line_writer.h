@@ -151,6 +151,18 @@ class JsonLineWriter {
     std::size_t start_;  // where the text's first byte went, from the start of the string
   };
 
+  // A value whose layout the caller knows, as a roll of the roll log is: room for `count` bytes,
+  // filled by `write`, which is handed where to write and hands back where it stopped. Names and
+  // numbers only; the value may be left open for members written after it.
+  template <typename Write>
+  void Direct(std::size_t count, Write write) {
+    Reserve(count + 1);
+    Separate();
+    next_ = write(next_);
+  }
+  // The digits of a number at `next`, which has room for them; where they end.
+  static char* PutNumber(char* next, std::int64_t value) { return PutInt(next, value); }
+
   // A character after the JSON, such as the line's end.
   void Put(char c) {
     Reserve(1);

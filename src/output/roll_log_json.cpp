@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -148,18 +149,18 @@ class LogWriter {
 
   // What the rules made of the roll follows what was rolled, each only when there is any.
   void Roll(const DiceRoll& roll) {
-    writer_.StartObject();
-    Number("Dice", roll.Count);
-    Number("Sides", roll.Sides);
-    Key("Faces");
     if constexpr (IsLineWriter) {
-      writer_.Ints(roll.Faces);
+      RolledInOneGo(roll);
     } else {
+      writer_.StartObject();
+      Number("Dice", roll.Count);
+      Number("Sides", roll.Sides);
+      Key("Faces");
       writer_.StartArray();
       for (const int face : roll.Faces) writer_.Int(face);
       writer_.EndArray();
+      Number("Total", roll.Total);
     }
-    Number("Total", roll.Total);
     if (!roll.For.empty()) Text("For", roll.For);
     if (roll.Add != 0) Number("Add", roll.Add);
     if (!roll.Gives.empty()) Text("Gives", roll.Gives);
@@ -168,6 +169,28 @@ class LogWriter {
       writer_.Bool(true);
     }
     writer_.EndObject();
+  }
+
+  // The same opening of a roll's entry, names and numbers, written in one go into the line: most
+  // of a log is these.
+  void RolledInOneGo(const DiceRoll& roll) {
+    constexpr std::size_t NumberBytes = 20;
+    const std::size_t room = 64 + 3 * NumberBytes + roll.Faces.size() * (NumberBytes + 1);
+    writer_.Direct(room, [&roll](char* next) {
+      next = JsonLineWriter::PutNumber(Put(next, "{\"Dice\":"), roll.Count);
+      next = JsonLineWriter::PutNumber(Put(next, ",\"Sides\":"), roll.Sides);
+      next = Put(next, ",\"Faces\":[");
+      for (std::size_t i = 0; i < roll.Faces.size(); ++i) {
+        if (i > 0) *next++ = ',';
+        next = JsonLineWriter::PutNumber(next, roll.Faces[i]);
+      }
+      return JsonLineWriter::PutNumber(Put(next, "],\"Total\":"), roll.Total);
+    });
+  }
+  template <std::size_t N>
+  static char* Put(char* next, const char (&literal)[N]) {
+    std::memcpy(next, literal, N - 1);
+    return next + N - 1;
   }
 
   void Question(const LoggedQuestion& question) {
