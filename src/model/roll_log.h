@@ -116,6 +116,11 @@ class RollLog {
             TextOf(roll.gives),
             roll.again};
   }
+  // Whether a step's name, a roll's For or a change's field is a text that lives as long as the
+  // program (a literal, a table's text), which a writer may know again by where it is.
+  bool StepNameLasting(std::size_t step) const { return steps_[step].lastingName.data() != nullptr; }
+  bool ForLasting(RollLogEntry entry) const { return rolls_[entry.Index].lastingFor.data() != nullptr; }
+  bool FieldLasting(RollLogEntry entry) const { return changes_[entry.Index].lastingField.data() != nullptr; }
   // What the user chose for the step, in the order given.
   std::size_t InputCount(std::size_t step) const {
     const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstInput : inputs_.size();

@@ -152,13 +152,14 @@ class JsonLineWriter {
   };
 
   // A value whose layout the caller knows, as a roll of the roll log is: room for `count` bytes,
-  // filled by `write`, which is handed where to write and hands back where it stopped. Names and
-  // numbers only; the value may be left open for members written after it.
+  // filled by `write`, which is handed where to write and hands back where it stopped. It may be
+  // left open for members written after it, and end in a name whose value follows.
   template <typename Write>
-  void Direct(std::size_t count, Write write) {
+  void Direct(std::size_t count, Write write, bool endsInName = false) {
     Reserve(count + 1);
     Separate();
     next_ = write(next_);
+    afterValue_ = !endsInName;
   }
   // The digits of a number at `next`, which has room for them; where they end.
   static char* PutNumber(char* next, std::int64_t value) { return PutInt(next, value); }

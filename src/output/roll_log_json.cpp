@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -58,6 +59,77 @@ constexpr std::array<EntryMember, 14> EntryMembers = {{
     {"After", ChangeBit},
 }};
 
+// The JSON a line's roll log writes around a text that lives as long as the program, a step's
+// name, a roll's For or a change's field name: made once by the line's own writer, kept in a slot
+// known by where the text lives, and from then on copied whole. A log names a few hundred such
+// texts again and again, each costing a copy of a fixed size rather than an escaping pass.
+class LastingTextJson {
+ public:
+  enum class Around : std::uint8_t {
+    Step,  // {"Step":"SetRaceAndGender"
+    For,  // "For":"Gender"
+    Field,  // {"Field":"Race","Before":
+  };
+  static constexpr std::size_t MaxBytes = 48;
+  struct Slot {
+    const char* text = nullptr;
+    std::uint32_t length = 0;
+    Around around = Around::Step;
+    std::uint8_t jsonLength = 0;
+    std::array<char, MaxBytes> json{};  // the bytes after the jsonLength written are padding
+  };
+
+  // The JSON of `text` in that place, as the line's writer writes it after the separator before
+  // it; none when it takes more than MaxBytes.
+  const Slot* Find(Around around, std::string_view text) {
+    const std::size_t first = SlotIndex(around, text);
+    for (const std::size_t index : {first, (first + 1) % SlotCount}) {
+      const Slot& slot = slots_[index];
+      if (slot.text == text.data() && slot.length == text.size() && slot.around == around) return &slot;
+    }
+    return Keep(first, around, text);
+  }
+
+ private:
+  static constexpr std::size_t SlotBits = 11;
+  static constexpr std::size_t SlotCount = std::size_t{1} << SlotBits;
+
+  static std::size_t SlotIndex(Around around, std::string_view text) {
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(text.data()) ^
+                              (static_cast<std::uint64_t>(text.size()) << 48) ^
+                              (static_cast<std::uint64_t>(around) << 60);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15U) >> (64 - SlotBits));
+  }
+
+  const Slot* Keep(std::size_t first, Around around, std::string_view text) {
+    std::string json;
+    {
+      JsonLineWriter writer(json);
+      if (around != Around::For) writer.StartObject();
+      writer.StringMember(around == Around::Step ? "Step" : around == Around::For ? "For" : "Field", text);
+      if (around == Around::Field) writer.Key("Before");
+    }
+    if (json.size() > MaxBytes) return nullptr;
+    // The second slot when the first is taken and the second free; the first otherwise.
+    const std::size_t second = (first + 1) % SlotCount;
+    Slot& slot = slots_[slots_[first].text != nullptr && slots_[second].text == nullptr ? second : first];
+    slot.text = text.data();
+    slot.length = static_cast<std::uint32_t>(text.size());
+    slot.around = around;
+    slot.jsonLength = static_cast<std::uint8_t>(json.size());
+    std::memcpy(slot.json.data(), json.data(), json.size());
+    return &slot;
+  }
+
+  std::array<Slot, SlotCount> slots_{};
+};
+
+// Each thread's own, kept from line to line.
+LastingTextJson& ThreadsLastingTextJson() {
+  thread_local const std::unique_ptr<LastingTextJson> kept = std::make_unique<LastingTextJson>();
+  return *kept;
+}
+
 template <typename Writer>
 class LogWriter {
   static constexpr bool IsLineWriter = std::is_same_v<Writer, JsonLineWriter>;
@@ -66,18 +138,21 @@ class LogWriter {
   explicit LogWriter(Writer& writer) : writer_(writer) {}
 
   void Write(const RollLog& log) {
+    if constexpr (IsLineWriter) lasting_ = &ThreadsLastingTextJson();
     writer_.StartArray();
     for (std::size_t step = 0; step < log.StepCount(); ++step) {
-      writer_.StartObject();
-      Text("Step", log.StepName(step));
+      if (!log.StepNameLasting(step) || !Kept(LastingTextJson::Around::Step, log.StepName(step))) {
+        writer_.StartObject();
+        Text("Step", log.StepName(step));
+      }
       if (log.InputCount(step) > 0) Inputs(log, step);
       Key("Entries");
       writer_.StartArray();
       for (const RollLogEntry entry : log.StepEntries(step)) {
         switch (entry.Kind) {
-          case RollEntryKind::Roll: Roll(log.RollOf(entry)); break;
+          case RollEntryKind::Roll: Roll(log.RollOf(entry), log.ForLasting(entry)); break;
           case RollEntryKind::Question: Question(log.QuestionOf(entry)); break;
-          case RollEntryKind::Change: Change(log.ChangeOf(entry)); break;
+          case RollEntryKind::Change: Change(log.ChangeOf(entry), log.FieldLasting(entry)); break;
         }
       }
       writer_.EndArray();
@@ -148,7 +223,25 @@ class LogWriter {
   }
 
   // What the rules made of the roll follows what was rolled, each only when there is any.
-  void Roll(const DiceRoll& roll) {
+  // Writes the JSON kept for the lasting text in that place, when it is kept; for the line only.
+  bool Kept(LastingTextJson::Around around, std::string_view text) {
+    if constexpr (IsLineWriter) {
+      const LastingTextJson::Slot* slot = lasting_->Find(around, text);
+      if (slot == nullptr) return false;
+      writer_.Direct(
+          LastingTextJson::MaxBytes,
+          [slot](char* next) {
+            std::memcpy(next, slot->json.data(), LastingTextJson::MaxBytes);
+            return next + slot->jsonLength;
+          },
+          around == LastingTextJson::Around::Field);
+      return true;
+    } else {
+      return false;
+    }
+  }
+
+  void Roll(const DiceRoll& roll, bool forLasting) {
     if constexpr (IsLineWriter) {
       RolledInOneGo(roll);
     } else {
@@ -161,7 +254,7 @@ class LogWriter {
       writer_.EndArray();
       Number("Total", roll.Total);
     }
-    if (!roll.For.empty()) Text("For", roll.For);
+    if (!roll.For.empty() && (!forLasting || !Kept(LastingTextJson::Around::For, roll.For))) Text("For", roll.For);
     if (roll.Add != 0) Number("Add", roll.Add);
     if (!roll.Gives.empty()) Text("Gives", roll.Gives);
     if (roll.Again) {
@@ -214,16 +307,21 @@ class LogWriter {
     writer_.EndObject();
   }
 
-  void Change(const FieldChange& change) {
-    writer_.StartObject();
-    Text("Field", change.Field);
-    Text("Before", change.Before);
+  void Change(const FieldChange& change, bool fieldLasting) {
+    if (fieldLasting && Kept(LastingTextJson::Around::Field, change.Field)) {
+      String(change.Before);
+    } else {
+      writer_.StartObject();
+      Text("Field", change.Field);
+      Text("Before", change.Before);
+    }
     Text("After", change.After);
     writer_.EndObject();
   }
 
   Writer& writer_;
   std::string scratch_;
+  LastingTextJson* lasting_ = nullptr;  // the line's
 };
 
 // Reads the list entry by entry into a log of its own, keeping the first problem.
