@@ -121,6 +121,9 @@ class RollLog {
   bool StepNameLasting(std::size_t step) const { return steps_[step].lastingName.data() != nullptr; }
   bool ForLasting(RollLogEntry entry) const { return rolls_[entry.Index].lastingFor.data() != nullptr; }
   bool FieldLasting(RollLogEntry entry) const { return changes_[entry.Index].lastingField.data() != nullptr; }
+  // Every text the log holds a copy of, one after another: the views it hands out of them lie
+  // inside.
+  std::string_view Texts() const { return text_; }
   // What the user chose for the step, in the order given.
   std::size_t InputCount(std::size_t step) const {
     const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstInput : inputs_.size();

@@ -95,7 +95,37 @@ constexpr std::array<char, 0x20> ControlEscapes = {'u', 'u', 'u', 'u', 'u', 'u',
                                                    'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u'};
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
+// Sixteen bytes of all ones, then sixteen of zeros: the eight at 16 - n keep the first n bytes of
+// a word, those at 24 - n the first n - 8.
+constexpr std::array<unsigned char, 32> KeptBytes = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
 }  // namespace
+
+bool JsonLineWriter::ShortPlainString(std::string_view text) {
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+  std::memcpy(&first, text.data(), 8);
+  std::memcpy(&second, text.data() + 8, 8);
+  // The bytes past the text, read but not its own, count as spaces, without a test of its length.
+  std::uint64_t firstKept = 0;
+  std::uint64_t secondKept = 0;
+  std::memcpy(&firstKept, KeptBytes.data() + 16 - text.size(), 8);
+  std::memcpy(&secondKept, KeptBytes.data() + 24 - text.size(), 8);
+  first = (first & firstKept) | (EachByte(' ') & ~firstKept);
+  second = (second & secondKept) | (EachByte(' ') & ~secondKept);
+  if (NeedsCare(first) || NeedsCare(second)) return false;
+  Reserve(16 + 3);
+  Separate();
+  char* next = next_;
+  *next++ = '"';
+  std::memcpy(next, &first, 8);
+  std::memcpy(next + 8, &second, 8);
+  next += text.size();
+  *next++ = '"';
+  next_ = next;
+  return true;
+}
 
 void JsonLineWriter::Grow(std::size_t count) {
   const auto written = static_cast<std::size_t>(next_ - out_.data());

@@ -124,6 +124,10 @@ class JsonLineWriter {
   }
 
   void String(std::string_view text);
+  // The same for a text of at most 16 bytes with 16 bytes readable from its start (it lies inside
+  // a longer buffer, as a roll log's texts do), in one go when no byte of it needs more than a
+  // copy: true then; false, with nothing written, otherwise.
+  bool ShortPlainString(std::string_view text);
 
   // A text given in pieces, as the display texts are composed: the pieces go straight into the
   // line, and when the whole is closed it is checked once and, should any byte need it, escaped

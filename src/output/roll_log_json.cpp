@@ -138,7 +138,10 @@ class LogWriter {
   explicit LogWriter(Writer& writer) : writer_(writer) {}
 
   void Write(const RollLog& log) {
-    if constexpr (IsLineWriter) lasting_ = &ThreadsLastingTextJson();
+    if constexpr (IsLineWriter) {
+      lasting_ = &ThreadsLastingTextJson();
+      texts_ = log.Texts();
+    }
     writer_.StartArray();
     for (std::size_t step = 0; step < log.StepCount(); ++step) {
       if (!log.StepNameLasting(step) || !Kept(LastingTextJson::Around::Step, log.StepName(step))) {
@@ -190,6 +193,20 @@ class LogWriter {
     } else {
       writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
     }
+  }
+  // A text the log holds a copy of: a short one that needs no escape goes into the line in one go.
+  void CopiedText(std::string_view key, std::string_view text) {
+    Key(key);
+    CopiedString(text);
+  }
+  void CopiedString(std::string_view text) {
+    if constexpr (IsLineWriter) {
+      const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+      const auto first = reinterpret_cast<std::uintptr_t>(texts_.data());
+      if (text.size() <= 16 && start >= first && start + 16 <= first + texts_.size() && writer_.ShortPlainString(text))
+        return;
+    }
+    String(text);
   }
   void Text(std::string_view key, std::string_view text) {
     if constexpr (IsLineWriter) {
@@ -254,9 +271,15 @@ class LogWriter {
       writer_.EndArray();
       Number("Total", roll.Total);
     }
-    if (!roll.For.empty() && (!forLasting || !Kept(LastingTextJson::Around::For, roll.For))) Text("For", roll.For);
+    if (!roll.For.empty()) {
+      if (!forLasting) {
+        CopiedText("For", roll.For);
+      } else if (!Kept(LastingTextJson::Around::For, roll.For)) {
+        Text("For", roll.For);
+      }
+    }
     if (roll.Add != 0) Number("Add", roll.Add);
-    if (!roll.Gives.empty()) Text("Gives", roll.Gives);
+    if (!roll.Gives.empty()) CopiedText("Gives", roll.Gives);
     if (roll.Again) {
       Key("Again");
       writer_.Bool(true);
@@ -309,19 +332,20 @@ class LogWriter {
 
   void Change(const FieldChange& change, bool fieldLasting) {
     if (fieldLasting && Kept(LastingTextJson::Around::Field, change.Field)) {
-      String(change.Before);
+      CopiedString(change.Before);
     } else {
       writer_.StartObject();
       Text("Field", change.Field);
-      Text("Before", change.Before);
+      CopiedText("Before", change.Before);
     }
-    Text("After", change.After);
+    CopiedText("After", change.After);
     writer_.EndObject();
   }
 
   Writer& writer_;
   std::string scratch_;
   LastingTextJson* lasting_ = nullptr;  // the line's
+  std::string_view texts_;  // the line's log's copies of texts
 };
 
 // Reads the list entry by entry into a log of its own, keeping the first problem.

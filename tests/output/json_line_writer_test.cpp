@@ -171,6 +171,33 @@ TEST(JsonLineWriter, ObjectsListsAndNumbersAreWrittenAsTheStandardWriterWritesTh
   EXPECT_EQ(line, std::string(buffer.GetString(), buffer.GetSize()));
 }
 
+// A short text read in one go is written as the full pass writes it, when it needs no care; a
+// byte that needs care anywhere in it leaves it to the full pass, whatever the bytes after it.
+TEST(JsonLineWriter, AShortPlainTextInOneGoGivesTheBytesOfTheFullPass) {
+  for (const char special : {'"', '\\', '\n', '\x1F', '\xC3'}) {
+    for (std::size_t length = 0; length <= 16; ++length) {
+      for (std::size_t place = 0; place <= length; ++place) {
+        // The text, then bytes that would need care, were they its own.
+        std::string buffer = std::string(length, 'a') + std::string(16, '"');
+        if (place < length) buffer[place] = special;
+        const std::string_view text(buffer.data(), length);
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        std::string oneGo;
+        bool plain = false;
+        {
+          JsonLineWriter json(oneGo);
+          json.StartArray();
+          plain = json.ShortPlainString(text);
+          json.String("next");
+          json.EndArray();
+        }
+        EXPECT_EQ(plain, place == length);
+        EXPECT_EQ(oneGo, plain ? "[" + LineString(text) + ",\"next\"]" : "[\"next\"]");
+      }
+    }
+  }
+}
+
 // A line goes after what the string holds, and the string ends where the line does.
 TEST(JsonLineWriter, AppendsAndLeavesNoRoomBehind) {
   std::string out = "before\n";
