@@ -91,19 +91,32 @@ bool RollUnderChance(Dice& dice, std::string_view what, int chance, std::string_
   return under;
 }
 
+int DeathModifier(const ParentDeathRule& death, int age) {
+  if (age < death.FromAge) return 0;
+  return (age - death.Base) / death.Step * death.Gain;
+}
+
+// The family rules of the character's race and the realm of its place of birth, looked up once
+// for all of a step's relatives.
+struct FamilyOf {
+  explicit FamilyOf(const TCharacter& character)
+      : rules(FamilyRulesOf(character.Race)), realm(RealmOf(character.Birthplace)) {}
+  // A relative's forename into `name`, which keeps its room.
+  void NameRelative(Dice& dice, Byte sex, std::string& name) const { rules.Forename(dice, sex, realm, name); }
+
+  const FamilyRules& rules;
+  Byte realm;
+};
+
 }  // namespace
 
 int RollFamilySize(Dice& dice, Byte race, std::string_view what) {
   return RollSize(dice, FamilyRulesOf(race).Size, what);
 }
 
-void AssignRelativeForename(AppState& app, Byte sex, std::string& name) {
-  FamilyRulesOf(app.Character.Race).Forename(app.dice, sex, RealmOf(app.Character.Birthplace), name);
-}
-
 std::string RelativeForename(AppState& app, Byte sex) {
   std::string name;
-  AssignRelativeForename(app, sex, name);
+  FamilyOf(app.Character).NameRelative(app.dice, sex, name);
   return name;
 }
 
@@ -111,29 +124,26 @@ int SpouseChance(Byte race, int age) { return ChanceAt(FamilyRulesOf(race).Spous
 
 int ChildrenChance(Byte race, int age) { return ChanceAt(FamilyRulesOf(race).ChildrenChance, age); }
 
-int ParentDeathModifier(Byte race, int age) {
-  const ParentDeathRule& death = FamilyRulesOf(race).ParentDeath;
-  if (age < death.FromAge) return 0;
-  return (age - death.Base) / death.Step * death.Gain;
-}
+int ParentDeathModifier(Byte race, int age) { return DeathModifier(FamilyRulesOf(race).ParentDeath, age); }
 
 void RollSiblings(AppState& app) {
   TCharacter& character = app.Character;
-  const FamilyRules& rules = FamilyRulesOf(character.Race);
-  const int count = RollFamilySize(app.dice, character.Race, "Siblings");
+  const FamilyOf family(character);
+  const int count = RollSize(app.dice, family.rules.Size, "Siblings");
   for (int k = 0; k < count; ++k) {
     const RollSubject subject(app.dice, "Sibling", k + 1);
     TRelation& sibling = character.Siblings[k];
     sibling.Sex = RollSex(app.dice);
-    sibling.Age = YoungerOrOlder(app.dice, character.Age, rules.SiblingGap, 1);
-    AssignRelativeForename(app, sibling.Sex, sibling.Name);
+    sibling.Age = YoungerOrOlder(app.dice, character.Age, family.rules.SiblingGap, 1);
+    family.NameRelative(app.dice, sibling.Sex, sibling.Name);
   }
 }
 
 void RollParents(AppState& app) {
   TCharacter& character = app.Character;
-  const FamilyRules& rules = FamilyRulesOf(character.Race);
-  const int modifier = ParentDeathModifier(character.Race, character.Age);
+  const FamilyOf family(character);
+  const FamilyRules& rules = family.rules;
+  const int modifier = DeathModifier(rules.ParentDeath, character.Age);
   const int survival = std::min(app.RollFor("Parents living", 1, 100) + modifier, 100);
   const ParentsAlive alive = ParentsAliveAt(survival);
   if (RollLog* log = app.dice.Recording()) log->Add(modifier).Gives(ParentsAliveText(alive));
@@ -142,12 +152,12 @@ void RollParents(AppState& app) {
   {
     const RollSubject subject(app.dice, "Mother");
     character.Mother.Age = AgeByGap(app.dice, oldest, 1, rules.ParentalGap, NoLowestAge);
-    AssignRelativeForename(app, Female, character.Mother.Name);
+    family.NameRelative(app.dice, Female, character.Mother.Name);
   }
   {
     const RollSubject subject(app.dice, "Father");
     character.Father.Age = AgeByGap(app.dice, oldest, 1, rules.ParentalGap, NoLowestAge);
-    AssignRelativeForename(app, Male, character.Father.Name);
+    family.NameRelative(app.dice, Male, character.Father.Name);
   }
   if (!alive.Mother) character.Mother.Age = 0;
   if (!alive.Father) character.Father.Age = 0;
@@ -155,15 +165,16 @@ void RollParents(AppState& app) {
 
 void RollSpouseAndChildren(AppState& app) {
   TCharacter& character = app.Character;
-  const FamilyRules& rules = FamilyRulesOf(character.Race);
-  if (RollUnderChance(app.dice, "Spouse", SpouseChance(character.Race, character.Age), "a spouse", "no spouse")) {
+  const FamilyOf family(character);
+  const FamilyRules& rules = family.rules;
+  if (RollUnderChance(app.dice, "Spouse", ChanceAt(rules.SpouseChance, character.Age), "a spouse", "no spouse")) {
     const RollSubject subject(app.dice, "Spouse");
     character.Spouse.Sex = character.Gender == Male ? Female : Male;
     character.Spouse.Age = YoungerOrOlder(app.dice, character.Age, rules.SpouseGap, NoLowestAge);
-    AssignRelativeForename(app, character.Spouse.Sex, character.Spouse.Name);
+    family.NameRelative(app.dice, character.Spouse.Sex, character.Spouse.Name);
   }
-  if (RollUnderChance(app.dice, "Children", ChildrenChance(character.Race, character.Age), "children", "no children")) {
-    const int count = RollFamilySize(app.dice, character.Race, "Children");
+  if (RollUnderChance(app.dice, "Children", ChanceAt(rules.ChildrenChance, character.Age), "children", "no children")) {
+    const int count = RollSize(app.dice, rules.Size, "Children");
     for (int k = 0; k < count; ++k) {
       const RollSubject subject(app.dice, "Child", k + 1);
       TRelation& child = character.Children[k];
@@ -171,7 +182,7 @@ void RollSpouseAndChildren(AppState& app) {
       // The eldest is measured from the elder parent, every later child from the eldest.
       const int from = k == 0 ? std::max(character.Age, character.Spouse.Age) : character.Children[0].Age;
       child.Age = AgeByGap(app.dice, from, -1, k == 0 ? rules.ParentalGap : rules.SiblingGap, 1);
-      AssignRelativeForename(app, child.Sex, child.Name);
+      family.NameRelative(app.dice, child.Sex, child.Name);
     }
   }
 }

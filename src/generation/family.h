@@ -80,8 +80,6 @@ void GiveSpouseAndChildren(AppState& app, const GivenFamily& family);
 int RollFamilySize(Dice& dice, Byte race, std::string_view what);
 // A relative's forename only: Human by the realm of the character's place of birth.
 std::string RelativeForename(AppState& app, Byte sex);
-// The same written into `name`.
-void AssignRelativeForename(AppState& app, Byte sex, std::string& name);
 // Percent chances of a spouse and of children by race and age; 0 outside every band.
 int SpouseChance(Byte race, int age);
 int ChildrenChance(Byte race, int age);
