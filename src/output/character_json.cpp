@@ -42,10 +42,11 @@ class CharacterJsonWriter {
  public:
   explicit CharacterJsonWriter(std::string& out) : writer_(out) {}
 
-  void Key(std::string_view key) { writer_.Key(key); }
+  // Inline, as the writer's own, so that each name's length is known where it is written.
+  [[gnu::always_inline]] void Key(std::string_view key) { writer_.Key(key); }
 
   template <typename T>
-  void Field(std::string_view key, const T& value) {
+  [[gnu::always_inline]] void Field(std::string_view key, const T& value) {
     if constexpr (std::is_same_v<T, int> || std::is_same_v<T, Byte>) {
       writer_.IntMember(key, value);  // the name and the number in one go
     } else {

@@ -225,7 +225,7 @@ class JsonLineWriter {
 
   // The pieces write through a pointer of their own and hand it back: stored through the
   // writer's own, each byte written would make it be read again.
-  char* PutKey(char* next, std::string_view key) const {
+  [[gnu::always_inline]] char* PutKey(char* next, std::string_view key) const {
     if (afterValue_) *next++ = ',';
     *next++ = '"';
     next = CopyShort(next, key.data(), key.size());
