@@ -68,7 +68,7 @@ std::string_view ApplyFeature(AppState& app, const DistinguishingRow& row) {
     character.StarterProfile[BS] /= 2;
     character.ProfileModified[BS] = true;
   }
-  if (row.LoweredMText != nullptr && character.StarterProfile[M] > 2) {
+  if (!row.LoweredMText.empty() && character.StarterProfile[M] > 2) {
     ChangeCharacteristic(character, M, -1);
     text = row.LoweredMText;
   }

@@ -93,9 +93,9 @@ struct ProfileChange {
 
 struct DistinguishingRow {
   Feature Id;
-  const char* Text;
-  // The text when M is lowered by 1 (only while M is above 2); nullptr for a row that leaves M alone.
-  const char* LoweredMText = nullptr;
+  std::string_view Text;
+  // The text when M is lowered by 1 (only while M is above 2); empty for a row that leaves M alone.
+  std::string_view LoweredMText;
   FeatureSet ExcludedBy = 0;  // features that rule this one out once taken
   bool MaleOnly = false;
   int MinBuild = 1;

@@ -9,7 +9,7 @@ namespace kilnmark {
 namespace {
 
 constexpr int ColourBands = 20;  // bands of 5 on 1D100
-using ColourColumn = std::array<const char*, ColourBands>;
+using ColourColumn = std::array<std::string_view, ColourBands>;
 
 // The colours the window's boxes suggest, lightest first; every colour of the tables is one.
 constexpr std::array<const char*, 14> HairSuggestionList = {

@@ -1,12 +1,13 @@
 #include "generation/birthday.h"
 
 #include <array>
+#include <string_view>
 
 namespace kilnmark {
 namespace {
 
 struct CalendarMonth {
-  const char* Name;
+  std::string_view Name;
   const char* FestivalBefore;  // nullptr: no festival day before the month
 };
 
