@@ -13,8 +13,10 @@ int Dice::RollDiceLogged(int count, int sides) {
     log_->NothingRolled();
     return total;
   }
-  for (int& face : log_->StartRoll(sides, count)) {
-    face = RollDie(sides);
+  log_->StartRoll(sides, count);
+  for (int die = 0; die < count; ++die) {
+    const int face = RollDie(sides);
+    log_->AddFace(face);
     total += face;
   }
   log_->EndRoll(total);

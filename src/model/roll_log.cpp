@@ -118,15 +118,6 @@ void RollLog::EndStep() {
   if (openDepth_ > 0 && --openDepth_ == 0) describable_ = NoRoll;
 }
 
-std::span<int> RollLog::StartRoll(int sides, int count) {
-  const std::size_t first = faces_.size();
-  AddEntry(RollEntryKind::Roll, rolls_.size());
-  describable_ = static_cast<std::uint32_t>(rolls_.size());
-  rolls_.push_back({count, sides, 0, static_cast<std::uint32_t>(first)});
-  faces_.resize(first + static_cast<std::size_t>(count));
-  return std::span<int>(faces_).subspan(first);
-}
-
 void RollLog::AddRoll(int sides, std::span<const int> faces, int total) {
   if (!Recording()) return;
   AddEntry(RollEntryKind::Roll, rolls_.size());
@@ -135,13 +126,8 @@ void RollLog::AddRoll(int sides, std::span<const int> faces, int total) {
   faces_.insert(faces_.end(), faces.begin(), faces.end());
 }
 
-RollLog& RollLog::For(std::string_view lastingWhat) {
-  if (describable_ == NoRoll || !Recording()) return *this;
+RollLog& RollLog::ForSubject(std::string_view lastingWhat) {
   RollRecord& roll = rolls_[describable_];
-  if (subject_.empty()) {
-    roll.lastingFor = lastingWhat;
-    return *this;
-  }
   // "Sibling 2" and "Sex" read "Sibling 2 sex".
   const auto start = static_cast<std::uint32_t>(text_.size());
   text_ += subject_;
@@ -152,11 +138,6 @@ RollLog& RollLog::For(std::string_view lastingWhat) {
     text_.append(lastingWhat.substr(1));
   }
   roll.forText = {start, static_cast<std::uint32_t>(text_.size() - start)};
-  return *this;
-}
-
-RollLog& RollLog::Add(int number) {
-  if (describable_ != NoRoll && Recording()) rolls_[describable_].add = number;
   return *this;
 }
 

@@ -170,9 +170,14 @@ class RollLog {
   // True when an entry added now would be kept.
   bool Recording() const { return openDepth_ > 0 && pauseDepth_ == 0; }
 
-  // A roll of `count` dice of the given sides while recording: the room for its faces, to be
-  // written in the order rolled, and then their sum with EndRoll.
-  std::span<int> StartRoll(int sides, int count);
+  // A roll of `count` dice of the given sides while recording: then each face with AddFace in
+  // the order rolled, and their sum with EndRoll. Inline, as the dice call these for every roll.
+  void StartRoll(int sides, int count) {
+    AddEntry(RollEntryKind::Roll, rolls_.size());
+    describable_ = static_cast<std::uint32_t>(rolls_.size());
+    rolls_.push_back({count, sides, 0, static_cast<std::uint32_t>(faces_.size())});
+  }
+  void AddFace(int face) { faces_.push_back(face); }
   void EndRoll(int total) { rolls_.back().total = total; }
   // A whole roll, faces given; the count is the number of faces.
   void AddRoll(int sides, std::span<const int> faces, int total);
@@ -183,8 +188,16 @@ class RollLog {
   // anything else (a roll of no dice, a question, a roll made while paused) describes nothing.
   // `lastingWhat` lives as long as the program (a literal, a table's text); under a subject it is
   // written after it ("Sibling 2" and "Sex" read "Sibling 2 sex").
-  RollLog& For(std::string_view lastingWhat);
-  RollLog& Add(int number);
+  RollLog& For(std::string_view lastingWhat) {
+    if (describable_ == NoRoll || !Recording()) return *this;
+    if (!subject_.empty()) return ForSubject(lastingWhat);
+    rolls_[describable_].lastingFor = lastingWhat;
+    return *this;
+  }
+  RollLog& Add(int number) {
+    if (describable_ != NoRoll && Recording()) rolls_[describable_].add = number;
+    return *this;
+  }
   RollLog& Gives(std::string_view text);
   // The same put together from pieces, texts and whole numbers ("175lbs", " - ", 3), written one
   // after another straight into the log: a description costs no text of its own.
@@ -267,6 +280,7 @@ class RollLog {
     TextRef field, before, after;  // `field` otherwise
   };
 
+  RollLog& ForSubject(std::string_view lastingWhat);
   void AppendPiece(std::string_view text) { text_.append(text); }
   void AppendPiece(int number);
   // Every reference points inside the texts: no bounds to check.

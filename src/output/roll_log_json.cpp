@@ -59,6 +59,27 @@ constexpr std::array<EntryMember, 14> EntryMembers = {{
     {"After", ChangeBit},
 }};
 
+// The digits of 0 to 999, three bytes for each and in the fourth how many there are: the dice's
+// counts, sides, faces and totals, written with no test of their size.
+constexpr auto SmallNumbers = [] {
+  std::array<std::array<char, 4>, 1000> numbers{};
+  for (int number = 0; number < 1000; ++number) {
+    const int digits = number < 10 ? 1 : number < 100 ? 2 : 3;
+    for (int place = digits - 1, rest = number; place >= 0; --place, rest /= 10)
+      numbers[number][place] = static_cast<char>('0' + rest % 10);
+    numbers[number][3] = static_cast<char>(digits);
+  }
+  return numbers;
+}();
+
+// A roll's number at `next`, which has room for it and one byte more.
+char* PutRollNumber(char* next, int value) {
+  if (static_cast<unsigned>(value) >= SmallNumbers.size()) return JsonLineWriter::PutNumber(next, value);
+  const std::array<char, 4>& number = SmallNumbers[static_cast<std::size_t>(value)];
+  std::memcpy(next, number.data(), 4);
+  return next + number[3];
+}
+
 // The JSON a line's roll log writes around a text that lives as long as the program, a step's
 // name, a roll's For or a change's field name: made once by the line's own writer, kept in a slot
 // known by where the text lives, and from then on copied whole. A log names a few hundred such
@@ -293,14 +314,14 @@ class LogWriter {
     constexpr std::size_t NumberBytes = 20;
     const std::size_t room = 64 + 3 * NumberBytes + roll.Faces.size() * (NumberBytes + 1);
     writer_.Direct(room, [&roll](char* next) {
-      next = JsonLineWriter::PutNumber(Put(next, "{\"Dice\":"), roll.Count);
-      next = JsonLineWriter::PutNumber(Put(next, ",\"Sides\":"), roll.Sides);
+      next = PutRollNumber(Put(next, "{\"Dice\":"), roll.Count);
+      next = PutRollNumber(Put(next, ",\"Sides\":"), roll.Sides);
       next = Put(next, ",\"Faces\":[");
       for (std::size_t i = 0; i < roll.Faces.size(); ++i) {
         if (i > 0) *next++ = ',';
-        next = JsonLineWriter::PutNumber(next, roll.Faces[i]);
+        next = PutRollNumber(next, roll.Faces[i]);
       }
-      return JsonLineWriter::PutNumber(Put(next, "],\"Total\":"), roll.Total);
+      return PutRollNumber(Put(next, "],\"Total\":"), roll.Total);
     });
   }
   template <std::size_t N>

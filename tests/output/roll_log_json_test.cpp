@@ -28,8 +28,8 @@ void AddStepNamed(RollLog& log, std::string_view text, bool lasting) {
   const int faces[] = {4, 2};
   if (lasting) {
     log.BeginLastingStep(text);
-    const std::span<int> room = log.StartRoll(6, 2);
-    std::copy(std::begin(faces), std::end(faces), room.begin());
+    log.StartRoll(6, 2);
+    for (const int face : faces) log.AddFace(face);
     log.EndRoll(6);
     log.For(text).Gives("Six");
     log.AddChangeWritten(
