@@ -304,12 +304,14 @@ bool GenerateCommand::Parsed() const { return command_->parsed(); }
 int GenerateCommand::Run(std::ostream& out, std::ostream& err) const {
   GenerateRequest request;
   if (const auto problem = ReadRequest(*command_, arguments_, request)) return Reported(err, *problem, CliBadInput);
-  const CharacterRecipe recipe{[&request](AppState& app, long) {
-                                 app.Options = request.options;
-                                 GenerateWithChoices(app, request.race, request.gender, request.careerClass,
-                                                     request.name);
-                               },
-                               &request.answers};
+  const CharacterRecipe recipe{.Generate =
+                                   [&request](AppState& app, long) {
+                                     app.Options = request.options;
+                                     GenerateWithChoices(app, request.race, request.gender, request.careerClass,
+                                                         request.name);
+                                   },
+                               .Answers = &request.answers,
+                               .ResetsRecord = true};  // GenerateWithChoices begins with the reset
   return WriteBatch(request.batch, recipe, out, err);
 }
 
