@@ -31,7 +31,10 @@ template <auto TextOf>
 const std::string& QuotedCodeText(Byte code) {
   static const auto quoted = [] {
     std::array<std::string, std::size_t{1} << (8 * sizeof(Byte))> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) JsonLineWriter(texts[i]).String(TextOf(static_cast<Byte>(i)));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      JsonLineWriter(texts[i]).String(TextOf(static_cast<Byte>(i)));
+      texts[i].shrink_to_fit();  // the writer made room ahead for a whole line: 4 KiB a code
+    }
     return texts;
   }();
   return quoted[code];
