@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -158,10 +157,6 @@ bool FileGroup::Commit() {
     DiscardFrom(0);
     return false;
   }
-  // The kernel puts names into a folder one at a time, and threads waiting for that spin on their
-  // processors; a group's names are given while holding a lock of our own, where a waiting job sleeps.
-  static std::mutex naming;
-  const std::lock_guard oneGroupAtATime(naming);
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     Pending& file = pending_[i];
     bool named = false;
