@@ -2,6 +2,8 @@
 // A set of the record's fields, one bit each: which of them a step of the roll log may change, so
 // that the record is compared after the step on those fields only.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/character.h"
@@ -24,6 +26,12 @@ class RecordFieldSet {
 
   // The field of the table's row at `index`.
   constexpr bool Has(std::size_t index) const { return (bits_ & Bit(index)) != 0; }
+  // Calls `visit(index)` for the row of each field in the set, in the record's order.
+  template <typename Visit>
+  constexpr void ForEach(Visit visit) const {
+    for (std::uint64_t rest = bits_; rest != 0; rest &= rest - 1)
+      visit(static_cast<std::size_t>(std::countr_zero(rest)));
+  }
   constexpr bool operator==(const RecordFieldSet&) const = default;
 
  private:

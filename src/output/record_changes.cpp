@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "careers/careers.h"
@@ -186,7 +187,11 @@ class Comparison {
   // Inline, so that a field not compared costs one test.
   template <typename T>
   [[gnu::always_inline]] void operator()(const CharacterField<T>& row) {
-    if (!fields_.Has(row.Index)) return;
+    if (fields_.Has(row.Index)) Row(row);
+  }
+
+  template <typename T>
+  [[gnu::always_inline]] void Row(const CharacterField<T>& row) {
     if constexpr (ComparedByValue<T>) {
       CompareValues(row.Index, before_.*row.Member, after_.*row.Member, ValueText{row.Code});
     } else {
@@ -225,6 +230,21 @@ class Comparison {
   RollLog& log_;
   RecordFieldSet fields_;
 };
+
+// Compares the field of the row at Index alone: the record's other rows fold away, the index
+// being known where the rows are visited.
+template <std::size_t Index>
+void CompareFieldAt(Comparison& comparison) {
+  VisitRecordFields([&](const auto& row) {
+    if (row.Index == Index) comparison.Row(row);
+  });
+}
+template <std::size_t... Indexes>
+constexpr auto FieldComparisons(std::index_sequence<Indexes...>) {
+  return std::array<void (*)(Comparison&), sizeof...(Indexes)>{&CompareFieldAt<Indexes>...};
+}
+// One for each row: a step that names a few fields compares those, not tests every row.
+constexpr auto FieldComparison = FieldComparisons(std::make_index_sequence<RecordFieldCount>());
 
 // A value's place in a list field's label: the characteristic, or the number from 1.
 std::string ValuePlace(FieldKind kind, std::size_t index) {
@@ -302,7 +322,11 @@ std::vector<std::string> LoggedValues(const TCharacter& record) {
 
 void RecordChanges(TCharacter& before, const TCharacter& after, RollLog& log, RecordFieldSet fields) {
   Comparison comparison(before, after, log, fields);
-  VisitRecordFields(comparison);
+  if (fields == RecordFieldSet::All()) {
+    VisitRecordFields(comparison);
+  } else {
+    fields.ForEach([&](std::size_t index) { FieldComparison[index](comparison); });
+  }
 }
 
 void StartRollLog(AppState& app) { app.StartRollLog(RecordChanges); }
