@@ -22,6 +22,7 @@
 #include "output/rerolls_json.h"
 #include "output/roll_log_check.h"
 #include "output/roll_log_json.h"
+#include "output/utf8.h"
 
 namespace kilnmark {
 namespace {
@@ -148,9 +149,15 @@ std::optional<std::string> DuplicateNameProblem(const Value& root) {
         names.push_back(name);
         if (member.value.IsObject() || member.value.IsArray()) nodes.push_back({&member.value, at, name, 0});
       }
-      std::ranges::sort(names);
-      if (const auto twice = std::ranges::adjacent_find(names); twice != names.end())
-        return pathOf(at, (at == 0 ? "" : ".") + std::string(*twice)) + " is given twice";
+      // Sorted by length first, most names are told apart without comparing their letters; of
+      // several names given twice, the first in alphabetical order is named.
+      std::ranges::sort(names, [](std::string_view a, std::string_view b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+      });
+      std::optional<std::string_view> twice;
+      for (std::size_t i = 1; i < names.size(); ++i)
+        if (names[i] == names[i - 1] && (!twice || names[i] < *twice)) twice = names[i];
+      if (twice) return pathOf(at, (at == 0 ? "" : ".") + std::string(*twice)) + " is given twice";
     } else if (value.IsArray()) {
       for (rapidjson::SizeType index = 0; index < value.Size(); ++index)
         if (value[index].IsObject() || value[index].IsArray()) nodes.push_back({&value[index], at, {}, index});
@@ -159,14 +166,28 @@ std::optional<std::string> DuplicateNameProblem(const Value& root) {
   return std::nullopt;
 }
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t TerminatedCopyLimit = 64 * 1024;  // a line with its roll log takes about 15 KiB
+
 // Parses JSON text of a size already checked, or says why it is no JSON.
 std::optional<std::string> ParseJson(std::string_view bytes, const char* what, rapidjson::Document& json) {
   // The parser takes a NUL for the end of the text and would pass by whatever follows it.
   if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()); nul != nullptr)
     return std::string(what) + " is not valid JSON: it holds a NUL byte (at byte " +
            std::to_string(static_cast<const char*>(nul) - bytes.data()) + ")";
-  // Iterative, so that deep nesting cannot exhaust the stack; checked UTF-8 in every string.
-  json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
+  // Iterative, so that deep nesting cannot exhaust the stack; checked UTF-8 in every string. The
+  // parser checks a string's UTF-8 a character at a time, most of its work: text that is
+  // well-formed UTF-8 as a whole, as every text this program writes is, is parsed without that.
+  // Given its length, the parser reads through a stream that tests for the end at every byte, and
+  // passes a byte order mark by; a copy ending in a NUL is read without either. The thread keeps
+  // the copy's room, so only for texts of the size of a line.
+  if (bytes.size() <= TerminatedCopyLimit && !bytes.starts_with(Utf8ByteOrderMark) && IsWellFormedUtf8(bytes)) {
+    thread_local std::string terminated;
+    terminated.assign(bytes);
+    json.Parse<rapidjson::kParseIterativeFlag>(terminated.c_str());
+  } else {
+    json.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes.data(), bytes.size());
+  }
   if (json.HasParseError())
     return std::string(what) + " is not valid JSON: " + rapidjson::GetParseError_En(json.GetParseError()) +
            " (at byte " + std::to_string(json.GetErrorOffset()) + ")";

@@ -290,6 +290,8 @@ TEST(CharacterFile, ABadFileIsRefusedWithItsFirstProblemAndChangesNothing) {
       {Replaced("\"Step\"", "\"Step\": \"Again\", \"Step\"", GoodFileWithRolls), "Rolls[0].Step is given twice"},
       {Replaced("\"Character\"", "\"Unknown\": {\"a\": [{\"b\": 1, \"b\": 2}]}, \"Character\""),
        "Unknown.a[0].b is given twice"},
+      {Replaced("\"Character\"", "\"Unknown\": {\"zz\": 1, \"aaa\": 1, \"zz\": 2, \"aaa\": 2}, \"Character\""),
+       "Unknown.aaa is given twice"},  // of two, the first in alphabetical order
       // Whole numbers past 64 bits are out of range, not fractions.
       {With("/Character/Age", "123456789012345678901234"), "Age is 1.2345678901234569e23, outside -1000000 to 1000000"},
       {With("/Character/Race", "-99999999999999999999"), "Race is -100000000000000000000.0, which is no race"},
