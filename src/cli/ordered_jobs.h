@@ -34,8 +34,9 @@ class OrderedJobs {
     for (std::thread& thread : threads_) thread.join();
   }
 
+  // The calling thread is one of the jobs: between takes it makes pieces too.
   void Run(std::size_t jobs, const std::function<bool(Piece&)>& take) {
-    for (std::size_t job = 0; job < jobs; ++job) threads_.emplace_back([this] { Work(); });
+    for (std::size_t job = 1; job < jobs; ++job) threads_.emplace_back([this] { Work(); });
     for (std::size_t number = 0; number < count_; ++number) {
       Slot slot = Next(number);
       if (slot.error) std::rethrow_exception(slot.error);
@@ -50,13 +51,25 @@ class OrderedJobs {
     bool made = false;
   };
 
-  // The piece with this number, once it is made; its place in the window is then free.
+  // The piece with this number, once it is made; its place in the window is then free. While it
+  // is being made, this thread makes the next piece to start, if the window has room for one,
+  // rather than wait: a thread that only took would take a core from the jobs whenever it woke.
   Slot Next(std::size_t number) {
     Slot slot;
     {
       std::unique_lock lock(mutex_);
       Slot& waited = slots_[number % window_];
-      pieceMade_.wait(lock, [&] { return waited.made; });
+      while (!waited.made) {
+        if (next_ < count_ && next_ < taken_ + window_) {
+          const std::size_t mine = next_++;
+          lock.unlock();
+          Slot made = Make(mine);
+          lock.lock();
+          slots_[mine % window_] = std::move(made);
+        } else {
+          pieceMade_.wait(lock);
+        }
+      }
       slot = std::move(waited);
       waited = Slot{};
       taken_ = number + 1;
@@ -76,19 +89,24 @@ class OrderedJobs {
         if (stopped_ || next_ == count_) return;
         number = next_++;
       }
-      Slot slot;
-      try {
-        slot.piece.emplace(make_(number));
-      } catch (...) {
-        slot.error = std::current_exception();
-      }
-      slot.made = true;
+      Slot slot = Make(number);
       {
         const std::lock_guard lock(mutex_);
         slots_[number % window_] = std::move(slot);
       }
       pieceMade_.notify_one();  // only the taking thread waits for a made piece
     }
+  }
+
+  Slot Make(std::size_t number) {
+    Slot slot;
+    try {
+      slot.piece.emplace(make_(number));
+    } catch (...) {
+      slot.error = std::current_exception();
+    }
+    slot.made = true;
+    return slot;
   }
 
   const std::size_t count_;
@@ -111,8 +129,7 @@ class OrderedJobs {
 // pieces are started and not yet taken. When `take` returns false no further piece is started
 // and the ones still being made are dropped. An exception thrown by `make` is thrown here when
 // its piece's turn comes, as one thrown by `take` is; every thread has ended before either leaves.
-// One job makes its pieces on the calling thread itself: handing each piece over to it from a
-// thread of its own only costs the two threads' waking each other.
+// The calling thread is one of the jobs; one job alone makes its pieces there in turn.
 template <typename Piece>
 void MakeInOrder(std::size_t count, std::size_t jobs, std::size_t window, const std::function<Piece(std::size_t)>& make,
                  const std::function<bool(Piece&)>& take) {
