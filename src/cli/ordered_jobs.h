@@ -36,6 +36,7 @@ class OrderedJobs {
 
   // The calling thread is one of the jobs: between takes it makes pieces too.
   void Run(std::size_t jobs, const std::function<bool(Piece&)>& take) {
+    jobs_ = jobs;
     for (std::size_t job = 1; job < jobs; ++job) threads_.emplace_back([this] { Work(); });
     for (std::size_t number = 0; number < count_; ++number) {
       Slot slot = Next(number);
@@ -52,15 +53,16 @@ class OrderedJobs {
   };
 
   // The piece with this number, once it is made; its place in the window is then free. While it
-  // is being made, this thread makes the next piece to start, if the window has room for one,
-  // rather than wait: a thread that only took would take a core from the jobs whenever it woke.
+  // is being made, this thread makes the next piece to start rather than wait (a thread that only
+  // took would take a core from the jobs whenever it woke), but only while the window leaves the
+  // other jobs a piece each to start meanwhile: they would stand still until it took again.
   Slot Next(std::size_t number) {
     Slot slot;
     {
       std::unique_lock lock(mutex_);
       Slot& waited = slots_[number % window_];
       while (!waited.made) {
-        if (next_ < count_ && next_ < taken_ + window_) {
+        if (next_ < count_ && next_ + jobs_ <= taken_ + window_) {
           const std::size_t mine = next_++;
           lock.unlock();
           Slot made = Make(mine);
@@ -116,6 +118,7 @@ class OrderedJobs {
   std::condition_variable pieceMade_;
   std::condition_variable slotFreed_;
   std::vector<Slot> slots_;  // piece n waits in slot n % window until it is taken
+  std::size_t jobs_ = 1;  // the threads that make pieces, this one included
   std::size_t next_ = 0;  // the number of the next piece to start
   std::size_t taken_ = 0;  // how many pieces have been taken
   bool stopped_ = false;
