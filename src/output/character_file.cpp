@@ -167,7 +167,7 @@ std::optional<std::string> DuplicateNameProblem(const Value& root) {
 }
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t TerminatedCopyLimit = 64 * 1024;  // a line with its roll log takes about 15 KiB
+constexpr std::size_t TerminatedCopyLimit = std::size_t{64} * 1024;  // a line with its roll log takes about 15 KiB
 
 // Parses JSON text of a size already checked, or says why it is no JSON.
 std::optional<std::string> ParseJson(std::string_view bytes, const char* what, rapidjson::Document& json) {
