@@ -33,28 +33,19 @@
 #include "test_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
+#include "window_test.h"
 
 using kilnmark::testing::Child;
 
 namespace kilnmark {
 
-class HistoryWindowTest : public QObject {
+class HistoryWindowTest : public testing::WindowTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    promptFailures_ = testing::PromptFailures();
-    prompts_ = std::make_unique<testing::ScriptedPrompts>(promptFailures_.Handler());
-    dice_ = std::make_unique<RandomDice>(11);
-    app_ = std::make_unique<AppState>(*dice_, *prompts_);
-  }
+  void init() { StartState(11); }
 
-  void cleanup() {
-    window_.reset();
-    app_.reset();
-    prompts_.reset();
-    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
-  }
+  void cleanup() { EndTest(); }
 
   void charactersThatLeaveAreListedAndOneIsRestoredByteForByte() {
     OpenWindow();
@@ -250,12 +241,6 @@ class HistoryWindowTest : public QObject {
     return QDir(testing::TestHistoryFolder(folder_)).entryList({QStringLiteral("*.kilnmark")}, QDir::Files);
   }
 
-  QTemporaryDir folder_;
-  testing::PromptFailures promptFailures_;
-  std::unique_ptr<testing::ScriptedPrompts> prompts_;
-  std::unique_ptr<RandomDice> dice_;
-  std::unique_ptr<AppState> app_;
-  std::unique_ptr<TfrmMain> window_;
   std::vector<std::string> names_;
 };
 

@@ -26,21 +26,18 @@
 #include "test_window.h"
 #include "ui/household_window.h"
 #include "ui/main_window.h"
+#include "window_test.h"
 
 using kilnmark::testing::Child;
 
 namespace kilnmark {
 
-class HouseholdWindowTest : public QObject {
+class HouseholdWindowTest : public testing::WindowTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    promptFailures_ = testing::PromptFailures();
-    prompts_ = std::make_unique<testing::ScriptedPrompts>(promptFailures_.Handler());
-    // Dice on which the NPC's household of several asks nothing.
-    dice_ = std::make_unique<RandomDice>(5);
-    app_ = std::make_unique<AppState>(*dice_, *prompts_);
+    StartState(5);  // dice on which the NPC's household of several asks nothing
     // Print Sheet... goes to a PDF file of the test's, through a preview that prints at once.
     MainWindowSetup setup;
     setup.makePrinter = [this] {
@@ -55,16 +52,10 @@ class HouseholdWindowTest : public QObject {
       widget->updatePreview();
       widget->print();
     };
-    window_ = testing::OpenTestWindow(*app_, folder_, std::move(setup));
-    QVERIFY(window_ != nullptr);
+    OpenMainWindow(std::move(setup));
   }
 
-  void cleanup() {
-    window_.reset();
-    app_.reset();
-    prompts_.reset();
-    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
-  }
+  void cleanup() { EndTest(); }
 
   void theItemIsOffUntilThereIsACharacter() {
     QMenu& dice = *Child<QMenu>(*window_, "miDice");
@@ -166,13 +157,6 @@ class HouseholdWindowTest : public QObject {
     [&] { QVERIFY(household != nullptr && household->isVisible()); }();
     return *household;
   }
-
-  QTemporaryDir folder_;
-  testing::PromptFailures promptFailures_;
-  std::unique_ptr<testing::ScriptedPrompts> prompts_;
-  std::unique_ptr<RandomDice> dice_;
-  std::unique_ptr<AppState> app_;
-  std::unique_ptr<TfrmMain> window_;
 };
 
 }  // namespace kilnmark

@@ -27,6 +27,7 @@
 #include "scripted_prompts.h"
 #include "test_window.h"
 #include "ui/main_window.h"
+#include "window_test.h"
 
 using kilnmark::ProfileNames;
 using kilnmark::ProfileSize;
@@ -130,27 +131,18 @@ QStringList ClippedOnEveryPage(QTabWidget& pages) {
 
 }  // namespace
 
-class MainWindowLookTest : public QObject {
+class MainWindowLookTest : public kilnmark::testing::WindowTest {
   Q_OBJECT
 
  private slots:
   // No step here asks a question, the Random NPC of these dice included: the prompts are
   // scripted with none.
   void init() {
-    promptFailures_ = kilnmark::testing::PromptFailures();
-    prompts_ = std::make_unique<kilnmark::testing::ScriptedPrompts>(promptFailures_.Handler());
-    dice_ = std::make_unique<kilnmark::RandomDice>(20240611);
-    app_ = std::make_unique<kilnmark::AppState>(*dice_, *prompts_);
-    window_ = kilnmark::testing::OpenTestWindow(*app_, settingsFolder_);
-    QVERIFY(window_ != nullptr);
+    StartState(20240611);
+    OpenMainWindow();
   }
 
-  void cleanup() {
-    window_.reset();
-    app_.reset();
-    prompts_.reset();
-    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
-  }
+  void cleanup() { EndTest(); }
 
   void emptyWindowShowsEveryCaptionWhole() {
     const QStringList clipped = ClippedOnEveryPage(*Child<QTabWidget>(*window_, "pcMain"));
@@ -285,13 +277,6 @@ class MainWindowLookTest : public QObject {
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(window_->grab().save(QDir(folder).filePath(name)));
   }
-
-  QTemporaryDir settingsFolder_;
-  kilnmark::testing::PromptFailures promptFailures_;
-  std::unique_ptr<kilnmark::testing::ScriptedPrompts> prompts_;
-  std::unique_ptr<kilnmark::RandomDice> dice_;
-  std::unique_ptr<kilnmark::AppState> app_;
-  std::unique_ptr<TfrmMain> window_;
 };
 
 QTEST_MAIN(MainWindowLookTest)

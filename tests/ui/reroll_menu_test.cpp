@@ -21,30 +21,22 @@
 #include "test_window.h"
 #include "ui/main_window.h"
 #include "ui/reroll_dialog.h"
+#include "window_test.h"
 
 using kilnmark::testing::Child;
 
 namespace kilnmark {
 
-class RerollMenuTest : public QObject {
+class RerollMenuTest : public testing::WindowTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    promptFailures_ = testing::PromptFailures();
-    prompts_ = std::make_unique<testing::ScriptedPrompts>(promptFailures_.Handler());
-    dice_ = std::make_unique<RandomDice>(11);
-    app_ = std::make_unique<AppState>(*dice_, *prompts_);
-    window_ = testing::OpenTestWindow(*app_, folder_);
-    QVERIFY(window_ != nullptr);
+    StartState(11);
+    OpenMainWindow();
   }
 
-  void cleanup() {
-    window_.reset();
-    app_.reset();
-    prompts_.reset();
-    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
-  }
+  void cleanup() { EndTest(); }
 
   void itemsAreOffWithTheirReasonUntilThereIsACharacter() {
     QMenu& dice = *Child<QMenu>(*window_, "miDice");
@@ -104,13 +96,6 @@ class RerollMenuTest : public QObject {
 
  private:
   std::vector<HistoryEntry> History() const { return ListHistory(testing::TestHistoryFolder(folder_).toStdString()); }
-
-  QTemporaryDir folder_;
-  testing::PromptFailures promptFailures_;
-  std::unique_ptr<testing::ScriptedPrompts> prompts_;
-  std::unique_ptr<RandomDice> dice_;
-  std::unique_ptr<AppState> app_;
-  std::unique_ptr<TfrmMain> window_;
 };
 
 }  // namespace kilnmark

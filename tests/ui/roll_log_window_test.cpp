@@ -33,6 +33,7 @@
 #include "ui/main_window.h"
 #include "ui/roll_log_window.h"
 #include "ui/window_placement.h"
+#include "window_test.h"
 
 using kilnmark::testing::Child;
 
@@ -45,25 +46,16 @@ constexpr int Gap = 8;
 
 }  // namespace
 
-class RollLogWindowTest : public QObject {
+class RollLogWindowTest : public testing::WindowTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    promptFailures_ = testing::PromptFailures();
-    prompts_ = std::make_unique<testing::ScriptedPrompts>(promptFailures_.Handler());
-    dice_ = std::make_unique<RandomDice>(7);
-    app_ = std::make_unique<AppState>(*dice_, *prompts_);
-    window_ = testing::OpenTestWindow(*app_, folder_);
-    QVERIFY(window_ != nullptr);
+    StartState(7);
+    OpenMainWindow();
   }
 
-  void cleanup() {
-    window_.reset();
-    app_.reset();
-    prompts_.reset();
-    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
-  }
+  void cleanup() { EndTest(); }
 
   // View > Roll Log (Ctrl+L) opens it without blocking the main window. It shows the character's
   // log under its title line, grows with a career change and with a typed name, saves what it
@@ -233,13 +225,7 @@ class RollLogWindowTest : public QObject {
     return path;
   }
 
-  QTemporaryDir folder_;
   SettingsFile settings_;
-  testing::PromptFailures promptFailures_;
-  std::unique_ptr<testing::ScriptedPrompts> prompts_;
-  std::unique_ptr<RandomDice> dice_;
-  std::unique_ptr<AppState> app_;
-  std::unique_ptr<TfrmMain> window_;
 };
 
 }  // namespace kilnmark
