@@ -13,7 +13,8 @@ namespace {
 // with the roll log about 14,000.
 constexpr std::size_t RoomAhead = 4096;
 
-constexpr std::uint64_t EachByte(unsigned char byte) { return 0x0101010101010101U * byte; }
+using json_words::CareBits;
+using json_words::EachByte;
 
 // The `count` bytes at `from` (one to eight) as the low bytes of a word, the rest spaces. Put
 // together in registers: stored piecewise and read back as one word, as a copy would, the read
@@ -39,15 +40,6 @@ std::uint64_t LoadPaddedEight(const char* from, std::size_t count) {
   return eight | (EachByte(' ') & (~std::uint64_t{0} << (8 * count)));
 }
 
-// Not 0 when one of the eight bytes needs more than a copy: a control character, a quote, a
-// backslash or a byte of a character beyond ASCII. Exact, so no byte is missed; the bits of
-// several words may be gathered and tested once.
-std::uint64_t CareBits(std::uint64_t eight) {
-  constexpr std::uint64_t High = EachByte(0x80);
-  const auto hasZero = [](std::uint64_t v) { return (v - EachByte(1)) & ~v & High; };
-  const std::uint64_t control = (eight - EachByte(0x20)) & ~eight & High;
-  return (eight & High) | control | hasZero(eight ^ EachByte('"')) | hasZero(eight ^ EachByte('\\'));
-}
 bool NeedsCare(std::uint64_t eight) { return CareBits(eight) != 0; }
 
 // True when a byte of the text needs more than a copy. Eight bytes at a time, the last eight
@@ -95,37 +87,7 @@ constexpr std::array<char, 0x20> ControlEscapes = {'u', 'u', 'u', 'u', 'u', 'u',
                                                    'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u'};
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
-// Sixteen bytes of all ones, then sixteen of zeros: the eight at 16 - n keep the first n bytes of
-// a word, those at 24 - n the first n - 8.
-constexpr std::array<unsigned char, 32> KeptBytes = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-
 }  // namespace
-
-bool JsonLineWriter::ShortPlainString(std::string_view text) {
-  std::uint64_t first = 0;
-  std::uint64_t second = 0;
-  std::memcpy(&first, text.data(), 8);
-  std::memcpy(&second, text.data() + 8, 8);
-  // The bytes past the text, read but not its own, count as spaces, without a test of its length.
-  std::uint64_t firstKept = 0;
-  std::uint64_t secondKept = 0;
-  std::memcpy(&firstKept, KeptBytes.data() + 16 - text.size(), 8);
-  std::memcpy(&secondKept, KeptBytes.data() + 24 - text.size(), 8);
-  first = (first & firstKept) | (EachByte(' ') & ~firstKept);
-  second = (second & secondKept) | (EachByte(' ') & ~secondKept);
-  if (NeedsCare(first) || NeedsCare(second)) return false;
-  Reserve(16 + 3);
-  Separate();
-  char* next = next_;
-  *next++ = '"';
-  std::memcpy(next, &first, 8);
-  std::memcpy(next + 8, &second, 8);
-  next += text.size();
-  *next++ = '"';
-  next_ = next;
-  return true;
-}
 
 void JsonLineWriter::Grow(std::size_t count) {
   const auto written = static_cast<std::size_t>(next_ - out_.data());

@@ -17,6 +17,26 @@
 
 namespace kilnmark {
 
+// A text checked for the writer eight bytes at a time.
+namespace json_words {
+constexpr std::uint64_t EachByte(unsigned char byte) { return 0x0101010101010101U * byte; }
+
+// Not 0 when one of the eight bytes needs more than a copy: a control character, a quote, a
+// backslash or a byte of a character beyond ASCII. Exact, so no byte is missed; the bits of
+// several words may be gathered and tested once.
+constexpr std::uint64_t CareBits(std::uint64_t eight) {
+  constexpr std::uint64_t High = EachByte(0x80);
+  const auto hasZero = [](std::uint64_t v) { return (v - EachByte(1)) & ~v & High; };
+  const std::uint64_t control = (eight - EachByte(0x20)) & ~eight & High;
+  return (eight & High) | control | hasZero(eight ^ EachByte('"')) | hasZero(eight ^ EachByte('\\'));
+}
+
+// Sixteen bytes of all ones, then sixteen of zeros: the eight at 16 - n keep the first n bytes of
+// a word, those at 24 - n the first n - 8.
+inline constexpr std::array<unsigned char, 32> KeptBytes = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+}  // namespace json_words
+
 class JsonLineWriter {
  public:
   // Appends to `out`, which holds room ahead of what is written until Finish cuts it back.
@@ -124,10 +144,34 @@ class JsonLineWriter {
   }
 
   void String(std::string_view text);
+  // The same at `next`, for a value written Direct: room for six bytes a byte of the text and 18
+  // more. Where the closing quote ends.
+  static char* PutString(char* next, std::string_view text) { return PutQuoted(next, text); }
   // The same for a text of at most 16 bytes with 16 bytes readable from its start (it lies inside
-  // a longer buffer, as a roll log's texts do), in one go when no byte of it needs more than a
-  // copy: true then; false, with nothing written, otherwise.
-  bool ShortPlainString(std::string_view text);
+  // a longer buffer, as a roll log's texts do): in one go when no byte of it needs more than a
+  // copy, as most texts do.
+  static char* PutShortString(char* next, std::string_view text) {
+    using json_words::EachByte;
+    using json_words::KeptBytes;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, text.data(), 8);
+    std::memcpy(&second, text.data() + 8, 8);
+    // The bytes past the text, read but not its own, count as spaces, without a test of its length.
+    std::uint64_t firstKept = 0;
+    std::uint64_t secondKept = 0;
+    std::memcpy(&firstKept, KeptBytes.data() + 16 - text.size(), 8);
+    std::memcpy(&secondKept, KeptBytes.data() + 24 - text.size(), 8);
+    first = (first & firstKept) | (EachByte(' ') & ~firstKept);
+    second = (second & secondKept) | (EachByte(' ') & ~secondKept);
+    if ((json_words::CareBits(first) | json_words::CareBits(second)) != 0) return PutQuoted(next, text);
+    *next++ = '"';
+    std::memcpy(next, &first, 8);
+    std::memcpy(next + 8, &second, 8);
+    next += text.size();
+    *next++ = '"';
+    return next;
+  }
 
   // A text given in pieces, as the display texts are composed: the pieces go straight into the
   // line, and when the whole is closed it is checked once and, should any byte need it, escaped

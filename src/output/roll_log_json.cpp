@@ -2,6 +2,7 @@
 
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -215,19 +216,15 @@ class LogWriter {
       writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
     }
   }
-  // A text the log holds a copy of: a short one that needs no escape goes into the line in one go.
-  void CopiedText(std::string_view key, std::string_view text) {
-    Key(key);
-    CopiedString(text);
-  }
-  void CopiedString(std::string_view text) {
-    if constexpr (IsLineWriter) {
-      const auto start = reinterpret_cast<std::uintptr_t>(text.data());
-      const auto first = reinterpret_cast<std::uintptr_t>(texts_.data());
-      if (text.size() <= 16 && start >= first && start + 16 <= first + texts_.size() && writer_.ShortPlainString(text))
-        return;
-    }
-    String(text);
+  // The room a text takes quoted, whichever way it is written.
+  static std::size_t TextRoom(std::string_view text) { return 6 * text.size() + 18; }
+  // A text the log holds a copy of, quoted at `next`: a short one in one go.
+  char* PutCopied(char* next, std::string_view text) const {
+    const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto first = reinterpret_cast<std::uintptr_t>(texts_.data());
+    if (text.size() <= 16 && start >= first && start + 16 <= first + texts_.size())
+      return JsonLineWriter::PutShortString(next, text);
+    return JsonLineWriter::PutString(next, text);
   }
   void Text(std::string_view key, std::string_view text) {
     if constexpr (IsLineWriter) {
@@ -281,7 +278,7 @@ class LogWriter {
 
   void Roll(const DiceRoll& roll, bool forLasting) {
     if constexpr (IsLineWriter) {
-      RolledInOneGo(roll);
+      RolledInOneGo(roll, forLasting);
     } else {
       writer_.StartObject();
       Number("Dice", roll.Count);
@@ -291,29 +288,26 @@ class LogWriter {
       for (const int face : roll.Faces) writer_.Int(face);
       writer_.EndArray();
       Number("Total", roll.Total);
-    }
-    if (!roll.For.empty()) {
-      if (!forLasting) {
-        CopiedText("For", roll.For);
-      } else if (!Kept(LastingTextJson::Around::For, roll.For)) {
-        Text("For", roll.For);
+      if (!roll.For.empty()) Text("For", roll.For);
+      if (roll.Add != 0) Number("Add", roll.Add);
+      if (!roll.Gives.empty()) Text("Gives", roll.Gives);
+      if (roll.Again) {
+        Key("Again");
+        writer_.Bool(true);
       }
+      writer_.EndObject();
     }
-    if (roll.Add != 0) Number("Add", roll.Add);
-    if (!roll.Gives.empty()) CopiedText("Gives", roll.Gives);
-    if (roll.Again) {
-      Key("Again");
-      writer_.Bool(true);
-    }
-    writer_.EndObject();
   }
 
-  // The same opening of a roll's entry, names and numbers, written in one go into the line: most
-  // of a log is these.
-  void RolledInOneGo(const DiceRoll& roll) {
+  // A roll's entry written in one go into the line, names, numbers and texts: most of a log is
+  // these.
+  void RolledInOneGo(const DiceRoll& roll, bool forLasting) {
     constexpr std::size_t NumberBytes = 20;
-    const std::size_t room = 64 + 3 * NumberBytes + roll.Faces.size() * (NumberBytes + 1);
-    writer_.Direct(room, [&roll](char* next) {
+    const LastingTextJson::Slot* kept =
+        forLasting && !roll.For.empty() ? lasting_->Find(LastingTextJson::Around::For, roll.For) : nullptr;
+    const std::size_t room = 96 + 4 * NumberBytes + roll.Faces.size() * (NumberBytes + 1) +
+                             std::max(TextRoom(roll.For), LastingTextJson::MaxBytes) + TextRoom(roll.Gives);
+    writer_.Direct(room, [this, &roll, forLasting, kept](char* next) {
       next = PutRollNumber(Put(next, "{\"Dice\":"), roll.Count);
       next = PutRollNumber(Put(next, ",\"Sides\":"), roll.Sides);
       next = Put(next, ",\"Faces\":[");
@@ -321,8 +315,24 @@ class LogWriter {
         if (i > 0) *next++ = ',';
         next = PutRollNumber(next, roll.Faces[i]);
       }
-      return PutRollNumber(Put(next, "],\"Total\":"), roll.Total);
+      next = PutRollNumber(Put(next, "],\"Total\":"), roll.Total);
+      if (kept != nullptr) {
+        *next++ = ',';
+        next = PutKept(next, *kept);
+      } else if (!roll.For.empty()) {
+        next = Put(next, ",\"For\":");
+        next = forLasting ? JsonLineWriter::PutString(next, roll.For) : PutCopied(next, roll.For);
+      }
+      if (roll.Add != 0) next = JsonLineWriter::PutNumber(Put(next, ",\"Add\":"), roll.Add);
+      if (!roll.Gives.empty()) next = PutCopied(Put(next, ",\"Gives\":"), roll.Gives);
+      if (roll.Again) next = Put(next, ",\"Again\":true");
+      *next++ = '}';
+      return next;
     });
+  }
+  static char* PutKept(char* next, const LastingTextJson::Slot& kept) {
+    std::memcpy(next, kept.json.data(), LastingTextJson::MaxBytes);
+    return next + kept.jsonLength;
   }
   template <std::size_t N>
   static char* Put(char* next, const char (&literal)[N]) {
@@ -352,15 +362,34 @@ class LogWriter {
   }
 
   void Change(const FieldChange& change, bool fieldLasting) {
-    if (fieldLasting && Kept(LastingTextJson::Around::Field, change.Field)) {
-      CopiedString(change.Before);
+    if constexpr (IsLineWriter) {
+      ChangedInOneGo(change, fieldLasting);
     } else {
       writer_.StartObject();
       Text("Field", change.Field);
-      CopiedText("Before", change.Before);
+      Text("Before", change.Before);
+      Text("After", change.After);
+      writer_.EndObject();
     }
-    CopiedText("After", change.After);
-    writer_.EndObject();
+  }
+
+  // A change's entry written in one go into the line.
+  void ChangedInOneGo(const FieldChange& change, bool fieldLasting) {
+    const LastingTextJson::Slot* kept =
+        fieldLasting ? lasting_->Find(LastingTextJson::Around::Field, change.Field) : nullptr;
+    const std::size_t room = 48 + std::max(TextRoom(change.Field), LastingTextJson::MaxBytes) +
+                             TextRoom(change.Before) + TextRoom(change.After);
+    writer_.Direct(room, [this, &change, kept](char* next) {
+      if (kept != nullptr) {
+        next = PutKept(next, *kept);
+      } else {
+        next = Put(JsonLineWriter::PutString(Put(next, "{\"Field\":"), change.Field), ",\"Before\":");
+      }
+      next = PutCopied(next, change.Before);
+      next = PutCopied(Put(next, ",\"After\":"), change.After);
+      *next++ = '}';
+      return next;
+    });
   }
 
   Writer& writer_;

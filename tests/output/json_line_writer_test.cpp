@@ -171,9 +171,9 @@ TEST(JsonLineWriter, ObjectsListsAndNumbersAreWrittenAsTheStandardWriterWritesTh
   EXPECT_EQ(line, std::string(buffer.GetString(), buffer.GetSize()));
 }
 
-// A short text read in one go is written as the full pass writes it, when it needs no care; a
-// byte that needs care anywhere in it leaves it to the full pass, whatever the bytes after it.
-TEST(JsonLineWriter, AShortPlainTextInOneGoGivesTheBytesOfTheFullPass) {
+// A short text read in one go is written as the full pass writes it, whether it needs care or
+// not, wherever the byte that needs it is and whatever the bytes after it.
+TEST(JsonLineWriter, AShortTextInOneGoGivesTheBytesOfTheFullPass) {
   for (const char special : {'"', '\\', '\n', '\x1F', '\xC3'}) {
     for (std::size_t length = 0; length <= 16; ++length) {
       for (std::size_t place = 0; place <= length; ++place) {
@@ -183,16 +183,14 @@ TEST(JsonLineWriter, AShortPlainTextInOneGoGivesTheBytesOfTheFullPass) {
         const std::string_view text(buffer.data(), length);
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
         std::string oneGo;
-        bool plain = false;
         {
           JsonLineWriter json(oneGo);
           json.StartArray();
-          plain = json.ShortPlainString(text);
+          json.Direct(6 * text.size() + 18, [text](char* next) { return JsonLineWriter::PutShortString(next, text); });
           json.String("next");
           json.EndArray();
         }
-        EXPECT_EQ(plain, place == length);
-        EXPECT_EQ(oneGo, plain ? "[" + LineString(text) + ",\"next\"]" : "[\"next\"]");
+        EXPECT_EQ(oneGo, "[" + LineString(text) + ",\"next\"]");
       }
     }
   }
