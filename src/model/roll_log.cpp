@@ -55,7 +55,7 @@ void RollLog::DropLastStep() {
   changes_.resize(changes);
   inputs_.resize(step.firstInput);
   text_.resize(step.firstText);
-  steps_.pop_back();
+  steps_.resize(steps_.size() - 1);
   describable_ = NoRoll;
 }
 
@@ -93,7 +93,7 @@ bool RollLog::operator==(const RollLog& other) const {
 
 RollLog::TextRef RollLog::AddText(std::string_view text) {
   const TextRef ref{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size())};
-  text_.append(text);
+  text_ += text;
   return ref;
 }
 
@@ -123,7 +123,7 @@ void RollLog::AddRoll(int sides, std::span<const int> faces, int total) {
   AddEntry(RollEntryKind::Roll, rolls_.size());
   describable_ = static_cast<std::uint32_t>(rolls_.size());
   rolls_.push_back({static_cast<int>(faces.size()), sides, total, static_cast<std::uint32_t>(faces_.size())});
-  faces_.insert(faces_.end(), faces.begin(), faces.end());
+  faces_.append(faces);
 }
 
 RollLog& RollLog::ForSubject(std::string_view lastingWhat) {
@@ -135,7 +135,7 @@ RollLog& RollLog::ForSubject(std::string_view lastingWhat) {
     text_ += ' ';
     const char first = lastingWhat.front();
     text_ += first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
-    text_.append(lastingWhat.substr(1));
+    text_ += lastingWhat.substr(1);
   }
   roll.forText = {start, static_cast<std::uint32_t>(text_.size() - start)};
   return *this;
@@ -148,7 +148,8 @@ RollLog& RollLog::Gives(std::string_view text) {
 
 void RollLog::AppendPiece(int number) {
   char digits[12];
-  text_.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
+  text_ += std::string_view(
+      digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
 }
 
 RollLog& RollLog::Again() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/dice.h"
+#include "model/flat_list.h"
 #include "model/prompts.h"
 
 namespace kilnmark {
@@ -123,7 +124,7 @@ class RollLog {
   bool FieldLasting(RollLogEntry entry) const { return changes_[entry.Index].lastingField.data() != nullptr; }
   // Every text the log holds a copy of, one after another: the views it hands out of them lie
   // inside.
-  std::string_view Texts() const { return text_; }
+  std::string_view Texts() const { return text_.view(); }
   // What the user chose for the step, in the order given.
   std::size_t InputCount(std::size_t step) const {
     const std::size_t end = step + 1 < steps_.size() ? steps_[step + 1].firstInput : inputs_.size();
@@ -224,7 +225,8 @@ class RollLog {
   void AddChange(std::string_view field, std::string_view before, std::string_view after);
   // The same for a field whose name lives as long as the program (a literal, a table's text),
   // which the log refers to rather than copies, with the texts written by the functions given,
-  // each appending to the string it is passed; a text left empty reads "(none)". Nothing is
+  // each appending to the text it is passed (with += of a text or a character); a text left
+  // empty reads "(none)". Nothing is
   // written while not recording.
   template <typename WriteBefore, typename WriteAfter>
   void AddChangeWritten(std::string_view lastingField, WriteBefore writeBefore, WriteAfter writeAfter) {
@@ -281,7 +283,7 @@ class RollLog {
   };
 
   RollLog& ForSubject(std::string_view lastingWhat);
-  void AppendPiece(std::string_view text) { text_.append(text); }
+  void AppendPiece(std::string_view text) { text_ += text; }
   void AppendPiece(int number);
   // Every reference points inside the texts: no bounds to check.
   std::string_view TextOf(TextRef ref) const { return {text_.data() + ref.offset, ref.length}; }
@@ -300,14 +302,14 @@ class RollLog {
     describable_ = NoRoll;
   }
 
-  std::vector<StepRecord> steps_;
-  std::vector<RollLogEntry> entries_;
-  std::vector<RollRecord> rolls_;
-  std::vector<int> faces_;
+  FlatList<StepRecord> steps_;
+  FlatList<RollLogEntry> entries_;
+  FlatList<RollRecord> rolls_;
+  FlatList<int> faces_;
   std::vector<LoggedQuestion> questions_;
-  std::vector<ChangeRecord> changes_;
-  std::vector<InputRecord> inputs_;
-  std::string text_;  // step names, inputs, roll descriptions and change texts, one after another
+  FlatList<ChangeRecord> changes_;
+  FlatList<InputRecord> inputs_;
+  FlatList<char> text_;  // step names, inputs, roll descriptions and change texts, one after another
   std::string subject_;
   std::optional<RollLogMismatch> mismatch_;
   std::vector<std::vector<std::string>> rerolls_;

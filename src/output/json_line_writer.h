@@ -15,6 +15,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/flat_list.h"
+
 namespace kilnmark {
 
 // A text checked for the writer eight bytes at a time.
@@ -229,31 +231,6 @@ class JsonLineWriter {
       ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   static_assert(sizeof ZerosAtEnd == 2 * MaxZerosAtEnd + 1);
 
-  // Copies a few bytes, as a name or a quoted table text is, without a call: two overlapping
-  // moves where they fit, four up to 64 bytes.
-  static char* CopyShort(char* to, const char* from, std::size_t count) {
-    if (count > 16) {
-      if (count <= 32) {
-        CopyEnds<Sixteen>(to, from, count);
-      } else if (count <= 64) {
-        CopyEnds<Sixteen>(to, from, 32);
-        CopyEnds<Sixteen>(to + count - 32, from + count - 32, 32);
-      } else {
-        std::memcpy(to, from, count);
-      }
-    } else if (count >= 8) {
-      CopyEnds<std::uint64_t>(to, from, count);
-    } else if (count >= 4) {
-      CopyEnds<std::uint32_t>(to, from, count);
-    } else {
-      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
-    }
-    return to + count;
-  }
-  struct Sixteen {
-    std::array<char, 16> bytes;
-  };
-
   // How many numbers there are up to the last that is not 0, one at least. Eight bytes at a time
   // where the numbers are bytes, as code lists are: most of a long list is 0.
   template <typename Number, std::size_t N>
@@ -326,16 +303,6 @@ class JsonLineWriter {
   void Separate() {
     if (afterValue_) *next_++ = ',';
     afterValue_ = true;
-  }
-  // The first and the last Word of `count` bytes, from one to two Words.
-  template <typename Word>
-  static void CopyEnds(char* to, const char* from, std::size_t count) {
-    Word first{};
-    Word last{};
-    std::memcpy(&first, from, sizeof(Word));
-    std::memcpy(&last, from + count - sizeof(Word), sizeof(Word));
-    std::memcpy(to, &first, sizeof(Word));
-    std::memcpy(to + count - sizeof(Word), &last, sizeof(Word));
   }
   void Reserve(std::size_t count) {
     if (static_cast<std::size_t>(end_ - next_) < count) Grow(count);

@@ -20,19 +20,27 @@
 namespace kilnmark {
 namespace {
 
-// The display texts of the values a field holds, appended to `out`; nothing for an empty
-// value, which the log shows as "(none)".
-void YesNo(std::string& out, bool value) { out += value ? "Yes" : "No"; }
-void Number(std::string& out, int value) {
+// The display texts of the values a field holds, appended to `out` (a string, or the log's own
+// texts); nothing for an empty value, which the log shows as "(none)".
+template <typename Out>
+void YesNo(Out& out, bool value) {
+  out += value ? std::string_view("Yes") : std::string_view("No");
+}
+template <typename Out>
+void Number(Out& out, int value) {
   if (value >= 0 && value < 100) {  // most values: the profile's, ages, counts
     if (value >= 10) out += static_cast<char>('0' + value / 10);
     out += static_cast<char>('0' + value % 10);
     return;
   }
   char digits[12];
-  out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  out += std::string_view(digits,
+                          static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
-void Text(std::string& out, const std::string& text) { out += text; }
+template <typename Out>
+void Text(Out& out, const std::string& text) {
+  out += text;
+}
 
 // The code a kind has for no value.
 constexpr Byte NoneCode(CodeKind kind) {
@@ -46,7 +54,8 @@ constexpr Byte NoneCode(CodeKind kind) {
   }
 }
 
-void CodeName(std::string& out, Byte code, CodeKind kind) {
+template <typename Out>
+void CodeName(Out& out, Byte code, CodeKind kind) {
   switch (kind) {
     case CodeKind::Race: out += RaceText(code); return;
     case CodeKind::Gender:
@@ -67,7 +76,8 @@ void CodeName(std::string& out, Byte code, CodeKind kind) {
 
 // A code whose name is empty (career rows 177 to 196 have none) is shown by its code, so that it
 // cannot be taken for no value.
-void CodeText(std::string& out, Byte code, CodeKind kind) {
+template <typename Out>
+void CodeText(Out& out, Byte code, CodeKind kind) {
   const std::size_t start = out.size();
   CodeName(out, code, kind);
   if (out.size() != start || code == NoneCode(kind)) return;
@@ -77,8 +87,8 @@ void CodeText(std::string& out, Byte code, CodeKind kind) {
 }
 
 // A code list as the texts of its codes, joined by ", ".
-template <std::size_t N>
-void CodeListText(std::string& out, const CodeList<N>& list, CodeKind kind) {
+template <typename Out, std::size_t N>
+void CodeListText(Out& out, const CodeList<N>& list, CodeKind kind) {
   bool first = true;
   for (const Byte code : HeldCodes(list)) {
     if (!first) out += ", ";
@@ -89,10 +99,11 @@ void CodeListText(std::string& out, const CodeList<N>& list, CodeKind kind) {
 
 // "Female, Anna, age 45": sex, name when there is one, and age, "dead" for an age of 0 or less
 // (a dead parent, no surviving spouse); nothing for a free slot.
-void Relation(std::string& out, const TRelation& relation) {
+template <typename Out>
+void Relation(Out& out, const TRelation& relation) {
   if (relation.Sex == NoSex) return;
   if (relation.Sex == Male || relation.Sex == Female) {
-    out += relation.Sex == Male ? "Male" : "Female";
+    out += relation.Sex == Male ? std::string_view("Male") : std::string_view("Female");
   } else {
     out += "Sex ";
     Number(out, relation.Sex);
@@ -127,13 +138,28 @@ void SlotLabel(std::string& name, std::size_t index) {
 // The display text of a value of a field, or of one value of a list field, appended to `out`.
 struct ValueText {
   CodeKind kind;
-  void operator()(std::string& out, bool value) const { YesNo(out, value); }
-  void operator()(std::string& out, int value) const { Number(out, value); }
-  void operator()(std::string& out, const std::string& value) const { Text(out, value); }
-  void operator()(std::string& out, Byte value) const { CodeText(out, value, kind); }
-  void operator()(std::string& out, const TRelation& value) const { Relation(out, value); }
-  template <std::size_t N>
-  void operator()(std::string& out, const CodeList<N>& list) const {
+  template <typename Out>
+  void operator()(Out& out, bool value) const {
+    YesNo(out, value);
+  }
+  template <typename Out>
+  void operator()(Out& out, int value) const {
+    Number(out, value);
+  }
+  template <typename Out>
+  void operator()(Out& out, const std::string& value) const {
+    Text(out, value);
+  }
+  template <typename Out>
+  void operator()(Out& out, Byte value) const {
+    CodeText(out, value, kind);
+  }
+  template <typename Out>
+  void operator()(Out& out, const TRelation& value) const {
+    Relation(out, value);
+  }
+  template <typename Out, std::size_t N>
+  void operator()(Out& out, const CodeList<N>& list) const {
     CodeListText(out, list, kind);
   }
 };
@@ -222,7 +248,7 @@ class Comparison {
   template <typename T, typename TextOf>
   void Changed(std::string_view name, const T& was, const T& now, TextOf textOf) {
     log_.AddChangeWritten(
-        name, [&](std::string& out) { textOf(out, was); }, [&](std::string& out) { textOf(out, now); });
+        name, [&](auto& out) { textOf(out, was); }, [&](auto& out) { textOf(out, now); });
   }
 
   TCharacter& before_;

@@ -33,7 +33,7 @@ void AddStepNamed(RollLog& log, std::string_view text, bool lasting) {
     log.EndRoll(6);
     log.For(text).Gives("Six");
     log.AddChangeWritten(
-        text, [](std::string&) {}, [](std::string& out) { out += "Human"; });
+        text, [](auto&) {}, [](auto& out) { out += "Human"; });
   } else {
     log.BeginStep(std::string(text));
     log.AddRoll(6, faces, 6);
