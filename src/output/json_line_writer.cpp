@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "output/utf8.h"
 
 namespace kilnmark {
@@ -42,11 +46,31 @@ std::uint64_t LoadPaddedEight(const char* from, std::size_t count) {
 
 bool NeedsCare(std::uint64_t eight) { return CareBits(eight) != 0; }
 
-// True when a byte of the text needs more than a copy. Eight bytes at a time, the last eight
-// overlapping those before them where the text is that long.
+#if defined(__SSE2__)
+// The same for sixteen bytes, as a mask of those that need care. Compared as signed bytes, a byte
+// beyond ASCII is below the space too.
+__m128i CareSixteen(__m128i sixteen) {
+  const __m128i controlOrBeyond = _mm_cmplt_epi8(sixteen, _mm_set1_epi8(' '));
+  const __m128i quote = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\\'));
+  return _mm_or_si128(controlOrBeyond, _mm_or_si128(quote, backslash));
+}
+__m128i LoadSixteen(const char* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); }
+#endif
+
+// True when a byte of the text needs more than a copy. Sixteen or eight bytes at a time, the
+// last overlapping those before them where the text is that long.
 bool NeedsCare(std::string_view text) {
   const char* at = text.data();
   const std::size_t size = text.size();
+#if defined(__SSE2__)
+  if (size >= 16) {
+    __m128i care = CareSixteen(LoadSixteen(at + size - 16));
+    for (std::size_t from = 0; from + 16 < size; from += 16)
+      care = _mm_or_si128(care, CareSixteen(LoadSixteen(at + from)));
+    return _mm_movemask_epi8(care) != 0;
+  }
+#endif
   if (size < 8) return size > 0 && NeedsCare(LoadPaddedEight(at, size));
   const auto word = [at](std::size_t from) {
     std::uint64_t eight = 0;
@@ -58,11 +82,24 @@ bool NeedsCare(std::string_view text) {
   return care != 0;
 }
 
-// Copies the text to `to`, eight bytes at a time, and says whether none needed care. Stores up
-// to seven bytes past the text's end where it is shorter than eight; the room is there.
+// Copies the text to `to`, sixteen or eight bytes at a time, and says whether none needed care.
+// Stores up to seven bytes past the text's end where it is shorter than eight; the room is there.
 bool CopyCheckingCare(char* to, std::string_view text) {
   const char* from = text.data();
   const std::size_t size = text.size();
+#if defined(__SSE2__)
+  if (size >= 16) {
+    __m128i care = _mm_setzero_si128();
+    const auto copySixteen = [&](std::size_t at) {
+      const __m128i sixteen = LoadSixteen(from + at);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), sixteen);
+      care = _mm_or_si128(care, CareSixteen(sixteen));
+    };
+    for (std::size_t at = 0; at + 16 < size; at += 16) copySixteen(at);
+    copySixteen(size - 16);  // the last sixteen, over those before them where they overlap
+    return _mm_movemask_epi8(care) == 0;
+  }
+#endif
   if (size < 8) {
     if (size == 0) return true;
     const std::uint64_t eight = LoadPaddedEight(from, size);

@@ -51,7 +51,7 @@ std::vector<std::string> TextsNeedingCare() {
 }
 
 // Each text also after 1 to 16 plain bytes and before a few, so that it falls on every place of
-// the eight bytes read at once, and at the text's end.
+// the eight or sixteen bytes read at once, and at the text's end.
 TEST(JsonLineWriter, EveryTextGivesTheStandardWritersBytes) {
   for (const std::string& text : TextsNeedingCare()) {
     for (std::size_t before = 0; before <= 16; ++before) {
