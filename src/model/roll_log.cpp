@@ -146,6 +146,14 @@ RollLog& RollLog::Gives(std::string_view text) {
   return *this;
 }
 
+void RollLog::SetSubject(std::string_view subject, int number) {
+  subject_.assign(subject);
+  if (number <= 0) return;
+  char digits[12];
+  subject_ += ' ';
+  subject_.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
+}
+
 void RollLog::AppendPiece(int number) {
   char digits[12];
   text_ += std::string_view(
@@ -208,9 +216,7 @@ RollSubject::RollSubject(Dice& dice, std::string_view subject, int number) : log
     log_ = nullptr;
     return;
   }
-  std::string named(subject);
-  if (number > 0) named += " " + std::to_string(number);
-  log_->SetSubject(named);
+  log_->SetSubject(subject, number);
 }
 
 }  // namespace kilnmark

@@ -214,8 +214,9 @@ class RollLog {
   // The same in one go, with every text copied (a log read from a file).
   void DescribeRoll(std::string_view what, int add, std::string_view gives, bool again);
 
-  // What the rolls after it are for, until cleared: "Sibling 2", "Mother".
-  void SetSubject(std::string_view subject) { subject_.assign(subject); }
+  // What the rolls after it are for, until cleared: "Mother", or with a number above 0 after it,
+  // "Sibling 2".
+  void SetSubject(std::string_view subject, int number = 0);
   void ClearSubject() { subject_.clear(); }
 
   // What the user chose for the open step; while recording only.
