@@ -15,7 +15,8 @@ class Dice {
 
   // Count dice of the given sides, drawn one after another and summed; 0 for a count of 0 or less.
   int RollDice(int count, int sides) {
-    if (log_ != nullptr) return RollDiceLogged(count, sides);
+    if (log_ != nullptr) [[unlikely]]
+      return RollDiceLogged(count, sides);
     int total = 0;
     for (int die = 0; die < count; ++die) total += RollDie(sides);
     return total;
@@ -25,7 +26,8 @@ class Dice {
   // records.
   int RollFor(std::string_view what, int count, int sides) {
     const int total = RollDice(count, sides);
-    if (log_ != nullptr) Describe(what, 0);
+    if (log_ != nullptr) [[unlikely]]
+      Describe(what, 0);
     return total;
   }
   // Describes the roll just made, while the log records, as deciding `what` with `add` added.
@@ -37,7 +39,11 @@ class Dice {
   RollLog* Log() const { return log_; }
   // The log while it records, for the rules to describe the roll they just made; null otherwise,
   // at the cost of one test while there is no log.
-  RollLog* Recording() const { return log_ != nullptr ? RecordingLog() : nullptr; }
+  RollLog* Recording() const {
+    if (log_ != nullptr) [[unlikely]]
+      return RecordingLog();
+    return nullptr;
+  }
 
  protected:
   // One die: a uniform whole number from 1 to sides.

@@ -22,7 +22,8 @@ struct DiceFormula {
   // formula of no dice rolls and describes nothing.
   int RollFor(Dice& dice, std::string_view what) const {
     const int total = dice.RollDice(Count, Sides);
-    if (Count > 0 && dice.Log() != nullptr) dice.Describe(what, Plus);
+    if (Count > 0 && dice.Log() != nullptr) [[unlikely]]
+      dice.Describe(what, Plus);
     return total + Plus;
   }
   // The total when every die shows 1.
