@@ -33,6 +33,8 @@ RandomDice::RandomDice(std::uint32_t seed) : generator_(seed) {}
 
 int RandomDice::RollDie(int sides) { return RollDieWith(generator_, sides); }
 
+int SplitMix64Dice::RollDie(int sides) { return RollDieWith(generator_, sides); }
+
 std::uint32_t SeedFromTimeOfDay(int hours, int minutes, int seconds, int milliseconds) {
   return static_cast<std::uint32_t>(((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds);
 }

@@ -8,6 +8,7 @@
 namespace kilnmark {
 
 class RollLog;
+class SplitMix64;
 
 class Dice {
  public:
@@ -17,6 +18,8 @@ class Dice {
   int RollDice(int count, int sides) {
     if (log_ != nullptr) [[unlikely]]
       return RollDiceLogged(count, sides);
+    if (splitMix_ != nullptr) [[likely]]
+      return RollSplitMix64(count, sides);
     int total = 0;
     for (int die = 0; die < count; ++die) total += RollDie(sides);
     return total;
@@ -49,11 +52,21 @@ class Dice {
   // One die: a uniform whole number from 1 to sides.
   virtual int RollDie(int sides) = 0;
 
+  Dice() = default;
+  // For dice whose RollDie draws every die from `generator`: their rolls without a log draw it
+  // inline, rather than through a call for every die.
+  explicit Dice(SplitMix64* generator) : splitMix_(generator) {}
+  // A copy would draw from the generator of the dice it was copied from.
+  Dice(const Dice&) = delete;
+  Dice& operator=(const Dice&) = delete;
+
  private:
   int RollDiceLogged(int count, int sides);
   RollLog* RecordingLog() const;
+  int RollSplitMix64(int count, int sides);
 
   RollLog* log_ = nullptr;
+  SplitMix64* splitMix_ = nullptr;
 };
 
 // One die from a generator: a uniform whole number from 1 to sides. Every die takes one draw, a
@@ -114,16 +127,22 @@ class SplitMix64 {
 // Dice on a SplitMix64 generator: cheap to start, so a batch can start one for every character.
 class SplitMix64Dice : public Dice {
  public:
-  explicit SplitMix64Dice(std::uint64_t state) : generator_(state) {}
+  explicit SplitMix64Dice(std::uint64_t state) : Dice(&generator_), generator_(state) {}
   // Starts the stream again at `state`, as new dice would be.
   void Restart(std::uint64_t state) { generator_ = SplitMix64(state); }
 
  protected:
-  int RollDie(int sides) override { return RollDieWith(generator_, sides); }
+  int RollDie(int sides) override;
 
  private:
   SplitMix64 generator_;
 };
+
+inline int Dice::RollSplitMix64(int count, int sides) {
+  int total = 0;
+  for (int die = 0; die < count; ++die) total += RollDieWith(*splitMix_, sides);
+  return total;
+}
 
 // ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds.
 std::uint32_t SeedFromTimeOfDay(int hours, int minutes, int seconds, int milliseconds);
