@@ -103,10 +103,28 @@ void LogGenerationInputs(AppState& app, bool npc, Byte race, Byte gender, const 
   AddOptionInputs(log, app.Options);
 }
 
+// The second step: the race and gender an ordinary generation was given, or an NPC's rolled.
+void SetRaceAndGender(AppState& app, Byte race, Byte gender, const NpcChoice& fixed) {
+  if (app.Character.IsNPC) {
+    RollRaceAndGender(app, fixed);
+  } else {
+    app.Character.Race = race;
+    app.Character.Gender = gender;
+  }
+}
+
 void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed, const StepObserver& observer) {
   // A new character: its log starts afresh (empty when the log is off, so that no earlier
   // character's log stays with it), one log step for every step of the driver.
   app.Rolls.Clear();
+  if (!observer && !app.RollLogOn() && !fixed.Household) {
+    // Nothing watches or logs the steps and none is given (a batch's NPC): they run one after
+    // another, without the tests that each step's watching, logging and giving would take.
+    SetGenerated(app);
+    SetRaceAndGender(app, race, gender, fixed);
+    for (const GenerationStep& step : GenerationSteps) step.run(app);
+    return;
+  }
   auto start = RollLogStep::Start::FromReset;
   const auto runStep = [&](std::string_view name, RecordFieldSet changes, auto&& run) {
     if (observer) observer(name);
@@ -119,14 +137,8 @@ void RunGeneration(AppState& app, Byte race, Byte gender, const NpcChoice& fixed
     LogGenerationInputs(app, app.Character.IsNPC, race, gender, fixed);
     SetGenerated(app);
   });
-  runStep("SetRaceAndGender", RecordFieldSet(&C::Race, &C::Gender), [&] {
-    if (app.Character.IsNPC) {
-      RollRaceAndGender(app, fixed);
-    } else {
-      app.Character.Race = race;
-      app.Character.Gender = gender;
-    }
-  });
+  runStep("SetRaceAndGender", RecordFieldSet(&C::Race, &C::Gender),
+          [&] { SetRaceAndGender(app, race, gender, fixed); });
   for (const GenerationStep& step : GenerationSteps) {
     runStep(step.name, step.changes, [&] {
       // Only a household member has steps given: the test spares every other character the call.
