@@ -42,9 +42,10 @@ const RacialSkills* RacialSkillsOf(Byte race) {
   }
 }
 
-// The skill of the band of a starting-skill table that holds the roll; 0 for none.
-Byte SkillForRoll(std::span<const Band<Byte>> bands, int roll) {
-  const Byte* skill = BandValue(bands, roll);
+// The skill of the band of a starting-skill table that holds the roll, read by the table's places
+// (StartingSkillPlaces); 0 for none.
+Byte SkillForRoll(std::span<const Band<Byte>> bands, std::span<const std::uint16_t> places, int roll) {
+  const Byte* skill = BandAtRoll(bands, places, roll);
   return skill == nullptr ? 0 : *skill;
 }
 
@@ -137,7 +138,7 @@ Byte PickSkill(AppState& app, const char* prompt, std::span<const Byte> skills) 
 }
 
 Byte StartingSkillForRoll(Byte careerClass, Byte race, int roll) {
-  return SkillForRoll(StartingSkillBands(careerClass, race), roll);
+  return SkillForRoll(StartingSkillBands(careerClass, race), StartingSkillPlaces(careerClass, race), roll);
 }
 
 int AgeSkillModifier(Byte race, int age) {
@@ -158,6 +159,7 @@ int RandomSkillCount(AppState& app, Byte race, int age) {
 void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, int& count, std::span<Byte> list,
                         std::size_t capacity) {
   const std::span<const Band<Byte>> bands = StartingSkillBands(careerClass, race);
+  const std::span<const std::uint16_t> places = StartingSkillPlaces(careerClass, race);
   // The first band whose skill the list may not hold yet: the list only gains codes here, so a
   // band found held stays held and the search goes on from where it stopped.
   std::size_t unheld = 0;
@@ -167,7 +169,7 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
     return unheld < bands.size();
   };
   while (count < target && canStillAdd()) {
-    const Byte skill = SkillForRoll(bands, app.RollFor("Starting skill", 1, 100));
+    const Byte skill = SkillForRoll(bands, places, app.RollFor("Starting skill", 1, 100));
     const bool added = AddCode(skill, list, capacity);
     if (added) ++count;
     if (RollLog* log = app.dice.Recording()) {

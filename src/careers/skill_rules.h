@@ -3,6 +3,7 @@
 // and the Acquire Skill command with the description lookup of the skill lists.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@ inline constexpr std::size_t CareerSkillListCapacity = CareerSkillSlots - 1;  //
 // The random starting-skill table (skill codes by 1D100) of a class (0 Warrior, 1 Ranger,
 // 2 Rogue) for a race; empty for Academics, for no class and for an unknown race.
 std::span<const Band<Byte>> StartingSkillBands(Byte careerClass, Byte race);
+// The faces of the die the starting-skill tables are rolled with.
+inline constexpr std::size_t StartingSkillDie = 100;
+// The place in StartingSkillBands(careerClass, race) of the band of each roll (BandsByRoll), worked
+// out once, so that a roll reads its skill without halving the table; empty where the bands are.
+std::span<const std::uint16_t> StartingSkillPlaces(Byte careerClass, Byte race);
 
 // The race's modifier to the number of random skills, by age; ages after the last band give 0.
 // Empty for an unknown race.

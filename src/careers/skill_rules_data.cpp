@@ -1,6 +1,7 @@
 // The random starting-skill tables, 1D100 by career class and race, and the age modifiers of the
 // number of random skills.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -11,11 +12,14 @@ namespace kilnmark {
 namespace {
 
 using ClassTables = std::array<std::vector<Band<Byte>>, RaceCount>;  // by race code
+using ClassPlaces = std::array<std::array<std::uint16_t, StartingSkillDie>, RaceCount>;
 
 struct StartingSkillTables {
   ClassTables Warrior;
   ClassTables Ranger;
   ClassTables Rogue;
+  // Each table's places by roll (BandsByRoll), in the order of the classes' codes.
+  std::array<ClassPlaces, Academic> Places{};
 };
 
 StartingSkillTables BuildStartingSkillTables() {
@@ -55,6 +59,11 @@ StartingSkillTables BuildStartingSkillTables() {
   tables.Rogue[Halfling] = {{5, 4},    {10, 5},   {15, 23},  {20, 26},  {25, 56},  {30, 61},  {35, 69},
                             {40, 72},  {45, 93},  {50, 96},  {55, 113}, {60, 133}, {65, 153}, {70, 154},
                             {75, 155}, {80, 156}, {85, 189}, {95, 202}, {100, 203}};
+  for (Byte race = 0; race < RaceCount; ++race) {
+    tables.Places[Warrior][race] = BandsByRoll<StartingSkillDie, Byte>(tables.Warrior[race]);
+    tables.Places[Ranger][race] = BandsByRoll<StartingSkillDie, Byte>(tables.Ranger[race]);
+    tables.Places[Rogue][race] = BandsByRoll<StartingSkillDie, Byte>(tables.Rogue[race]);
+  }
   return tables;
 }
 
@@ -81,6 +90,11 @@ std::span<const Band<Byte>> StartingSkillBands(Byte careerClass, Byte race) {
     case Rogue: return Tables().Rogue[race];
     default: return {};
   }
+}
+
+std::span<const std::uint16_t> StartingSkillPlaces(Byte careerClass, Byte race) {
+  if (race >= RaceCount || careerClass >= Academic) return {};
+  return Tables().Places[careerClass][race];
 }
 
 std::span<const Band<int>> AgeSkillModifierBands(Byte race) {
