@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/short_text.h"
+
 namespace kilnmark {
 namespace {
 
@@ -25,6 +27,9 @@ constexpr std::array<CalendarMonth, 12> Calendar = {{
     {"Ulriczeit", nullptr},
     {"Vorhexen", "Mondstille"},
 }};
+
+// Room for "34th Nachgeheim" and the like, with room to spare.
+constexpr std::size_t BirthdayTextRoom = 32;
 
 // Months 3, 6, 9 and 12 reach a 34th day before the festival shift.
 bool HasLongLastDecade(int month) { return month % 3 == 0; }
@@ -62,8 +67,7 @@ void RollBirthday(AppState& app) {
   if (day == 0) {
     birthday.assign(entry.FestivalBefore);
   } else {
-    birthday.assign(std::to_string(day));
-    birthday.append(OrdinalSuffix(day)).append(" ").append(entry.Name);
+    ShortText<BirthdayTextRoom>().AddNumber(day).Add(OrdinalSuffix(day)).Add(' ').Add(entry.Name).AssignTo(birthday);
   }
   if (RollLog* log = app.dice.Recording()) {
     log->Add(tens);

@@ -6,11 +6,14 @@
 
 #include "generation/profile.h"
 #include "model/codes.h"
+#include "model/short_text.h"
 
 namespace kilnmark {
 namespace {
 
 constexpr int AdultAge = 16;
+// Room for a height or weight text: two numbers of up to 11 characters and their marks.
+constexpr std::size_t MeasureTextRoom = 32;
 
 struct AgeDice {
   DiceFormula Young;
@@ -155,19 +158,14 @@ std::span<const Band<WeightChange>> HeightWeightChangeBands(Byte race) {
 }
 
 void AssignHeightText(std::string& text, int feet, int inches) {
-  // Appended piece by piece: the one-expression form trips a false -Wrestrict in GCC 12.
-  text.assign(std::to_string(feet));
-  text += '\'';
-  if (inches > 0) {
-    text += ' ';
-    text += std::to_string(inches);
-    text += '"';
-  }
+  ShortText<MeasureTextRoom> height;
+  height.AddNumber(feet).Add('\'');
+  if (inches > 0) height.Add(' ').AddNumber(inches).Add('"');
+  height.AssignTo(text);
 }
 
 void AssignWeightText(std::string& text, int pounds) {
-  text.assign(std::to_string(pounds));
-  text += "lbs";
+  ShortText<MeasureTextRoom>().AddNumber(pounds).Add("lbs").AssignTo(text);
 }
 
 std::string HeightText(int feet, int inches) {
