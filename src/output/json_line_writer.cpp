@@ -4,10 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "output/utf8.h"
 
 namespace kilnmark {
@@ -47,15 +43,8 @@ std::uint64_t LoadPaddedEight(const char* from, std::size_t count) {
 bool NeedsCare(std::uint64_t eight) { return CareBits(eight) != 0; }
 
 #if defined(__SSE2__)
-// The same for sixteen bytes, as a mask of those that need care. Compared as signed bytes, a byte
-// beyond ASCII is below the space too.
-__m128i CareSixteen(__m128i sixteen) {
-  const __m128i controlOrBeyond = _mm_cmplt_epi8(sixteen, _mm_set1_epi8(' '));
-  const __m128i quote = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('"'));
-  const __m128i backslash = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\\'));
-  return _mm_or_si128(controlOrBeyond, _mm_or_si128(quote, backslash));
-}
-__m128i LoadSixteen(const char* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); }
+using json_words::CareSixteen;
+using json_words::LoadSixteen;
 #endif
 
 // True when a byte of the text needs more than a copy. Sixteen or eight bytes at a time, the

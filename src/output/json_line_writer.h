@@ -15,6 +15,10 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/flat_list.h"
 
 namespace kilnmark {
@@ -32,6 +36,18 @@ constexpr std::uint64_t CareBits(std::uint64_t eight) {
   const std::uint64_t control = (eight - EachByte(0x20)) & ~eight & High;
   return (eight & High) | control | hasZero(eight ^ EachByte('"')) | hasZero(eight ^ EachByte('\\'));
 }
+
+#if defined(__SSE2__)
+// The same for sixteen bytes, as a mask of those that need care. Compared as signed bytes, a byte
+// beyond ASCII is below the space too.
+inline __m128i CareSixteen(__m128i sixteen) {
+  const __m128i controlOrBeyond = _mm_cmplt_epi8(sixteen, _mm_set1_epi8(' '));
+  const __m128i quote = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\\'));
+  return _mm_or_si128(controlOrBeyond, _mm_or_si128(quote, backslash));
+}
+inline __m128i LoadSixteen(const char* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); }
+#endif
 
 // Sixteen bytes of all ones, then sixteen of zeros: the eight at 16 - n keep the first n bytes of
 // a word, those at 24 - n the first n - 8.
@@ -153,6 +169,19 @@ class JsonLineWriter {
   // a longer buffer, as a roll log's texts do): in one go when no byte of it needs more than a
   // copy, as most texts do.
   static char* PutShortString(char* next, std::string_view text) {
+#if defined(__SSE2__)
+    // The bytes past the text, read but not its own, are left out of the test and overwritten
+    // by what follows.
+    const __m128i sixteen = json_words::LoadSixteen(text.data());
+    const auto own = static_cast<unsigned>((1U << text.size()) - 1);
+    if ((static_cast<unsigned>(_mm_movemask_epi8(json_words::CareSixteen(sixteen))) & own) != 0)
+      return PutQuoted(next, text);
+    *next++ = '"';
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(next), sixteen);
+    next += text.size();
+    *next++ = '"';
+    return next;
+#else
     using json_words::EachByte;
     using json_words::KeptBytes;
     std::uint64_t first = 0;
@@ -173,6 +202,7 @@ class JsonLineWriter {
     next += text.size();
     *next++ = '"';
     return next;
+#endif
   }
 
   // A text given in pieces, as the display texts are composed: the pieces go straight into the
