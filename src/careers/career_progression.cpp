@@ -92,8 +92,10 @@ bool GrantSkillsOfNewCareer(AppState& app, bool byDice) {
     GrantCareerSkills(app, career, byDice, granted, SkillListCapacity);
     // Added without taking them out of the career skills yet: that would move a later career
     // skill up into the first slot, and only the code standing there moves below.
+    // Added when not held and there is room (one pass over the list); kept as a career skill when
+    // the list is full and does not hold it.
     for (Byte skill : HeldCodes(granted))
-      if (!HasCode(skill, character.Skills) && !AddCode(skill, character.Skills, SkillListCapacity)) {
+      if (!AddCode(skill, character.Skills, SkillListCapacity) && !HasCode(skill, character.Skills)) {
         AddCode(skill, character.CareerSkills, CareerSkillListCapacity);
         allGained = false;
       }

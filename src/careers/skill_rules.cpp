@@ -163,15 +163,21 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
   // The first band whose skill the list may not hold yet: the list only gains codes here, so a
   // band found held stays held and the search goes on from where it stopped.
   std::size_t unheld = 0;
+  // The codes the list holds, counted once: only the additions below change them.
+  std::size_t held = CodeCount(list);
+  const std::size_t room = CodeListRoom(list, capacity);
   const auto canStillAdd = [&] {
-    if (IsCodeListFull(list, capacity)) return false;
+    if (held >= room) return false;
     while (unheld < bands.size() && HasCode(bands[unheld].Value, list)) ++unheld;
     return unheld < bands.size();
   };
   while (count < target && canStillAdd()) {
     const Byte skill = SkillForRoll(bands, places, app.RollFor("Starting skill", 1, 100));
     const bool added = AddCode(skill, list, capacity);
-    if (added) ++count;
+    if (added) {
+      ++count;
+      ++held;
+    }
     if (RollLog* log = app.dice.Recording()) {
       log->GivesJoined(SkillName(skill), added ? "" : ": held already");
       if (!added) log->Again();
@@ -218,7 +224,7 @@ bool GrantReligiousSkill(AppState& app, Byte race, Byte career, Byte god, std::s
 }
 
 bool GainSkill(Byte skill, std::span<Byte> skills, std::span<Byte> careerSkills) {
-  if (!HasCode(skill, skills) && !AddCode(skill, skills, SkillListCapacity)) {
+  if (!AddCode(skill, skills, SkillListCapacity) && !HasCode(skill, skills)) {
     AddCode(skill, careerSkills, CareerSkillListCapacity);
     return false;
   }

@@ -11,7 +11,7 @@
 
 namespace kilnmark {
 
-// The four below are inline, as the generation asks them in its inner loops.
+// The ones below are inline, as the generation asks them in its inner loops.
 
 // Number of codes before the first 0.
 inline std::size_t CodeCount(std::span<const Byte> list) {
@@ -28,22 +28,22 @@ inline bool HasCode(Byte code, std::span<const Byte> list) {
   return false;
 }
 
-// Appends the code; false when it is 0, already held, or the list holds `capacity` codes
-// (capacity is capped so that a 0 always ends the list inside its array). One pass finds both
-// whether the code is held and where the list ends.
+// How many codes AddCode lets the list hold: `capacity`, capped so that a 0 always ends the list
+// inside its array.
+inline std::size_t CodeListRoom(std::span<const Byte> list, std::size_t capacity) {
+  return list.empty() ? 0 : std::min(capacity, list.size() - 1);
+}
+
+// Appends the code; false when it is 0, already held, or the list holds its room of codes
+// (CodeListRoom). One pass finds both whether the code is held and where the list ends.
 inline bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity) {
   if (code == 0 || list.empty()) return false;
   std::size_t count = 0;
   for (; count < list.size() && list[count] != 0; ++count)
     if (list[count] == code) return false;
-  if (count >= std::min(capacity, list.size() - 1)) return false;
+  if (count >= CodeListRoom(list, capacity)) return false;
   list[count] = code;
   return true;
-}
-
-// True when AddCode could not append any further code.
-inline bool IsCodeListFull(std::span<const Byte> list, std::size_t capacity) {
-  return list.empty() || CodeCount(list) >= std::min(capacity, list.size() - 1);
 }
 
 // Removes the first occurrence and moves the later codes one slot towards the front.
