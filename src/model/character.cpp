@@ -67,12 +67,38 @@ void EmptyWhatResetKeeps(TCharacter& character) {
   character.Birthday.clear();
 }
 
+namespace {
+
+// Every text of the reset record is empty: resetting one is emptying it, without reading the
+// reset record's text to see.
+template <typename T>
+void ResetField(T& field, const T& reset) {
+  AssignField(field, reset);
+}
+void ResetField(std::string& field, const std::string&) { field.clear(); }
+void ResetField(TRelation& field, const TRelation& reset) {
+  field.Sex = reset.Sex;
+  field.Age = reset.Age;
+  field.Name.clear();
+}
+template <typename T, std::size_t N>
+void ResetField(std::array<T, N>& field, const std::array<T, N>& reset) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    field = reset;
+  } else {
+    for (std::size_t i = 0; i < N; ++i) ResetField(field[i], reset[i]);
+  }
+}
+
+}  // namespace
+
 // Keep EmptyWhatResetKeeps to the fields kept here.
 void ResetCharacter(TCharacter& character) {
   const int fatePoints = character.FatePoints;
   std::string birthday;
   birthday.swap(character.Birthday);
-  AssignRecord(character, ResetRecord());
+  const TCharacter& reset = ResetRecord();
+  VisitRecordFields([&](const auto& row) { ResetField(character.*row.Member, reset.*row.Member); });
   character.FatePoints = fatePoints;
   character.Birthday.swap(birthday);
 }
