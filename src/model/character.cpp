@@ -21,29 +21,42 @@ inline void AssignText(std::string& to, const std::string& from) {
   }
 }
 
-template <typename T>
-void AssignField(T& to, const T& from) {
+// How a field's texts are set: copied, or (for the reset record, whose texts are all empty)
+// emptied without reading the reset record's text to see.
+struct CopyTexts {
+  static void Set(std::string& to, const std::string& from) { AssignText(to, from); }
+};
+struct EmptyTexts {
+  static void Set(std::string& to, const std::string&) { to.clear(); }
+};
+
+template <typename Texts, typename T>
+void SetField(T& to, const T& from) {
   to = from;
 }
-void AssignField(std::string& to, const std::string& from) { AssignText(to, from); }
-void AssignField(TRelation& to, const TRelation& from) {
+template <typename Texts>
+void SetField(std::string& to, const std::string& from) {
+  Texts::Set(to, from);
+}
+template <typename Texts>
+void SetField(TRelation& to, const TRelation& from) {
   to.Sex = from.Sex;
   to.Age = from.Age;
-  AssignText(to.Name, from.Name);
+  Texts::Set(to.Name, from.Name);
 }
-template <typename T, std::size_t N>
-void AssignField(std::array<T, N>& to, const std::array<T, N>& from) {
+template <typename Texts, typename T, std::size_t N>
+void SetField(std::array<T, N>& to, const std::array<T, N>& from) {
   if constexpr (std::is_trivially_copyable_v<T>) {
     to = from;
   } else {
-    for (std::size_t i = 0; i < N; ++i) AssignField(to[i], from[i]);
+    for (std::size_t i = 0; i < N; ++i) SetField<Texts>(to[i], from[i]);
   }
 }
 
 }  // namespace
 
 void AssignRecord(TCharacter& to, const TCharacter& from) {
-  VisitRecordFields([&](const auto& row) { AssignField(to.*row.Member, from.*row.Member); });
+  VisitRecordFields([&](const auto& row) { SetField<CopyTexts>(to.*row.Member, from.*row.Member); });
 }
 
 const TCharacter& ResetRecord() {
@@ -67,38 +80,13 @@ void EmptyWhatResetKeeps(TCharacter& character) {
   character.Birthday.clear();
 }
 
-namespace {
-
-// Every text of the reset record is empty: resetting one is emptying it, without reading the
-// reset record's text to see.
-template <typename T>
-void ResetField(T& field, const T& reset) {
-  AssignField(field, reset);
-}
-void ResetField(std::string& field, const std::string&) { field.clear(); }
-void ResetField(TRelation& field, const TRelation& reset) {
-  field.Sex = reset.Sex;
-  field.Age = reset.Age;
-  field.Name.clear();
-}
-template <typename T, std::size_t N>
-void ResetField(std::array<T, N>& field, const std::array<T, N>& reset) {
-  if constexpr (std::is_trivially_copyable_v<T>) {
-    field = reset;
-  } else {
-    for (std::size_t i = 0; i < N; ++i) ResetField(field[i], reset[i]);
-  }
-}
-
-}  // namespace
-
 // Keep EmptyWhatResetKeeps to the fields kept here.
 void ResetCharacter(TCharacter& character) {
   const int fatePoints = character.FatePoints;
   std::string birthday;
   birthday.swap(character.Birthday);
   const TCharacter& reset = ResetRecord();
-  VisitRecordFields([&](const auto& row) { ResetField(character.*row.Member, reset.*row.Member); });
+  VisitRecordFields([&](const auto& row) { SetField<EmptyTexts>(character.*row.Member, reset.*row.Member); });
   character.FatePoints = fatePoints;
   character.Birthday.swap(birthday);
 }
