@@ -57,6 +57,23 @@ class FlatList {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
+  FlatList() = default;
+  FlatList(const FlatList&) = default;
+  FlatList& operator=(const FlatList&) = default;
+  // A list moved from is left empty, without room.
+  FlatList(FlatList&& other) noexcept : room_(std::move(other.room_)), size_(other.size_), roomSize_(other.roomSize_) {
+    other.Forget();
+  }
+  FlatList& operator=(FlatList&& other) noexcept {
+    if (this == &other) return *this;
+    room_ = std::move(other.room_);
+    size_ = other.size_;
+    roomSize_ = other.roomSize_;
+    other.Forget();
+    return *this;
+  }
+  ~FlatList() = default;
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const T* data() const { return room_.data(); }
@@ -71,18 +88,18 @@ class FlatList {
   void resize(std::size_t size) { size_ = std::min(size, size_); }
 
   [[gnu::always_inline]] void push_back(const T& value) {
-    if (size_ == room_.size()) Grow(1);
+    if (size_ == roomSize_) Grow(1);
     room_[size_++] = value;
   }
   void append(std::span<const T> values) {
-    if (room_.size() - size_ < values.size()) Grow(values.size());
+    if (roomSize_ - size_ < values.size()) Grow(values.size());
     std::copy(values.begin(), values.end(), room_.begin() + static_cast<std::ptrdiff_t>(size_));
     size_ += values.size();
   }
 
   // A text's pieces.
   [[gnu::always_inline]] FlatList& operator+=(std::string_view text) requires std::is_same_v<T, char> {
-    if (room_.size() - size_ < text.size()) Grow(text.size());
+    if (roomSize_ - size_ < text.size()) Grow(text.size());
     CopyShort(room_.data() + size_, text.data(), text.size());
     size_ += text.size();
     return *this;
@@ -94,12 +111,20 @@ class FlatList {
   std::string_view view() const requires std::is_same_v<T, char> { return {room_.data(), size_}; }
 
  private:
+  void Forget() noexcept {
+    room_.clear();
+    room_.shrink_to_fit();
+    size_ = 0;
+    roomSize_ = 0;
+  }
   [[gnu::noinline]] void Grow(std::size_t count) {
     room_.resize(std::max(2 * room_.size(), size_ + std::max<std::size_t>(count, 64)));
+    roomSize_ = room_.size();
   }
 
   std::vector<T> room_;  // all of it in use as room; the list is its first `size_`
   std::size_t size_ = 0;
+  std::size_t roomSize_ = 0;  // room_.size(), kept to spare a division for every append
 };
 
 }  // namespace kilnmark

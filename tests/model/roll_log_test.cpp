@@ -70,6 +70,21 @@ TEST(RollLog, RollsGoIntoTheOutermostOpenStep) {
   EXPECT_TRUE(log == same);
   same.AddChange("Age", "0", "1");
   EXPECT_TRUE(log == same);  // no step open: nothing added
+
+  // Moved, by construction or assignment, it leaves an empty log behind that records afresh.
+  RollLog moved = std::move(log);
+  EXPECT_TRUE(moved == same);
+  RollLog assigned;
+  assigned = std::move(same);
+  EXPECT_TRUE(assigned == moved);
+  for (RollLog* left : {&log, &same}) {
+    EXPECT_TRUE(left->Empty());
+    EXPECT_TRUE(left->Texts().empty());
+    left->BeginStep("Again");
+    left->AddRoll(6, std::vector<int>{3}, 3);
+    left->EndStep();
+    EXPECT_EQ(Summary(*left), "Again: 3 =3;");
+  }
 }
 
 // Every question is passed on with its answer, and logged with it while a step records; the
