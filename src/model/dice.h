@@ -125,7 +125,8 @@ class SplitMix64 {
 };
 
 // Dice on a SplitMix64 generator: cheap to start, so a batch can start one for every character.
-class SplitMix64Dice : public Dice {
+// Final: its rolls without a log draw from the generator inline, past any RollDie of a subclass.
+class SplitMix64Dice final : public Dice {
  public:
   explicit SplitMix64Dice(std::uint64_t state) : Dice(&generator_), generator_(state) {}
   // Starts the stream again at `state`, as new dice would be.
