@@ -298,7 +298,9 @@ std::optional<std::string> CharacterHistory::NewEntryPath(const std::string& nam
   const std::string stem = TimePart(clock_()) + "-" + NamePart(name);
   // Two programs, or two characters in one millisecond, never take the same file.
   for (int attempt = 1; attempt <= 100; ++attempt) {
-    const std::string fileName = stem + (attempt == 1 ? "" : "-" + std::to_string(attempt)) + CharacterFileExtension;
+    std::string fileName = stem;
+    if (attempt > 1) fileName.append("-").append(std::to_string(attempt));
+    fileName += CharacterFileExtension;
     const std::string path = (fs::path(folder_) / fileName).string();
     if (CreateNew(path)) return path;
     if (errno != EEXIST) return std::nullopt;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 
 #include "generation/profile.h"
 #include "model/codes.h"
+#include "model/decimal.h"
 #include "model/short_text.h"
 
 namespace kilnmark {
@@ -105,7 +107,11 @@ void ChangeWeight(AppState& app, const WeightChange& change, std::string_view wh
 // "-2D10", "+1D6", "none": what the gender correction's 1D6 chose.
 std::string WeightChangeText(const WeightChange& change) {
   if (change.Dice.Count == 0) return "none";
-  return (change.Sign < 0 ? "-" : "+") + std::to_string(change.Dice.Count) + "D" + std::to_string(change.Dice.Sides);
+  std::string text(change.Sign < 0 ? "-" : "+");
+  text += Decimal(change.Dice.Count).View();
+  text += 'D';
+  text += Decimal(change.Dice.Sides).View();
+  return text;
 }
 
 std::string_view BuildText(int build) {

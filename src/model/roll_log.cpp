@@ -1,7 +1,8 @@
 #include "model/roll_log.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "model/decimal.h"
 
 namespace kilnmark {
 
@@ -149,16 +150,11 @@ RollLog& RollLog::Gives(std::string_view text) {
 void RollLog::SetSubject(std::string_view subject, int number) {
   subject_.assign(subject);
   if (number <= 0) return;
-  char digits[12];
   subject_ += ' ';
-  subject_.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
+  subject_ += Decimal(number).View();
 }
 
-void RollLog::AppendPiece(int number) {
-  char digits[12];
-  text_ += std::string_view(
-      digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
-}
+void RollLog::AppendPiece(int number) { text_ += Decimal(number).View(); }
 
 RollLog& RollLog::Again() {
   if (describable_ != NoRoll && Recording()) rolls_[describable_].again = true;

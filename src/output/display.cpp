@@ -1,7 +1,6 @@
 #include "output/display.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "careers/career_progression.h"
 #include "careers/careers.h"
 #include "model/codes.h"
+#include "model/decimal.h"
 #include "origins/homeland.h"
 #include "output/json_line_writer.h"
 
@@ -24,9 +24,7 @@ constexpr std::size_t UsualTextBytes = 96;
 // A whole number as std::to_string writes it.
 template <typename Text>
 void AppendWholeNumber(Text& text, int value) {
-  std::array<char, 12> digits{};
-  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  text += std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  text += Decimal(value).View();
 }
 
 // "[name, ]age; " — the entry form shared by siblings, the spouse and children.

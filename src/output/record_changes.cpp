@@ -1,7 +1,6 @@
 #include "output/record_changes.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +12,7 @@
 #include "careers/skills.h"
 #include "model/code_list.h"
 #include "model/codes.h"
+#include "model/decimal.h"
 #include "model/record_table.h"
 #include "origins/homeland.h"
 #include "output/character_check.h"
@@ -33,9 +33,7 @@ void Number(Out& out, int value) {
     out += static_cast<char>('0' + value % 10);
     return;
   }
-  char digits[12];
-  out += std::string_view(digits,
-                          static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  out += Decimal(value).View();
 }
 template <typename Out>
 void Text(Out& out, const std::string& text) {

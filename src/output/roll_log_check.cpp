@@ -1,12 +1,24 @@
 #include "output/roll_log_check.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/roll_log_steps.h"
 #include "output/record_changes.h"
 
 namespace kilnmark {
+namespace {
+
+// "name" in quotes, as a message names a step or a field.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+}  // namespace
 
 std::optional<RollLogMismatch> FindRollLogMismatch(const RollLog& log, const TCharacter& record) {
   if (log.Empty()) return std::nullopt;
@@ -18,12 +30,12 @@ std::optional<RollLogMismatch> FindRollLogMismatch(const RollLog& log, const TCh
   for (std::size_t step = 0; step < log.StepCount(); ++step) {
     const std::string_view name = log.StepName(step);
     if (LoggedStepTitle(name).empty())
-      return RollLogMismatch{step + 1, "\"" + std::string(name) + "\" is no step of a generation or a command"};
+      return RollLogMismatch{step + 1, Quoted(name) + " is no step of a generation or a command"};
     for (const RollLogEntry entry : log.StepEntries(step)) {
       if (entry.Kind != RollEntryKind::Change) continue;
       const FieldChange change = log.ChangeOf(entry);
       const std::optional<std::size_t> field = LoggedFieldIndex(change.Field);
-      if (!field) return RollLogMismatch{step + 1, "\"" + std::string(change.Field) + "\" is no field of a character"};
+      if (!field) return RollLogMismatch{step + 1, Quoted(change.Field) + " is no field of a character"};
       replayed[*field].assign(change.After);
       setBy[*field] = step + 1;
     }
