@@ -69,8 +69,6 @@ std::string BirthplaceText(Byte code) {
   return text;
 }
 
-Byte RealmOf(Byte code) { return OriginRow(code).Realm; }
-
 Byte RollBirthplace(Dice& dice, Byte race) {
   const BirthplaceRollTable* table = BirthplaceTableOfRace(race);
   return table == nullptr ? 1 : RollOnTable(dice, *table);
