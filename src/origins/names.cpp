@@ -70,13 +70,15 @@ constexpr std::array<RealmNameLists, 5> OwnNameLists = {{
 constexpr RealmNameLists EmpireNameLists = {RealmEmpire, HumanNameList::EmpireMalePick, HumanNameList::EmpireFemalePick,
                                             HumanNameList::EmpireSurnames};
 
+// Each realm's own lists, found by the realm when compiled: every Human relative's name asks.
+constexpr std::array<const RealmNameLists*, RealmCount> OwnNameListsByRealm = [] {
+  std::array<const RealmNameLists*, RealmCount> byRealm{};
+  for (const RealmNameLists& lists : OwnNameLists) byRealm[lists.Realm] = &lists;
+  return byRealm;
+}();
+
 // The realm's own lists; nothing for a realm that uses the Empire's.
-const RealmNameLists* OwnNameListsOf(Byte realm) {
-  for (const RealmNameLists& lists : OwnNameLists) {
-    if (lists.Realm == realm) return &lists;
-  }
-  return nullptr;
-}
+const RealmNameLists* OwnNameListsOf(Byte realm) { return realm < RealmCount ? OwnNameListsByRealm[realm] : nullptr; }
 
 bool HasOwnNameLists(Byte realm) { return OwnNameListsOf(realm) != nullptr; }
 
