@@ -16,10 +16,9 @@ class Dice {
 
   // Count dice of the given sides, drawn one after another and summed; 0 for a count of 0 or less.
   int RollDice(int count, int sides) {
-    if (log_ != nullptr) [[unlikely]]
-      return RollDiceLogged(count, sides);
-    if (splitMix_ != nullptr) [[likely]]
+    if (unloggedSplitMix_ != nullptr) [[likely]]
       return RollSplitMix64(count, sides);
+    if (log_ != nullptr) return RollDiceLogged(count, sides);
     int total = 0;
     for (int die = 0; die < count; ++die) total += RollDie(sides);
     return total;
@@ -28,6 +27,8 @@ class Dice {
   // The same, described in the log as deciding `what` (a literal or a table's text) while it
   // records.
   int RollFor(std::string_view what, int count, int sides) {
+    if (unloggedSplitMix_ != nullptr) [[likely]]
+      return RollSplitMix64(count, sides);
     const int total = RollDice(count, sides);
     if (log_ != nullptr) [[unlikely]]
       Describe(what, 0);
@@ -38,8 +39,16 @@ class Dice {
 
   // Every roll of one die or more is recorded in the log while it records (nothing: no log). The
   // faces drawn are the same either way.
-  void SetLog(RollLog* log) { log_ = log; }
+  void SetLog(RollLog* log) {
+    log_ = log;
+    unloggedSplitMix_ = log == nullptr ? splitMix_ : nullptr;
+  }
   RollLog* Log() const { return log_; }
+  // Whether the dice draw inline from a SplitMix64 with no log to record: then a roll neither
+  // describes nor records anything, and one test tells so.
+  bool DrawsUnloggedSplitMix64() const { return unloggedSplitMix_ != nullptr; }
+  // The dice of `count` dice drawn inline, for DrawsUnloggedSplitMix64 only.
+  int RollUnloggedSplitMix64(int count, int sides) { return RollSplitMix64(count, sides); }
   // The log while it records, for the rules to describe the roll they just made; null otherwise,
   // at the cost of one test while there is no log.
   RollLog* Recording() const {
@@ -55,7 +64,7 @@ class Dice {
   Dice() = default;
   // For dice whose RollDie draws every die from `generator`: their rolls without a log draw it
   // inline, rather than through a call for every die.
-  explicit Dice(SplitMix64* generator) : splitMix_(generator) {}
+  explicit Dice(SplitMix64* generator) : splitMix_(generator), unloggedSplitMix_(generator) {}
   // A copy would draw from the generator of the dice it was copied from.
   Dice(const Dice&) = delete;
   Dice& operator=(const Dice&) = delete;
@@ -67,6 +76,8 @@ class Dice {
 
   RollLog* log_ = nullptr;
   SplitMix64* splitMix_ = nullptr;
+  // splitMix_ while there is no log, else null: the one test of an unlogged roll.
+  SplitMix64* unloggedSplitMix_ = nullptr;
 };
 
 // One die from a generator: a uniform whole number from 1 to sides. Every die takes one draw, a
@@ -141,7 +152,7 @@ class SplitMix64Dice final : public Dice {
 
 inline int Dice::RollSplitMix64(int count, int sides) {
   int total = 0;
-  for (int die = 0; die < count; ++die) total += RollDieWith(*splitMix_, sides);
+  for (int die = 0; die < count; ++die) total += RollDieWith(*unloggedSplitMix_, sides);
   return total;
 }
 

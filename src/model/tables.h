@@ -21,6 +21,8 @@ struct DiceFormula {
   // The dice plus Plus, described in the dice's log as deciding `what`, with the number added; a
   // formula of no dice rolls and describes nothing.
   int RollFor(Dice& dice, std::string_view what) const {
+    if (dice.DrawsUnloggedSplitMix64()) [[likely]]
+      return dice.RollUnloggedSplitMix64(Count, Sides) + Plus;
     const int total = dice.RollDice(Count, Sides);
     if (Count > 0 && dice.Log() != nullptr) [[unlikely]]
       dice.Describe(what, Plus);
