@@ -94,8 +94,9 @@ bool GrantSkillsOfNewCareer(AppState& app, bool byDice) {
     // skill up into the first slot, and only the code standing there moves below.
     // Added when not held and there is room (one pass over the list); kept as a career skill when
     // the list is full and does not hold it.
+    CodeListAdder skills(character.Skills, SkillListCapacity);
     for (Byte skill : HeldCodes(granted))
-      if (!AddCode(skill, character.Skills, SkillListCapacity) && !HasCode(skill, character.Skills)) {
+      if (!skills.Add(skill) && !skills.Holds(skill)) {
         AddCode(skill, character.CareerSkills, CareerSkillListCapacity);
         allGained = false;
       }

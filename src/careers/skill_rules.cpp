@@ -163,21 +163,17 @@ void FillFromSkillTable(AppState& app, Byte careerClass, Byte race, int target, 
   // The first band whose skill the list may not hold yet: the list only gains codes here, so a
   // band found held stays held and the search goes on from where it stopped.
   std::size_t unheld = 0;
-  // The codes the list holds, counted once: only the additions below change them.
-  std::size_t held = CodeCount(list);
-  const std::size_t room = CodeListRoom(list, capacity);
+  // Only the additions below change the list.
+  CodeListAdder adder(list, capacity);
   const auto canStillAdd = [&] {
-    if (held >= room) return false;
-    while (unheld < bands.size() && HasCode(bands[unheld].Value, list)) ++unheld;
+    if (!adder.HasRoom()) return false;
+    while (unheld < bands.size() && adder.Holds(bands[unheld].Value)) ++unheld;
     return unheld < bands.size();
   };
   while (count < target && canStillAdd()) {
     const Byte skill = SkillForRoll(bands, places, app.RollFor("Starting skill", 1, 100));
-    const bool added = AddCode(skill, list, capacity);
-    if (added) {
-      ++count;
-      ++held;
-    }
+    const bool added = adder.Add(skill);
+    if (added) ++count;
     if (RollLog* log = app.dice.Recording()) {
       log->GivesJoined(SkillName(skill), added ? "" : ": held already");
       if (!added) log->Again();

@@ -2,7 +2,9 @@
 // Operations on code lists: fixed byte arrays read up to the first 0.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,6 +47,40 @@ inline bool AddCode(Byte code, std::span<Byte> list, std::size_t capacity) {
   list[count] = code;
   return true;
 }
+
+// AddCode and HasCode for a run of codes added to one list that nothing else changes meanwhile:
+// the list is read once, and each code after is a look in a set of the held codes, where each
+// AddCode and HasCode would pass over the list again.
+class CodeListAdder {
+ public:
+  CodeListAdder(std::span<Byte> list, std::size_t capacity) : list_(list), room_(CodeListRoom(list, capacity)) {
+    MarkFromEnd();
+  }
+
+  // As AddCode.
+  bool Add(Byte code) {
+    if (code == 0 || Holds(code) || end_ >= room_) return false;
+    list_[end_] = code;
+    // A code after the first 0 would count as held once the new code joins it, as for AddCode.
+    MarkFromEnd();
+    return true;
+  }
+  // As HasCode.
+  bool Holds(Byte code) const { return ((held_[code / 64] >> (code % 64)) & 1) != 0 && code != 0; }
+  // Whether AddCode would find room (the list's codes before its room).
+  bool HasRoom() const { return end_ < room_; }
+
+ private:
+  void MarkFromEnd() {
+    for (; end_ < list_.size() && list_[end_] != 0; ++end_)
+      held_[list_[end_] / 64] |= std::uint64_t{1} << (list_[end_] % 64);
+  }
+
+  std::span<Byte> list_;
+  std::size_t room_;
+  std::size_t end_ = 0;
+  std::array<std::uint64_t, 4> held_{};
+};
 
 // Removes the first occurrence and moves the later codes one slot towards the front.
 void RemoveCode(Byte code, std::span<Byte> list);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "code_lists.h"
@@ -64,6 +65,36 @@ TEST(CodeList, RemoveFromAFullListClearsItsLastSlot) {
   RemoveCode(1, list);
   EXPECT_EQ(UsedCodes(list), (std::vector<Byte>{2, 3}));
   EXPECT_EQ(list[2], 0);
+}
+
+// The adder answers as AddCode and HasCode would on the same list, the list changing alike: held
+// codes (the largest one too), 0, a full room, and codes left after the first 0.
+TEST(CodeList, AdderAnswersAsAddCodeAndHasCode) {
+  struct Case {
+    std::vector<Byte> start;  // the list's slots as they are, a 0 ending its codes
+    std::size_t capacity;
+    std::vector<Byte> added;
+  };
+  const Case cases[] = {
+      {{}, 4, {7, 3, 7, 0, 255, 255, 9, 1}},
+      {{5, 64, 255}, 10, {64, 63, 65, 255, 5, 6}},
+      {{1, 2}, 3, {2, 3, 4, 1}},
+      {{1, 0, 9, 0}, 6, {9, 2, 9, 3}},
+  };
+  for (const Case& test : cases) {
+    CodeList<6> byAddCode{};
+    std::copy(test.start.begin(), test.start.end(), byAddCode.begin());
+    CodeList<6> byAdder = byAddCode;
+    CodeListAdder adder(byAdder, test.capacity);
+    for (const Byte code : test.added) {
+      const bool held = HasCode(code, byAddCode);
+      EXPECT_EQ(adder.Holds(code), held) << "holds " << int(code);
+      const bool room = CodeCount(byAddCode) < CodeListRoom(byAddCode, test.capacity);
+      EXPECT_EQ(adder.HasRoom(), room) << "room before " << int(code);
+      EXPECT_EQ(adder.Add(code), AddCode(code, byAddCode, test.capacity)) << "adding " << int(code);
+      EXPECT_EQ(byAdder, byAddCode) << "after " << int(code);
+    }
+  }
 }
 
 }  // namespace
