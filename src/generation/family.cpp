@@ -54,7 +54,7 @@ Byte RollSex(Dice& dice) {
 
 // The age a rolled gap below `from` (sign -1) or above it (sign 1), at least `lowest`; the roll
 // is described with the sum, "17 + 4 = 21".
-int AgeByGap(Dice& dice, int from, int sign, const DiceFormula& gap, int lowest) {
+[[gnu::always_inline]] inline int AgeByGap(Dice& dice, int from, int sign, const DiceFormula& gap, int lowest) {
   const int years = gap.RollFor(dice, "Age");
   const int counted = from + sign * years;
   const int age = std::max(counted, lowest);
@@ -69,7 +69,7 @@ int AgeByGap(Dice& dice, int from, int sign, const DiceFormula& gap, int lowest)
 }
 
 // 1D2 for the direction (1 younger, 2 older), then the gap.
-int YoungerOrOlder(Dice& dice, int age, const DiceFormula& gap, int lowest) {
+[[gnu::always_inline]] inline int YoungerOrOlder(Dice& dice, int age, const DiceFormula& gap, int lowest) {
   const bool younger = dice.RollFor("Younger or older", 1, 2) == 1;
   if (RollLog* log = dice.Recording()) log->Gives(younger ? "younger" : "older");
   return AgeByGap(dice, age, younger ? -1 : 1, gap, lowest);
