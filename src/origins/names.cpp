@@ -103,7 +103,8 @@ std::string_view RollOnList(Dice& dice, const List& list, std::string_view what)
   return Named(dice, list[roll - 1]);
 }
 
-std::string_view RollOnTable(Dice& dice, const WeightedNameTable& table, std::string_view what) {
+[[gnu::always_inline]] inline std::string_view RollOnTable(Dice& dice, const WeightedNameTable& table,
+                                                           std::string_view what) {
   return Named(dice, WeightedEntry(table, dice.RollFor(what, 1, table.Die)));
 }
 
