@@ -30,9 +30,6 @@ constexpr Band<int> HalflingSpouse[] = {{30, 0},   {50, 20},  {60, 50},  {70, 65
 constexpr Band<int> HalflingChildren[] = {{30, 0},   {50, 15},  {60, 45},  {70, 60},  {90, 75},
                                           {120, 80}, {130, 75}, {140, 70}, {150, 50}, {160, 25}};
 
-void HumanRelative(Dice& dice, Byte sex, Byte realm, std::string& name) {
-  name.assign(HumanForenameEntry(dice, sex, realm));
-}
 void ElfRelative(Dice& dice, Byte, Byte, std::string& name) { AssignElfName(dice, name); }  // Elf names take no sex
 void DwarfRelative(Dice& dice, Byte sex, Byte, std::string& name) { name.assign(DwarfForenameEntry(dice, sex)); }
 void HalflingRelative(Dice& dice, Byte sex, Byte, std::string& name) { name.assign(HalflingForenameEntry(dice, sex)); }
@@ -47,7 +44,7 @@ constexpr std::array<FamilyRules, RaceCount> RulesByRace = {{
      .SpouseChance = HumanSpouse,
      .ChildrenChance = HumanChildren,
      .ParentDeath = {30, 20, 10, 10},
-     .Forename = HumanRelative},
+     .Forename = AssignHumanForename},
     // Wood Elf
     {.Size = {{1, 6, -1}},
      .ParentalGap = {1, 20, 60},

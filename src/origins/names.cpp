@@ -216,11 +216,22 @@ const std::vector<std::string>& ForenamePickList(Byte sex, Byte realm) {
 
 const std::vector<std::string>& SurnameList(Byte realm) { return HumanNames(NameListsOf(realm).Surnames); }
 
-std::string_view HumanForenameEntry(Dice& dice, Byte sex, Byte realm) {
+namespace {
+
+// HumanForenameEntry, inlined into the writing of a relative's forename too: a step names many.
+[[gnu::always_inline]] inline std::string_view RolledHumanForename(Dice& dice, Byte sex, Byte realm) {
   if (HasOwnNameLists(realm)) return RollOnList(dice, ForenamePickList(sex, realm), ForenameRoll);
   // Norse Humans have short forename lists of their own but take Empire surnames.
   if (realm == RealmNorsca) return RollOnList(dice, NorseForenames(sex), ForenameRoll);
   return RollOnTable(dice, EmpireWeightedForenames(sex), ForenameRoll);
+}
+
+}  // namespace
+
+std::string_view HumanForenameEntry(Dice& dice, Byte sex, Byte realm) { return RolledHumanForename(dice, sex, realm); }
+
+void AssignHumanForename(Dice& dice, Byte sex, Byte realm, std::string& name) {
+  name.assign(RolledHumanForename(dice, sex, realm));
 }
 
 std::string_view DwarfForenameEntry(Dice& dice, Byte sex) {

@@ -81,6 +81,8 @@ const std::vector<std::string>& SurnameList(Byte realm);
 std::string_view HumanForenameEntry(Dice& dice, Byte sex, Byte realm);
 std::string_view DwarfForenameEntry(Dice& dice, Byte sex);
 std::string_view HalflingForenameEntry(Dice& dice, Byte sex);
+// HumanForenameEntry written into `name`, which keeps its room.
+void AssignHumanForename(Dice& dice, Byte sex, Byte realm, std::string& name);
 // ElfName written into `name`, which keeps its room.
 void AssignElfName(Dice& dice, std::string& name);
 
