@@ -17,7 +17,7 @@ int ChanceAt(std::span<const Band<int>> bands, int age) {
 }
 
 // The number of siblings or children, `what`.
-int RollSize(Dice& dice, const FamilySizeRule& rule, std::string_view what) {
+[[gnu::always_inline]] inline int RollSize(Dice& dice, const FamilySizeRule& rule, std::string_view what) {
   const DiceFormula& formula = rule.Dice;
   int total = formula.Plus;
   int freshDice = 0;
@@ -78,7 +78,8 @@ Byte RollSex(Dice& dice) {
 constexpr int NoLowestAge = INT_MIN;
 
 // Whether the 1D100 of a spouse or children, `what`, comes under the chance.
-bool RollUnderChance(Dice& dice, std::string_view what, int chance, std::string_view yes, std::string_view no) {
+[[gnu::always_inline]] inline bool RollUnderChance(Dice& dice, std::string_view what, int chance, std::string_view yes,
+                                                   std::string_view no) {
   // A chance of 30 succeeds on 1 to 29.
   const bool under = dice.RollFor(what, 1, 100) < chance;
   if (RollLog* log = dice.Recording()) {
