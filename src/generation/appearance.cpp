@@ -12,7 +12,7 @@ namespace {
 enum class ColourKind { Hair, Eyes };
 
 // The 1D100 is always rolled first; a Human or Dwarf from some realms then rolls a replacement.
-int ColourRoll(AppState& app, ColourKind kind) {
+[[gnu::always_inline]] inline int ColourRoll(AppState& app, ColourKind kind) {
   const std::string_view what = kind == ColourKind::Hair ? "Hair" : "Eyes";
   const int plainRoll = app.RollFor(what, 1, 100);
   const Byte race = app.Character.Race;

@@ -94,7 +94,7 @@ struct WeightMarks {
 constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {150, 90}, {175, 100}, {135, 80}}};
 
 // Rolls the change, describing it as `what` with the weight it makes; none rolls nothing.
-void ChangeWeight(AppState& app, const WeightChange& change, std::string_view what) {
+[[gnu::always_inline]] inline void ChangeWeight(AppState& app, const WeightChange& change, std::string_view what) {
   int& pounds = app.Working.WeightPounds;
   const int before = pounds;
   const int amount = change.Dice.RollFor(app.dice, what);
