@@ -81,8 +81,11 @@ const TOrigin& OriginRow(Byte code);
 // The place's name, its parent's name and its realm's name, each only when it adds something;
 // empty for no place of birth.
 std::string BirthplaceText(Byte code);
+// The realm of every origin code, made when compiled: the rules ask it several times for each
+// character.
+extern const std::array<Byte, OriginCount> RealmByCode;
 // The realm code of the row itself (not of its parent); 1 for a code outside the table.
-Byte RealmOf(Byte code);
+inline Byte RealmOf(Byte code) { return RealmByCode[code < OriginCount ? code : 0]; }
 
 // The place of birth by the race's percentile tables; 1 (Altdorf) for an unknown race.
 Byte RollBirthplace(Dice& dice, Byte race);

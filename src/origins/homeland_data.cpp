@@ -331,15 +331,6 @@ constexpr BirthplaceRollTable DwarfTable{"Dwarf", DwarfBands};
 constexpr Band<BirthplaceOutcome> HalflingBands[] = {{59, {168}}, {100, {0, &HumanTable}}};
 constexpr BirthplaceRollTable HalflingTable{"Halfling", HalflingBands};
 
-// The realm of every origin code, worked out when compiled: the rules ask it several times for
-// each character. A code without a row of its own keeps row 0's realm, The Empire (TOrigin's).
-constexpr std::array<Byte, OriginCount> RealmByCode = [] {
-  std::array<Byte, OriginCount> realms{};
-  realms.fill(RealmEmpire);
-  for (const OriginSource& row : OriginRows) realms[row.Code] = row.Realm;
-  return realms;
-}();
-
 struct OriginData {
   OriginTable Rows;
   RealmNameTable Realms;
@@ -362,7 +353,13 @@ const OriginData& BuiltOrigins() {
 
 const OriginTable& Origins() { return BuiltOrigins().Rows; }
 
-Byte RealmOf(Byte code) { return RealmByCode[code < OriginCount ? code : 0]; }
+// A code without a row of its own keeps row 0's realm, The Empire (TOrigin's).
+constexpr std::array<Byte, OriginCount> RealmByCode = [] {
+  std::array<Byte, OriginCount> realms{};
+  realms.fill(RealmEmpire);
+  for (const OriginSource& row : OriginRows) realms[row.Code] = row.Realm;
+  return realms;
+}();
 
 const RealmNameTable& RealmNames() { return BuiltOrigins().Realms; }
 
