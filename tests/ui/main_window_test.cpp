@@ -61,13 +61,12 @@
 #include "ui/program_windows.h"
 #include "ui/qt_prompts.h"
 #include "ui/window_placement.h"
+#include "window_test.h"
 
 using namespace kilnmark;
 using kilnmark::testing::Child;
 using kilnmark::testing::ModalScript;
 using kilnmark::testing::OpenTestWindow;
-using kilnmark::testing::PromptFailures;
-using kilnmark::testing::ScriptedPrompts;
 
 // Every question scripted so far has been asked by now; whether as scripted, cleanup() checks.
 #define VERIFY_SCRIPTED_QUESTIONS_ASKED() QCOMPARE(prompts_->Remaining(), std::size_t{0})
@@ -123,16 +122,13 @@ void CloseOptionsWith(ModalScript& script, const char* button) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public kilnmark::testing::WindowTest {
   Q_OBJECT
 
  private slots:
   void init() {
     settingsPath_ = kilnmark::testing::TestSettingsPath(folder_);
-    promptFailures_ = PromptFailures();
-    prompts_ = std::make_unique<ScriptedPrompts>(promptFailures_.Handler());
-    dice_ = std::make_unique<RandomDice>(7);
-    app_ = std::make_unique<AppState>(*dice_, *prompts_);
+    StartState(7);
     printer_.reset();
     MainWindowSetup setup;
     setup.makePrinter = [this]() -> std::unique_ptr<QPrinter> {
@@ -152,16 +148,12 @@ class MainWindowTest : public QObject {
       unexpectedDialog_ = true;
       return false;
     };
-    window_ = OpenTestWindow(*app_, folder_, std::move(setup));
-    QVERIFY(window_ != nullptr);
+    OpenMainWindow(std::move(setup));
   }
 
   void cleanup() {
     QVERIFY(!unexpectedDialog_);
-    window_.reset();
-    app_.reset();
-    prompts_.reset();
-    VERIFY_NO_PROMPT_FAILURES(promptFailures_);
+    EndTest();
   }
 
   void emptyStateAtStart() {
@@ -1181,17 +1173,11 @@ class MainWindowTest : public QObject {
     return window_->App().CharacterShown && window_->App().Character.Career != NoCareer;
   }
 
-  QTemporaryDir folder_;
   QString settingsPath_;
-  PromptFailures promptFailures_;
-  std::unique_ptr<ScriptedPrompts> prompts_;
-  std::unique_ptr<RandomDice> dice_;
-  std::unique_ptr<AppState> app_;
   std::unique_ptr<QPrinter> printer_;
   std::function<void(QPrintPreviewDialog&)> preview_;
   std::function<bool(QPageSetupDialog&)> pageSetup_;
   bool unexpectedDialog_ = false;
-  std::unique_ptr<TfrmMain> window_;
 };
 
 QTEST_MAIN(MainWindowTest)
