@@ -71,15 +71,6 @@ void RollStartingProfile(AppState& app) {
   const Byte race = app.Character.Race;
   if (!IsKnownRace(race)) return;
   const ProfileFormulas& formulas = RaceProfiles[race];
-  // Without a log the dice's kind is asked once for all fourteen rolls.
-  if (app.dice.DrawsUnloggedSplitMix64()) {
-    for (int index = 0; index < ProfileSize; ++index) {
-      const DiceFormula& formula = formulas[index];
-      app.Character.StarterProfile[index] =
-          app.dice.RollUnloggedSplitMix64(formula.Count, formula.Sides) + formula.Plus;
-    }
-    return;
-  }
   for (int index = 0; index < ProfileSize; ++index) {
     app.Character.StarterProfile[index] = formulas[index].RollFor(app.dice, ProfileRollNames[index]);
   }
