@@ -108,9 +108,9 @@ constexpr std::array<WeightMarks, RaceCount> WeightMarksByRace = {{{200, 115}, {
 std::string WeightChangeText(const WeightChange& change) {
   if (change.Dice.Count == 0) return "none";
   std::string text(change.Sign < 0 ? "-" : "+");
-  text += Decimal(change.Dice.Count).View();
+  AppendDecimal(text, change.Dice.Count);
   text += 'D';
-  text += Decimal(change.Dice.Sides).View();
+  AppendDecimal(text, change.Dice.Sides);
   return text;
 }
 

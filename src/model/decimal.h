@@ -1,5 +1,5 @@
 #pragma once
-// A whole number's decimal digits, as std::to_string writes them, held in place: appended to a
+// A whole number's decimal digits, as std::to_string writes them, held in place or appended to a
 // text without a string of their own.
 
 #include <array>
@@ -26,5 +26,17 @@ class Decimal {
   std::array<char, 11> digits_{};  // "-2147483648"
   std::size_t length_;
 };
+
+// Appends the digits to a text (a string, the roll log's texts, a text written in pieces); the
+// usual values, 0 to 99, digit by digit.
+template <typename Text>
+void AppendDecimal(Text& text, int value) {
+  if (value >= 0 && value < 100) {
+    if (value >= 10) text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+    return;
+  }
+  text += Decimal(value).View();
+}
 
 }  // namespace kilnmark

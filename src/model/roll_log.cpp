@@ -151,10 +151,10 @@ void RollLog::SetSubject(std::string_view subject, int number) {
   subject_.assign(subject);
   if (number <= 0) return;
   subject_ += ' ';
-  subject_ += Decimal(number).View();
+  AppendDecimal(subject_, number);
 }
 
-void RollLog::AppendPiece(int number) { text_ += Decimal(number).View(); }
+void RollLog::AppendPiece(int number) { AppendDecimal(text_, number); }
 
 RollLog& RollLog::Again() {
   if (describable_ != NoRoll && Recording()) rolls_[describable_].again = true;

@@ -21,12 +21,6 @@ using namespace std::string_view_literals;
 // and JSON lines of a batch ask for them once per character.
 constexpr std::size_t UsualTextBytes = 96;
 
-// A whole number as std::to_string writes it.
-template <typename Text>
-void AppendWholeNumber(Text& text, int value) {
-  text += Decimal(value).View();
-}
-
 // "[name, ]age; " — the entry form shared by siblings, the spouse and children.
 template <typename Text>
 void AppendRelationEntry(Text& text, const TRelation& relation) {
@@ -34,7 +28,7 @@ void AppendRelationEntry(Text& text, const TRelation& relation) {
     text += relation.Name;
     text += ", "sv;
   }
-  AppendWholeNumber(text, relation.Age);
+  AppendDecimal(text, relation.Age);
   text += "; "sv;
 }
 
@@ -62,7 +56,7 @@ void AppendParentEntry(Text& text, const TRelation& parent) {
   if (parent.Age <= 0) {
     text += "Dead"sv;
   } else {
-    AppendWholeNumber(text, parent.Age);
+    AppendDecimal(text, parent.Age);
   }
 }
 
@@ -152,7 +146,7 @@ void AppendSpouseAndChildrenText(Text& text, const TCharacter& character) {
 template <typename Text>
 void AppendSocialLevelText(Text& text, const TCharacter& character) {
   text += character.SocialClass;
-  AppendWholeNumber(text, character.SocialLevel);
+  AppendDecimal(text, character.SocialLevel);
 }
 
 std::string TitleLine(const TCharacter& character) { return TextOf<AppendTitleLine>(character); }

@@ -27,15 +27,6 @@ void YesNo(Out& out, bool value) {
   out += value ? std::string_view("Yes") : std::string_view("No");
 }
 template <typename Out>
-void Number(Out& out, int value) {
-  if (value >= 0 && value < 100) {  // most values: the profile's, ages, counts
-    if (value >= 10) out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
-    return;
-  }
-  out += Decimal(value).View();
-}
-template <typename Out>
 void Text(Out& out, const std::string& text) {
   out += text;
 }
@@ -81,7 +72,7 @@ void CodeText(Out& out, Byte code, CodeKind kind) {
   if (out.size() != start || code == NoneCode(kind)) return;
   out += CodeNoun(kind);
   out += ' ';
-  Number(out, code);
+  AppendDecimal(out, code);
 }
 
 // A code list as the texts of its codes, joined by ", ".
@@ -104,7 +95,7 @@ void Relation(Out& out, const TRelation& relation) {
     out += relation.Sex == Male ? std::string_view("Male") : std::string_view("Female");
   } else {
     out += "Sex ";
-    Number(out, relation.Sex);
+    AppendDecimal(out, relation.Sex);
   }
   if (!relation.Name.empty()) {
     out += ", ";
@@ -112,7 +103,7 @@ void Relation(Out& out, const TRelation& relation) {
   }
   if (relation.Age > 0) {
     out += ", age ";
-    Number(out, relation.Age);
+    AppendDecimal(out, relation.Age);
   } else {
     out += ", dead";
   }
@@ -130,7 +121,7 @@ void ProfileLabel(std::string& name, std::size_t index) {
 }
 void SlotLabel(std::string& name, std::size_t index) {
   name += ' ';
-  Number(name, static_cast<int>(index + 1));
+  AppendDecimal(name, static_cast<int>(index + 1));
 }
 
 // The display text of a value of a field, or of one value of a list field, appended to `out`.
@@ -142,7 +133,7 @@ struct ValueText {
   }
   template <typename Out>
   void operator()(Out& out, int value) const {
-    Number(out, value);
+    AppendDecimal(out, value);
   }
   template <typename Out>
   void operator()(Out& out, const std::string& value) const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "model/code_list.h"
 #include "model/codes.h"
 #include "model/control_characters.h"
+#include "model/decimal.h"
 #include "model/file_io.h"
 #include "origins/homeland.h"
 #include "output/cp1252.h"
@@ -93,11 +92,7 @@ class SheetBuilder {
     text_ += text;
     ControlCharactersToSpaces(start);
   }
-  void Add(int number) {
-    char digits[16];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    text_.append(digits, end);
-  }
+  void Add(int number) { AppendDecimal(text_, number); }
   void Add(Spaces spaces) { text_.append(spaces.count, ' '); }
   void Add(RightAligned field) {
     Add(Spaces{field.width - std::min(field.width, CharacterCount(field.text))});
