@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct MadeCharacters {
   long written = 0;  // how many were written to the folder, or made for standard output
   MessageTally messages;
   std::optional<std::string> failure;  // a file that could not be written: the run stops there
+  std::thread::id madeOn = std::this_thread::get_id();  // the thread that wrote the bytes
 };
 
 // A household file keeps every member's log, the character's too.
@@ -237,7 +239,7 @@ int WriteBatch(const BatchRequest& request, const CharacterRecipe& recipe, std::
     if (!failure && !request.output) {
       failure = WriteToStream(out, made.bytes);
       made.bytes.clear();
-      workers.buffers.GiveBack(std::move(made.bytes));
+      workers.buffers.GiveBack(std::move(made.bytes), made.madeOn);
     }
     for (long character = 0; character < made.written; ++character) progress.Written(++written);
     return !failure;
