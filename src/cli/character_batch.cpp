@@ -33,8 +33,8 @@ constexpr long CharactersPerPieceWithRolls = 16;
 // Pieces that may wait to be written, per job: a job that is done finds room for its next piece
 // while the writer catches up. Pieces are written in order, so one piece made late (its job
 // stopped for the machine's other work, or the writer making a piece of its own) holds up all
-// after it once the window is full: with two a job 15 jobs stood still often enough to take 10%
-// to 30% longer, and the third costs 3 MiB.
+// after it once the window is full: with two a job, 15 jobs stood still often enough that a
+// batch took 10% to 30% longer. The third costs 3 to 4 MiB.
 constexpr std::size_t PiecesAheadPerJob = 3;
 
 // What one job made of a run of consecutive characters.
