@@ -24,18 +24,17 @@ class Dice {
     return total;
   }
 
-  // The same, described in the log as deciding `what` (a literal or a table's text) while it
-  // records.
-  int RollFor(std::string_view what, int count, int sides) {
+  // The same, described in the log as deciding `what` (a literal or a table's text), with `add`
+  // added to the dice (the 20 of 2D10 + 20, which the caller adds), while it records. A roll of
+  // no dice is not described.
+  int RollFor(std::string_view what, int count, int sides, int add = 0) {
     if (unloggedSplitMix_ != nullptr) [[likely]]
       return RollSplitMix64(count, sides);
     const int total = RollDice(count, sides);
     if (log_ != nullptr) [[unlikely]]
-      Describe(what, 0);
+      Describe(what, add);
     return total;
   }
-  // Describes the roll just made, while the log records, as deciding `what` with `add` added.
-  void Describe(std::string_view what, int add);
 
   // Every roll of one die or more is recorded in the log while it records (nothing: no log). The
   // faces drawn are the same either way.
@@ -44,11 +43,6 @@ class Dice {
     unloggedSplitMix_ = log == nullptr ? splitMix_ : nullptr;
   }
   RollLog* Log() const { return log_; }
-  // Whether the dice draw inline from a SplitMix64 with no log to record: then a roll neither
-  // describes nor records anything, and one test tells so.
-  bool DrawsUnloggedSplitMix64() const { return unloggedSplitMix_ != nullptr; }
-  // The dice of `count` dice drawn inline, for DrawsUnloggedSplitMix64 only.
-  int RollUnloggedSplitMix64(int count, int sides) { return RollSplitMix64(count, sides); }
   // The log while it records, for the rules to describe the roll they just made; null otherwise,
   // at the cost of one test while there is no log.
   RollLog* Recording() const {
@@ -71,6 +65,8 @@ class Dice {
 
  private:
   int RollDiceLogged(int count, int sides);
+  // Describes the roll just made, while the log records, as deciding `what` with `add` added.
+  void Describe(std::string_view what, int add);
   RollLog* RecordingLog() const;
   int RollSplitMix64(int count, int sides);
 

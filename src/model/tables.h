@@ -20,14 +20,7 @@ struct DiceFormula {
 
   // The dice plus Plus, described in the dice's log as deciding `what`, with the number added; a
   // formula of no dice rolls and describes nothing.
-  int RollFor(Dice& dice, std::string_view what) const {
-    if (dice.DrawsUnloggedSplitMix64()) [[likely]]
-      return dice.RollUnloggedSplitMix64(Count, Sides) + Plus;
-    const int total = dice.RollDice(Count, Sides);
-    if (Count > 0 && dice.Log() != nullptr) [[unlikely]]
-      dice.Describe(what, Plus);
-    return total + Plus;
-  }
+  int RollFor(Dice& dice, std::string_view what) const { return dice.RollFor(what, Count, Sides, Plus) + Plus; }
   // The total when every die shows 1.
   constexpr int Lowest() const { return Count + Plus; }
 };
