@@ -90,10 +90,10 @@ bool GrantSkillsOfNewCareer(AppState& app, bool byDice) {
     // Rolled into a list of their own first, so that a skill a full list refuses is not lost.
     CodeList<SkillSlots> granted{};
     GrantCareerSkills(app, career, byDice, granted, SkillListCapacity);
-    // Added without taking them out of the career skills yet: that would move a later career
-    // skill up into the first slot, and only the code standing there moves below.
-    // Added when not held and there is room (one pass over the list); kept as a career skill when
-    // the list is full and does not hold it.
+    // Added when not held and there is room, the list read once; kept as a career skill when the
+    // list is full and does not hold it. None is taken out of the career skills yet: that would
+    // move a later career skill up into the first slot, and only the code standing there moves
+    // below.
     CodeListAdder skills(character.Skills, SkillListCapacity);
     for (Byte skill : HeldCodes(granted))
       if (!skills.Add(skill) && !skills.Holds(skill)) {

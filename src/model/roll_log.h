@@ -227,8 +227,7 @@ class RollLog {
   // The same for a field whose name lives as long as the program (a literal, a table's text),
   // which the log refers to rather than copies, with the texts written by the functions given,
   // each appending to the text it is passed (with += of a text or a character); a text left
-  // empty reads "(none)". Nothing is
-  // written while not recording.
+  // empty reads "(none)". Nothing is written while not recording.
   template <typename WriteBefore, typename WriteAfter>
   void AddChangeWritten(std::string_view lastingField, WriteBefore writeBefore, WriteAfter writeAfter) {
     if (!Recording()) return;
