@@ -9,13 +9,13 @@ namespace kilnmark {
 int Dice::RollDiceLogged(int count, int sides) {
   int total = 0;
   if (count <= 0 || !log_->Recording()) {
-    for (int die = 0; die < count; ++die) total += RollDie(sides);
+    for (int die = 0; die < count; ++die) total += DrawDie(sides);
     log_->NothingRolled();
     return total;
   }
   log_->StartRoll(sides, count);
   for (int die = 0; die < count; ++die) {
-    const int face = RollDie(sides);
+    const int face = DrawDie(sides);
     log_->AddFace(face);
     total += face;
   }

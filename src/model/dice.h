@@ -56,7 +56,7 @@ class Dice {
   virtual int RollDie(int sides) = 0;
 
   Dice() = default;
-  // For dice whose RollDie draws every die from `generator`: their rolls without a log draw it
+  // For dice whose RollDie draws every die from `generator`: their rolls, logged or not, draw it
   // inline, rather than through a call for every die.
   explicit Dice(SplitMix64* generator) : splitMix_(generator), unloggedSplitMix_(generator) {}
   // A copy would draw from the generator of the dice it was copied from.
@@ -65,6 +65,8 @@ class Dice {
 
  private:
   int RollDiceLogged(int count, int sides);
+  // One die of a logged roll: from the generator inline where there is one, else by RollDie.
+  int DrawDie(int sides);
   // Describes the roll just made, while the log records, as deciding `what` with `add` added.
   void Describe(std::string_view what, int add);
   RollLog* RecordingLog() const;
@@ -145,6 +147,8 @@ class SplitMix64Dice final : public Dice {
  private:
   SplitMix64 generator_;
 };
+
+inline int Dice::DrawDie(int sides) { return splitMix_ != nullptr ? RollDieWith(*splitMix_, sides) : RollDie(sides); }
 
 inline int Dice::RollSplitMix64(int count, int sides) {
   int total = 0;
