@@ -1,13 +1,15 @@
 // Speed of each stage a batch runs per character: the random NPC generated as `npc` makes it (a
 // job's maker used again for every character, each on dice of its own; with its roll log kept,
-// too, and with its household), the same dice drawn alone, then its text sheet, its HTML sheet and
-// its JSON line (with its roll log, too) rendered to memory. After the benchmarks a table gives
-// each stage as a multiple of the generation measured in the same run (the median when repeated),
-// so a slower or faster machine does not blur what the renderers cost.
+// too, and with its household), the same dice drawn alone (and the generation over them, the two
+// timed in turn), then its text sheet, its HTML sheet and its JSON line (with its roll log, too)
+// rendered to memory. After the benchmarks a table gives each stage as a multiple of the
+// generation measured in the same run (the median when repeated), so a slower or faster machine
+// does not blur what the renderers cost.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -114,16 +116,55 @@ const std::vector<std::vector<int>>& SampleDice() {
 
 // A character's dice and nothing else: the same dice of the same sides from the same starting
 // state, in a bare loop. What the generation costs beyond its dice is Generate over this.
+void DrawDiceOf(const std::vector<std::vector<int>>& dice, long number) {
+  SplitMix64 generator(CharacterDiceState(BatchSeed, number));
+  int total = 0;
+  for (const int sides : dice[static_cast<std::size_t>(number - 1)]) total += RollDieWith(generator, sides);
+  benchmark::DoNotOptimize(total);
+}
+
 void DiceAlone(benchmark::State& state) {
   const std::vector<std::vector<int>>& dice = SampleDice();
   long number = 0;
   for (auto _ : state) {
     number = number == SampleCount ? 1 : number + 1;
-    SplitMix64 generator(CharacterDiceState(BatchSeed, number));
-    int total = 0;
-    for (const int sides : dice[static_cast<std::size_t>(number - 1)]) total += RollDieWith(generator, sides);
-    benchmark::DoNotOptimize(total);
+    DrawDiceOf(dice, number);
   }
+}
+
+// Generate over DiceAlone, the two timed in turn, 50 characters each way at a time: both run at
+// the speed the machine gives in the same milliseconds, which drifts too much between two
+// benchmarks for their ratio to hold. Blocks of 1000 would flatter the ratio, the dice's sides
+// read again after 1000 generations having left the cache. The counters give each per character,
+// and the ratio of the sums.
+void GenerateOverItsDice(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  CharacterMaker maker(BatchSeed, RandomNpc, false);
+  const std::vector<std::vector<int>>& dice = SampleDice();
+  Clock::duration generating{};
+  Clock::duration drawing{};
+  constexpr long Block = 50;
+  static_assert(SampleCount % Block == 0);
+  for (auto _ : state) {
+    for (long first = 1; first <= SampleCount; first += Block) {
+      const Clock::time_point start = Clock::now();
+      for (long number = first; number < first + Block; ++number) {
+        benchmark::DoNotOptimize(&maker.Make(number));
+        benchmark::ClobberMemory();
+      }
+      const Clock::time_point generated = Clock::now();
+      for (long number = first; number < first + Block; ++number) DrawDiceOf(dice, number);
+      generating += generated - start;
+      drawing += Clock::now() - generated;
+    }
+  }
+  const auto perCharacter = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::micro>(total).count() /
+           (static_cast<double>(state.iterations()) * SampleCount);
+  };
+  state.counters["generate_us"] = perCharacter(generating);
+  state.counters["dice_us"] = perCharacter(drawing);
+  state.counters["times_its_dice"] = perCharacter(generating) / perCharacter(drawing);
 }
 
 // The NPC with its roll log and its household: every living relative rolled as a character of its
@@ -169,6 +210,7 @@ BENCHMARK(Generate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GenerateWithRollLog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GenerateWithHousehold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DiceAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GenerateOverItsDice)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HtmlSheet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JsonLine)->Unit(benchmark::kMicrosecond);
