@@ -114,8 +114,7 @@ const std::vector<std::vector<int>>& SampleDice() {
   return dice;
 }
 
-// A character's dice and nothing else: the same dice of the same sides from the same starting
-// state, in a bare loop. What the generation costs beyond its dice is Generate over this.
+// The dice of the character of that number, drawn from its starting state.
 void DrawDiceOf(const std::vector<std::vector<int>>& dice, long number) {
   SplitMix64 generator(CharacterDiceState(BatchSeed, number));
   int total = 0;
@@ -123,6 +122,8 @@ void DrawDiceOf(const std::vector<std::vector<int>>& dice, long number) {
   benchmark::DoNotOptimize(total);
 }
 
+// A character's dice and nothing else: the same dice of the same sides from the same starting
+// state, in a bare loop. What the generation costs beyond its dice is Generate over this.
 void DiceAlone(benchmark::State& state) {
   const std::vector<std::vector<int>>& dice = SampleDice();
   long number = 0;
