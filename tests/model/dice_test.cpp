@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/dice.h"
+#include "model/roll_log.h"
 #include "scripted_dice.h"
 
 namespace kilnmark {
@@ -62,6 +63,30 @@ TYPED_TEST(RollDice, AOneSidedDieTakesItsDrawLikeAnyOther) {
   EXPECT_EQ(oneSided.RollDice(3, 1), 3);
   twoSided.RollDice(3, 2);
   for (int roll = 0; roll < 20; ++roll) EXPECT_EQ(oneSided.RollDice(1, 1000), twoSided.RollDice(1, 1000)) << roll;
+}
+
+// A log changes no face: rolled with a log, recording or not, the dice give what the same dice
+// give without one, and the log holds each face as drawn.
+TYPED_TEST(RollDice, ALogChangesNoFace) {
+  TypeParam logged(31), plain(31);
+  RollLog log;
+  logged.SetLog(&log);
+  const std::array<std::array<int, 2>, 5> rolls = {{{1, 6}, {2, 10}, {3, 1}, {1, 1000}, {4, 3}}};
+  int loggedTotal = 0;
+  for (const bool recording : {false, true, false}) {
+    if (recording) log.BeginStep("Step");
+    for (const auto& [count, sides] : rolls) {
+      const int total = logged.RollDice(count, sides);
+      EXPECT_EQ(total, plain.RollDice(count, sides)) << count << "D" << sides;
+      if (recording) loggedTotal += total;
+    }
+    if (recording) log.EndStep();
+  }
+  int facesTotal = 0;
+  for (const RollLogEntry entry : log.StepEntries(0))
+    for (const int face : log.RollOf(entry).Faces) facesTotal += face;
+  EXPECT_EQ(log.StepEntries(0).size(), rolls.size());
+  EXPECT_EQ(facesTotal, loggedTotal);
 }
 
 // The generator's published reference outputs for the seed 1234567; a batch's bytes depend on them.
